@@ -1,0 +1,2 @@
+// Starts the game.
+int main() { return 0; }

@@ -1,0 +1,4 @@
+// The engine's version text.
+namespace sw {
+const char* EngineVersion() { return "0.1"; }
+}  // namespace sw
