@@ -1,0 +1,175 @@
+#include "platform/render/font.hpp"
+
+#include <SDL2/SDL_ttf.h>
+#include <stb/stb_rect_pack.h>
+
+#include <filesystem>
+#include <unordered_map>
+
+#include "platform/core/errors.hpp"
+
+namespace sw {
+
+namespace {
+
+constexpr int kOpenSize = 32;  // any size: fonts are resized before each use
+constexpr int kGlyphGap = 1;   // clear pixels between glyphs so filtering keeps them apart
+constexpr int kMaxSizePx = 1024;
+constexpr const char* kPlayRegular = "Play-Regular.ttf";
+constexpr const char* kPlayBold = "Play-Bold.ttf";
+constexpr const char* kInterRegular = "Inter-Regular.otf";  // has the glyphs Play lacks, Vietnamese among them
+constexpr const char* kInterBold = "Inter-Bold.otf";
+
+struct OpenFont {
+  std::string path;
+  TTF_Font* font = nullptr;
+  int size = kOpenSize;
+};
+
+struct Page {
+  stbrp_context packer;
+  std::vector<stbrp_node> nodes;
+  std::vector<uint8_t> pixels;
+  uint32_t version = 0;
+};
+
+uint64_t Key(FontId font, int size, char32_t codepoint) {
+  return (static_cast<uint64_t>(font.index) << 48) | (static_cast<uint64_t>(size) << 32) | codepoint;
+}
+
+}  // namespace
+
+struct GlyphCache::State {
+  std::vector<OpenFont> fonts;
+  std::unordered_map<uint64_t, Glyph> glyphs;
+  std::unordered_map<uint64_t, FontMetrics> metrics;
+  std::vector<std::unique_ptr<Page>> pages;
+
+  TTF_Font* Sized(FontId id, int size) {
+    OpenFont& f = At(fonts, id.index);
+    size = Clamp(size, 1, kMaxSizePx);
+    if (f.size != size) {
+      TTF_SetFontSize(f.font, size);
+      f.size = size;
+    }
+    return f.font;
+  }
+
+  Page& PageWithRoom(stbrp_rect& rect) {
+    for (auto& page : pages) {
+      stbrp_pack_rects(&page->packer, &rect, 1);
+      if (rect.was_packed) return *page;
+    }
+    auto page = std::make_unique<Page>();
+    page->nodes.resize(kPageSize);
+    stbrp_init_target(&page->packer, kPageSize, kPageSize, page->nodes.data(), kPageSize);
+    page->pixels.assign(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
+    pages.push_back(std::move(page));
+    stbrp_pack_rects(&pages.back()->packer, &rect, 1);
+    if (!rect.was_packed) throw EngineError("glyph larger than a glyph page");
+    return *pages.back();
+  }
+};
+
+GlyphCache::GlyphCache() : state_(std::make_unique<State>()) {
+  if (TTF_Init() != 0) throw EngineError(std::string("cannot start the font library: ") + TTF_GetError());
+}
+
+GlyphCache::~GlyphCache() {
+  for (OpenFont& f : state_->fonts) TTF_CloseFont(f.font);
+  TTF_Quit();
+}
+
+FontId GlyphCache::Load(const std::string& path) {
+  for (size_t i = 0; i < state_->fonts.size(); ++i)
+    if (state_->fonts[i].path == path) return {static_cast<int>(i)};
+  TTF_Font* font = TTF_OpenFont(path.c_str(), kOpenSize);
+  if (!font) throw EngineError("cannot open font " + path + ": " + TTF_GetError());
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  state_->fonts.push_back({path, font, kOpenSize});
+  return {static_cast<int>(state_->fonts.size() - 1)};
+}
+
+bool GlyphCache::Has(FontId font, char32_t codepoint) {
+  return font.valid() && TTF_GlyphIsProvided32(At(state_->fonts, font.index).font, codepoint) != 0;
+}
+
+FontMetrics GlyphCache::Metrics(FontId font, int sizePx) {
+  uint64_t key = Key(font, sizePx, 0);
+  if (auto it = state_->metrics.find(key); it != state_->metrics.end()) return it->second;
+  TTF_Font* f = state_->Sized(font, sizePx);
+  FontMetrics m{static_cast<float>(TTF_FontAscent(f)), static_cast<float>(TTF_FontDescent(f)),
+                static_cast<float>(TTF_FontLineSkip(f))};
+  state_->metrics.emplace(key, m);
+  return m;
+}
+
+float GlyphCache::Kerning(FontId font, int sizePx, char32_t previous, char32_t codepoint) {
+  return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(state_->Sized(font, sizePx), previous, codepoint));
+}
+
+const Glyph& GlyphCache::Measure(FontId font, int sizePx, char32_t codepoint) {
+  uint64_t key = Key(font, sizePx, codepoint);
+  if (auto it = state_->glyphs.find(key); it != state_->glyphs.end()) return it->second;
+  Glyph g;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(state_->Sized(font, sizePx), codepoint, &minx, &maxx, &miny, &maxy, &advance) == 0) {
+    g.advance = static_cast<float>(advance);
+    g.left = minx;
+    g.top = maxy;
+  }
+  return state_->glyphs.emplace(key, g).first->second;
+}
+
+const Glyph& GlyphCache::Rasterise(FontId font, int sizePx, char32_t codepoint) {
+  const Glyph& measured = Measure(font, sizePx, codepoint);
+  if (measured.rasterised) return measured;
+  Glyph& g = state_->glyphs.find(Key(font, sizePx, codepoint))->second;
+  g.rasterised = true;
+  SDL_Surface* drawn = TTF_RenderGlyph32_Blended(state_->Sized(font, sizePx), codepoint, SDL_Color{255, 255, 255, 255});
+  if (!drawn) return g;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(drawn);
+  if (!rgba) return g;
+  // Trim to the inked box; the glyph metrics place that box against the pen.
+  int x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+  auto alpha = [&](int x, int y) { return static_cast<const uint8_t*>(rgba->pixels)[y * rgba->pitch + x * 4 + 3]; };
+  for (int y = 0; y < rgba->h; ++y)
+    for (int x = 0; x < rgba->w; ++x)
+      if (alpha(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  if (x1 >= 0) {
+    g.w = x1 - x0 + 1, g.h = y1 - y0 + 1;
+    stbrp_rect rect{0, g.w + kGlyphGap, g.h + kGlyphGap, 0, 0, 0};
+    Page& page = state_->PageWithRoom(rect);
+    for (int y = 0; y < g.h; ++y)
+      for (int x = 0; x < g.w; ++x) {
+        uint8_t a = alpha(x0 + x, y0 + y);
+        uint8_t* dst = &page.pixels[(static_cast<size_t>(rect.y + y) * kPageSize + rect.x + x) * 4];
+        dst[0] = dst[1] = dst[2] = dst[3] = a;
+      }
+    ++page.version;
+    for (size_t i = 0; i < state_->pages.size(); ++i)
+      if (state_->pages[i].get() == &page) g.page = static_cast<int>(i);
+    constexpr float inv = 1.f / kPageSize;
+    g.uv = {rect.x * inv, rect.y * inv, g.w * inv, g.h * inv};
+  }
+  SDL_FreeSurface(rgba);
+  return g;
+}
+
+FontFamily GlyphCache::LoadFamily(std::span<const std::string> folders) {
+  auto find = [&](const char* file) {
+    for (const std::string& folder : folders) {
+      std::string path = folder + "/" + file;
+      if (std::filesystem::exists(path)) return Load(path);
+    }
+    throw EngineError(std::string("font ") + file + " is missing");
+  };
+  return {find(kPlayRegular), find(kPlayBold), find(kInterRegular), find(kInterBold)};
+}
+
+int GlyphCache::PageCount() const { return static_cast<int>(state_->pages.size()); }
+const std::vector<uint8_t>& GlyphCache::PagePixels(int page) const { return At(state_->pages, page)->pixels; }
+uint32_t GlyphCache::PageVersion(int page) const { return At(state_->pages, page)->version; }
+
+}  // namespace sw
