@@ -104,11 +104,7 @@ void InputField::OnDeselect() {
   onEndEdit.Invoke();
 }
 
-void InputField::OnEnable() {
-  // What the player types is shown as typed, never read as tags.
-  if (Text* t = textComponent.get()) t->rich = false;
-  Show();
-}
+void InputField::OnEnable() { Show(); }
 
 void InputField::OnDisable() {
   Selectable::OnDisable();
@@ -129,6 +125,7 @@ void InputField::Show() {
   if (Graphic* p = placeholder.get()) p->SetEnabled(text.empty());
   Text* t = textComponent.get();
   if (!t) return;
+  t->rich = false;  // what the player types is shown as typed, never read as tags
   t->text = contentType == ContentType::Password ? std::string(CodepointCount(text), '*') : text;
   bool caretOn = editing_ && std::fmod(Time::unscaledTime(), 2 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
   if (caretOn) t->text += '|';

@@ -72,7 +72,8 @@ void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   dragging_ = true;
   velocity_ = {};
   lastPosition_ = contentStart_ = content->anchoredPosition;
-  EventSystem::ScreenToLocal(View().transform(), e.screen, pressLocal_);
+  // From where the finger went down, so the content keeps under it across the drag threshold.
+  EventSystem::ScreenToLocal(View().transform(), e.pressScreen, pressLocal_);
 }
 
 void ScrollRect::OnDrag(const PointerEvent& e) {

@@ -30,6 +30,11 @@ void Toggle::OnDisable() {
   if (ToggleGroup* g = group.get()) g->Remove(*this);
 }
 
+void Toggle::OnLateFrame() {
+  Selectable::OnLateFrame();
+  ShowCheck();
+}
+
 void Toggle::ShowCheck() {
   if (Graphic* g = graphic.get()) g->SetEnabled(isOn);
 }
@@ -37,6 +42,7 @@ void Toggle::ShowCheck() {
 void Toggle::SetIsOn(bool on) {
   if (on == isOn) return;
   ToggleGroup* g = group.get();
+  if (g) g->Add(*this);                                               // a group set from code after enabling joins here
   if (!on && g && !g->allowSwitchOff && g->active() == this) return;  // the group keeps one on
   isOn = on;
   ShowCheck();

@@ -26,6 +26,7 @@ class Toggle : public Selectable {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnLateFrame() override;
 
  private:
   friend class ToggleGroup;
