@@ -42,6 +42,7 @@ class Clock {
   static std::optional<Local> ParseIso(std::string_view text, std::string* error = nullptr);
 
  private:
+  // A set clock: the moment it was set to, and how far it was moved on since.
   struct SetTime {
     Utc base;
     std::chrono::nanoseconds advanced{0};

@@ -36,6 +36,7 @@ class MainThreadDispatcher {
   double Now() const { return realSeconds_(); }
 
  private:
+  // One queued action, due at `due` real seconds; `order` keeps posting order among equal times.
   struct Entry {
     double due;
     uint64_t order;

@@ -8,6 +8,7 @@
 
 namespace sw {
 
+// What a timer's handles and its queued action share: whether it still waits, and its callback until then.
 struct TimerHandle::State {
   std::mutex mutex;
   bool waiting = true;

@@ -24,6 +24,7 @@ constexpr const char* kLockName = "save.lock";
 // The files SQLite keeps beside a database; they travel with it when it is set aside.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
+// Owned SQLite statements and connections, let go through SQLite.
 struct StatementCloser {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -87,6 +88,7 @@ void LogSaveProblem(std::string_view message) {
 }
 }  // namespace
 
+// The open save: the folder lock, the connection and the statements that every save reuses.
 struct PrefStore::Database {
   FolderLock lock;  // declared first so that it is let go last
   Handle handle;

@@ -11,6 +11,7 @@
 namespace sw {
 namespace {
 
+// Something that actions can be tied to.
 struct Owner : Anchored {};
 
 // A dispatcher on a hand-moved clock, with a log of what ran.

@@ -9,6 +9,7 @@
 namespace sw {
 namespace {
 
+// Something that actions can be tied to.
 struct Owner : Anchored {};
 
 // Timers on a dispatcher whose real clock the test moves by hand.
