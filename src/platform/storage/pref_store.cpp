@@ -104,6 +104,12 @@ struct PrefStore::Database {
 
   std::string Error() const { return sqlite3_errmsg(handle.get()); }
 
+  // Closes the connection; SQLite finishes closing once the last statement of it is let go.
+  void Forget() {
+    begin.reset(), commit.reset(), rollback.reset(), put.reset(), erase.reset(), clear.reset();
+    handle.reset();
+  }
+
   // Opens the file, checks it whole, and reads every preference into `values`.
   LoadOutcome Load(const fs::path& file, std::map<std::string, Value, std::less<>>& values, std::string& why) {
     sqlite3* raw = nullptr;
@@ -113,8 +119,7 @@ struct PrefStore::Database {
       why = Error();
       LoadOutcome outcome =
           IsDamage(sqlite3_extended_errcode(handle.get())) ? LoadOutcome::Damaged : LoadOutcome::Failed;
-      begin.reset(), commit.reset(), rollback.reset(), put.reset(), erase.reset(), clear.reset();
-      handle.reset();
+      Forget();
       return outcome;
     };
     if (rc != SQLITE_OK) return fail();
@@ -122,53 +127,70 @@ struct PrefStore::Database {
     if (!Prepare("PRAGMA integrity_check", check)) return fail();
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return fail();
-    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+    const unsigned char* text = sqlite3_column_text(check.get(), 0);
+    std::string verdict = text ? reinterpret_cast<const char*>(text) : "no verdict";
     check.reset();
     if (verdict != "ok") {
       why = "integrity check: " + verdict;
-      handle.reset();
+      Forget();
       return LoadOutcome::Damaged;
     }
-    // WAL with a sync at every commit: a finished frame survives a killed process and a lost power supply.
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)"))
-      return fail();
-    // The value column has no declared type, so SQLite keeps each value as the type it was given.
-    Statement all;
-    if (!Prepare("SELECT key, value FROM prefs", all) || !Prepare("BEGIN IMMEDIATE", begin) ||
-        !Prepare("COMMIT", commit) || !Prepare("ROLLBACK", rollback) ||
-        !Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", put) ||
-        !Prepare("DELETE FROM prefs WHERE key = ?1", erase) || !Prepare("DELETE FROM prefs", clear)) {
-      // A database whose table has another shape is not a save of ours: set it aside like a damaged one.
-      why = Error();
-      handle.reset();
-      return LoadOutcome::Damaged;
-    }
-    while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
-      std::string key(reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 0)),
-                      sqlite3_column_bytes(all.get(), 0));
-      switch (sqlite3_column_type(all.get(), 1)) {
-        case SQLITE_INTEGER:
-          values.insert_or_assign(std::move(key), Value{int64_t{sqlite3_column_int64(all.get(), 1)}});
-          break;
-        case SQLITE_FLOAT:
-          values.insert_or_assign(std::move(key), Value{static_cast<float>(sqlite3_column_double(all.get(), 1))});
-          break;
-        case SQLITE_TEXT: {
-          const char* text = reinterpret_cast<const char*>(sqlite3_column_text(all.get(), 1));
-          values.insert_or_assign(std::move(key), Value{std::string(text, sqlite3_column_bytes(all.get(), 1))});
-          break;
-        }
-        default:
-          break;
+    // Everything is read before anything is changed, so that a file which is no save of ours is set aside as
+    // it was found.
+    if (Statement all; HasPrefsTable()) {
+      if (!Prepare("SELECT key, value FROM prefs", all)) {
+        // A table of another shape is not a save of ours: set it aside like a damaged one. A busy or unreadable
+        // file is left alone.
+        if ((sqlite3_extended_errcode(handle.get()) & 0xff) != SQLITE_ERROR) return fail();
+        why = Error();
+        Forget();
+        return LoadOutcome::Damaged;
+      }
+      while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) ReadRow(all.get(), values);
+      if (rc != SQLITE_DONE) {
+        values.clear();
+        return fail();
       }
     }
-    if (rc != SQLITE_DONE) {
+    // WAL with a sync at every commit: a finished frame survives a killed process and a lost power supply. The
+    // value column has no declared type, so SQLite keeps each value as the type it was given.
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
+        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)") ||
+        !Prepare("BEGIN IMMEDIATE", begin) || !Prepare("COMMIT", commit) || !Prepare("ROLLBACK", rollback) ||
+        !Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", put) ||
+        !Prepare("DELETE FROM prefs WHERE key = ?1", erase) || !Prepare("DELETE FROM prefs", clear)) {
       values.clear();
-      all.reset();
       return fail();
     }
     return LoadOutcome::Loaded;
+  }
+
+  bool HasPrefsTable() {
+    Statement find;
+    return Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", find) &&
+           sqlite3_step(find.get()) == SQLITE_ROW;
+  }
+
+  // One stored preference; values of no kind of ours are passed over.
+  static void ReadRow(sqlite3_stmt* row, std::map<std::string, Value, std::less<>>& values) {
+    const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+    if (!keyText) return;
+    std::string key(keyText, sqlite3_column_bytes(row, 0));
+    switch (sqlite3_column_type(row, 1)) {
+      case SQLITE_INTEGER:
+        values.insert_or_assign(std::move(key), Value{int64_t{sqlite3_column_int64(row, 1)}});
+        break;
+      case SQLITE_FLOAT:
+        values.insert_or_assign(std::move(key), Value{static_cast<float>(sqlite3_column_double(row, 1))});
+        break;
+      case SQLITE_TEXT: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
+        values.insert_or_assign(std::move(key), Value{std::string(text, sqlite3_column_bytes(row, 1))});
+        break;
+      }
+      default:
+        break;
+    }
   }
 };
 
@@ -195,21 +217,18 @@ PrefStore::OpenResult PrefStore::Open(const std::string& dataDir) {
   LoadOutcome outcome = db->Load(file, values_, why);
   if (outcome == LoadOutcome::Damaged) {
     fs::path aside = AsideName(file);
-    fs::rename(file, aside, ec);
-    if (ec) {
+    auto cannotSetAside = [&] {
       result.message =
           fmt::format("The save {} is damaged ({}) and cannot be set aside: {}", file.string(), why, ec.message());
       return result;
-    }
+    };
+    fs::rename(file, aside, ec);
+    if (ec) return cannotSetAside();
     // A log left beside a fresh file would be replayed into it, so it must move too.
     for (const char* suffix : kCompanions) {
       fs::path companion = file.string() + suffix;
       if (fs::exists(companion)) fs::rename(companion, aside.string() + suffix, ec);
-      if (ec) {
-        result.message =
-            fmt::format("The save {} is damaged ({}) and cannot be set aside: {}", file.string(), why, ec.message());
-        return result;
-      }
+      if (ec) return cannotSetAside();
     }
     values_.clear();
     result.startedFresh = true;

@@ -173,7 +173,12 @@ TEST_F(PrefStoreTest, DamagedSavesAreSetAsideAndAFreshOneStarted) {
     for (size_t i = 4096 + 100; i < bytes.size(); i += 7) bytes[i] = '\x5a';
     WriteFile(file(), bytes);
   };
-  for (auto damage : {std::function<void()>(garbage), std::function<void()>(trampled)}) {
+  auto foreign = [&] {
+    RawConnection raw(file());
+    ASSERT_TRUE(raw.Exec("CREATE TABLE prefs (x); INSERT INTO prefs VALUES (1)"));
+  };
+  for (auto damage :
+       {std::function<void()>(garbage), std::function<void()>(trampled), std::function<void()>(foreign)}) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     damage();
@@ -193,7 +198,7 @@ TEST_F(PrefStoreTest, DamagedSavesAreSetAsideAndAFreshOneStarted) {
         return name.ends_with("-wal") || name.ends_with("-shm") || name.ends_with("-journal");
       });
       ASSERT_EQ(aside.size(), static_cast<size_t>(round));
-      for (const auto& copy : aside) EXPECT_EQ(ReadFile(copy), before);
+      for (const auto& copy : aside) EXPECT_TRUE(ReadFile(copy) == before) << copy;  // bytes unchanged
       store.SetInt("fresh", 1);
       EXPECT_TRUE(store.CommitFrame());
     }
@@ -202,6 +207,27 @@ TEST_F(PrefStoreTest, DamagedSavesAreSetAsideAndAFreshOneStarted) {
     EXPECT_FALSE(store.startedFresh());
     EXPECT_EQ(store.GetInt("fresh"), 1);
   }
+}
+
+TEST_F(PrefStoreTest, ASaveThatIsBusyElsewhereIsNotSetAside) {
+  {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir).ok);
+    store.SetInt("gold", 3);
+    ASSERT_TRUE(store.CommitFrame());
+  }
+  {
+    RawConnection holder(file());
+    ASSERT_TRUE(holder.Exec("PRAGMA journal_mode=DELETE; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
+    PrefStore store;
+    auto opened = store.Open(dir);
+    EXPECT_FALSE(opened.ok);
+    EXPECT_FALSE(opened.startedFresh);
+    EXPECT_TRUE(FilesStarting("save.db.damaged-").empty());
+  }
+  PrefStore store;
+  ASSERT_TRUE(store.Open(dir).ok);
+  EXPECT_EQ(store.GetInt("gold"), 3);
 }
 
 TEST_F(PrefStoreTest, ASecondGameOnTheFolderIsRefused) {
