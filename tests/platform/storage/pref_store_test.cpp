@@ -29,6 +29,14 @@ class PrefStoreTest : public ::testing::Test {
 
   fs::path file() const { return dir / "save.db"; }
 
+  // Saves whole numbers through a store of its own, closed again before it returns.
+  void SaveInts(std::initializer_list<std::pair<const char*, int64_t>> values) {
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir).ok);
+    for (const auto& [key, value] : values) store.SetInt(key, value);
+    ASSERT_TRUE(store.CommitFrame());
+  }
+
   void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   static std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -210,12 +218,7 @@ TEST_F(PrefStoreTest, DamagedSavesAreSetAsideAndAFreshOneStarted) {
 }
 
 TEST_F(PrefStoreTest, ASaveThatIsBusyElsewhereIsNotSetAside) {
-  {
-    PrefStore store;
-    ASSERT_TRUE(store.Open(dir).ok);
-    store.SetInt("gold", 3);
-    ASSERT_TRUE(store.CommitFrame());
-  }
+  SaveInts({{"gold", 3}});
   {
     RawConnection holder(file());
     ASSERT_TRUE(holder.Exec("PRAGMA journal_mode=DELETE; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE"));
@@ -262,13 +265,7 @@ TEST_F(PrefStoreTest, KilledMidSaveKeepsEveryFrameWhole) {
   constexpr int64_t kTotal = 1'000'000;
   constexpr int kKills = 30;
   constexpr int kMaxRunMicroseconds = 30'000;
-  {
-    PrefStore store;
-    ASSERT_TRUE(store.Open(dir).ok);
-    store.SetInt("a", kTotal);
-    store.SetInt("b", 0);
-    ASSERT_TRUE(store.CommitFrame());
-  }
+  SaveInts({{"a", kTotal}, {"b", 0}});
   std::mt19937 random(12345);
   int64_t lastB = 0;
   int moved = 0;
