@@ -24,6 +24,7 @@ class PrefStore {
     bool startedFresh = false;
     std::string message;
   };
+
   PrefStore();
   ~PrefStore();
   PrefStore(const PrefStore&) = delete;
