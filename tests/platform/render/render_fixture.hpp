@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/font.hpp"
+#include "platform/render/glyph_cache.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/window.hpp"

@@ -1,4 +1,4 @@
-#include "platform/render/font.hpp"
+#include "platform/render/glyph_cache.hpp"
 
 #include <SDL2/SDL_ttf.h>
 #include <stb/stb_rect_pack.h>
