@@ -268,9 +268,12 @@ TEST(Camera, MapsWorldScreenAndCanvasAlike) {
 }
 
 TEST(Window, WithoutVideoFailsWithOneClearLine) {
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  std::string previous = was ? was : "";
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   std::string error;
   EXPECT_FALSE(Window::Create({}, error));
+  setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
   EXPECT_TRUE(error.starts_with("Starwake needs OpenGL ES 3.0: ")) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos);
 }
