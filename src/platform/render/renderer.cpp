@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/errors.hpp"
-#include "platform/render/font.hpp"
+#include "platform/render/glyph_cache.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/text_layout.hpp"
 #include "platform/render/window.hpp"
@@ -39,8 +39,9 @@ void main() {
 
 // Texels and tints are premultiplied. An additive draw keeps its colour and gives up its alpha, so the one
 // blend function (one, one minus source alpha) adds it; normal and additive draws share a batch that way.
+// High precision: half floats cannot address every texel of a 2048-pixel page.
 constexpr const char* kFragmentShader = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uTexture;
 uniform float uCutoff;
 in vec2 vUv;
@@ -135,6 +136,7 @@ struct Renderer::State {
   std::vector<GpuPage> spritePages, glyphPages;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<Vec2> linePoints;  // kept between lines so drawing them allocates nothing once warm
   BatchKey current;
   bool hasBatch = false;
   int drawCalls = 0;
@@ -387,8 +389,8 @@ struct Renderer::State {
 
   void Line(const LineDraw& draw) {
     // Repeated points would give no direction; drop them.
-    std::vector<Vec2> points;
-    points.reserve(draw.points.size());
+    std::vector<Vec2>& points = linePoints;
+    points.clear();
     for (Vec2 p : draw.points)
       if (points.empty() || (p - points.back()).LengthSquared() > 1e-12f) points.push_back(p);
     if (points.size() < 2 || draw.width <= 0) return;

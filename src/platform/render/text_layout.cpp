@@ -229,6 +229,7 @@ bool TextLayout::Layout(GlyphCache& glyphs, std::string_view text, const TextSty
 }
 
 Vec2 TextLayout::PreferredSize(GlyphCache& glyphs, std::string_view text, const TextStyle& style) {
+  quads_.clear();
   Parse(glyphs, text, style);
   TextStyle unbounded = style;
   unbounded.box.y = 0;

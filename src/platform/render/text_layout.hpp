@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/math.hpp"
-#include "platform/render/font.hpp"
+#include "platform/render/glyph_cache.hpp"
 
 namespace sw {
 
@@ -42,6 +42,7 @@ class TextLayout {
   // Returns whether the text fits its box at the size chosen.
   bool Layout(GlyphCache& glyphs, std::string_view text, const TextStyle& style);
   // The size the text would take at `style.size`, wrapped to the box width if it has one; rasterises nothing.
+  // It replaces the last layout, leaving no quads.
   Vec2 PreferredSize(GlyphCache& glyphs, std::string_view text, const TextStyle& style);
 
   const std::vector<GlyphQuad>& Quads() const { return quads_; }

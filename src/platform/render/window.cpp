@@ -7,15 +7,19 @@
 
 namespace sw {
 
-struct Window::State {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
+namespace {
+struct DestroyWindow {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct DeleteContext {
+  void operator()(void* context) const { SDL_GL_DeleteContext(context); }
+};
+}  // namespace
 
-  ~State() {
-    if (context) SDL_GL_DeleteContext(context);
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+// Members go in reverse: the context, then the window.
+struct Window::State {
+  std::unique_ptr<SDL_Window, DestroyWindow> window;
+  std::unique_ptr<void, DeleteContext> context;
 };
 
 namespace {
@@ -37,15 +41,29 @@ bool IsEs3(const char* version) {
   return version && std::strncmp(version, kEsVersionPrefix, prefix) == 0 && version[prefix] >= '3' &&
          version[prefix] <= '9';
 }
+// Video and the GL driver stay up for the rest of the process once started: unloading the driver loses what it
+// allocated, and the next window would only load it again.
+bool HoldVideo(std::string& error) {
+  static bool held = false;
+  if (held) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = NoGl(std::string("no video: ") + SDL_GetError());
+    return false;
+  }
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    error = NoGl(std::string("no GL library: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  held = true;
+  return true;
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
   // ES through EGL, so the GLES library we link speaks to the same driver as the context.
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = NoGl(std::string("no video: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (!HoldVideo(error)) return nullptr;
   auto state = std::make_unique<State>();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);
@@ -54,13 +72,13 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  state->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                   options.height, flags);
+  state->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags));
   if (!state->window) {
     error = NoGl(std::string("no window: ") + SDL_GetError());
     return nullptr;
   }
-  state->context = SDL_GL_CreateContext(state->window);
+  state->context.reset(SDL_GL_CreateContext(state->window.get()));
   if (!state->context) {
     error = NoGl(SDL_GetError());
     return nullptr;
@@ -80,20 +98,20 @@ Window::Window(std::unique_ptr<State> state) : state_(std::move(state)) {}
 
 Window::~Window() = default;
 
-void* Window::NativeHandle() const { return state_->window; }
+void* Window::NativeHandle() const { return state_->window.get(); }
 
 PixelSize Window::DrawableSize() const {
   PixelSize s;
-  SDL_GL_GetDrawableSize(state_->window, &s.w, &s.h);
+  SDL_GL_GetDrawableSize(state_->window.get(), &s.w, &s.h);
   return s;
 }
 
 PixelSize Window::LogicalSize() const {
   PixelSize s;
-  SDL_GetWindowSize(state_->window, &s.w, &s.h);
+  SDL_GetWindowSize(state_->window.get(), &s.w, &s.h);
   return s;
 }
 
-void Window::Swap() { SDL_GL_SwapWindow(state_->window); }
+void Window::Swap() { SDL_GL_SwapWindow(state_->window.get()); }
 
 }  // namespace sw

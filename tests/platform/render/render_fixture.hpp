@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/font.hpp"
+#include "platform/render/glyph_cache.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/window.hpp"
@@ -55,7 +55,7 @@ class RenderTest : public ::testing::Test {
     return d;
   }
 
-  // The whole view, and its four quarters.
+  // The world rectangle in view.
   Rect View() { return renderer->View().WorldView(); }
 
   // The drawn colour at a world position.

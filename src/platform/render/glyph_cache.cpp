@@ -1,4 +1,4 @@
-#include "platform/render/font.hpp"
+#include "platform/render/glyph_cache.hpp"
 
 #include <SDL2/SDL_ttf.h>
 #include <stb/stb_rect_pack.h>
@@ -20,9 +20,13 @@ constexpr const char* kPlayBold = "Play-Bold.ttf";
 constexpr const char* kInterRegular = "Inter-Regular.otf";  // has the glyphs Play lacks, Vietnamese among them
 constexpr const char* kInterBold = "Inter-Bold.otf";
 
+struct CloseFont {
+  void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+};
+
 struct OpenFont {
   std::string path;
-  TTF_Font* font = nullptr;
+  std::unique_ptr<TTF_Font, CloseFont> font;
   int size = kOpenSize;
 };
 
@@ -49,10 +53,10 @@ struct GlyphCache::State {
     OpenFont& f = At(fonts, id.index);
     size = Clamp(size, 1, kMaxSizePx);
     if (f.size != size) {
-      TTF_SetFontSize(f.font, size);
+      TTF_SetFontSize(f.font.get(), size);
       f.size = size;
     }
-    return f.font;
+    return f.font.get();
   }
 
   Page& PageWithRoom(stbrp_rect& rect) {
@@ -76,22 +80,22 @@ GlyphCache::GlyphCache() : state_(std::make_unique<State>()) {
 }
 
 GlyphCache::~GlyphCache() {
-  for (OpenFont& f : state_->fonts) TTF_CloseFont(f.font);
+  state_->fonts.clear();  // closed before the library stops
   TTF_Quit();
 }
 
 FontId GlyphCache::Load(const std::string& path) {
   for (size_t i = 0; i < state_->fonts.size(); ++i)
     if (state_->fonts[i].path == path) return {static_cast<int>(i)};
-  TTF_Font* font = TTF_OpenFont(path.c_str(), kOpenSize);
+  std::unique_ptr<TTF_Font, CloseFont> font(TTF_OpenFont(path.c_str(), kOpenSize));
   if (!font) throw EngineError("cannot open font " + path + ": " + TTF_GetError());
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  state_->fonts.push_back({path, font, kOpenSize});
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  state_->fonts.push_back({path, std::move(font), kOpenSize});
   return {static_cast<int>(state_->fonts.size() - 1)};
 }
 
 bool GlyphCache::Has(FontId font, char32_t codepoint) {
-  return font.valid() && TTF_GlyphIsProvided32(At(state_->fonts, font.index).font, codepoint) != 0;
+  return font.valid() && TTF_GlyphIsProvided32(At(state_->fonts, font.index).font.get(), codepoint) != 0;
 }
 
 FontMetrics GlyphCache::Metrics(FontId font, int sizePx) {
