@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/core/device.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
@@ -28,7 +29,7 @@ struct State {
   bool pressed[static_cast<int>(Key::Count)] = {};
   bool released[static_cast<int>(Key::Count)] = {};
   std::string text;
-  Vec3 tilt;
+  const Device* device = nullptr;  // not owned
   std::vector<Gesture> gestures;
   int nextFinger = kFirstInjectedFinger;
   bool installed = false;
@@ -149,8 +150,8 @@ bool Input::GetKeyDown(Key key) { return S().pressed[static_cast<int>(key)]; }
 bool Input::GetKeyUp(Key key) { return S().released[static_cast<int>(key)]; }
 const std::string& Input::typedText() { return S().text; }
 
-Vec3 Input::tilt() { return S().tilt; }
-void Input::SetTilt(Vec3 tilt) { S().tilt = tilt; }
+Vec3 Input::tilt() { return S().device ? S().device->tilt() : Vec3{}; }
+void Input::UseDevice(const Device* device) { S().device = device; }
 
 void Input::InjectTap(Vec2 screen) { S().gestures.push_back({S().nextFinger++, screen, screen, 0}); }
 

@@ -12,6 +12,8 @@
 
 namespace sw {
 
+class Device;
+
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Cancelled };
 
 struct Touch {
@@ -43,9 +45,9 @@ class Input {
   // Text typed this frame, UTF-8.
   static const std::string& typedText();
 
-  // Device tilt, in g along the screen's axes.
+  // The device's tilt, in units of gravity, from the facts the app hands over; zero without them.
   static Vec3 tilt();
-  static void SetTilt(Vec3 tilt);
+  static void UseDevice(const Device* device);
 
   // Play scripts: a finger that goes down at a point and lifts the next frame, and one that slides from `from`
   // to `to` over `seconds` of frames. Points are drawable pixels.

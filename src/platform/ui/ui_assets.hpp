@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/render/font.hpp"
+#include "platform/render/glyph_cache.hpp"
 
 namespace sw {
 
