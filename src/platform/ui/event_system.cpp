@@ -222,6 +222,10 @@ Vec2 EventSystem::LocalToScreen(const Transform& widget, Vec2 local) {
   return S().view.WorldToScreen(world);
 }
 
+Vec2 EventSystem::CanvasToScreen(Vec2 canvasPoint) {
+  return S().view.WorldToScreen(S().view.CanvasToWorld(canvasPoint));
+}
+
 Component* EventSystem::selected() { return S().selected.get(); }
 void EventSystem::SetSelected(Component* widget) { Select(widget); }
 

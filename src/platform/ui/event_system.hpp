@@ -42,6 +42,8 @@ class EventSystem {
   // A widget's local frame to screen pixels and back, through its canvas; false when it has none.
   static bool ScreenToLocal(const Transform& widget, Vec2 screen, Vec2& local);
   static Vec2 LocalToScreen(const Transform& widget, Vec2 local);
+  // A point of the 1080 x 1920 reference canvas in screen pixels, for play scripts that touch by canvas point.
+  static Vec2 CanvasToScreen(Vec2 canvasPoint);
 
   // The widget that takes typed text, or null.
   static Component* selected();

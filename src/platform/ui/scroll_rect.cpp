@@ -34,7 +34,7 @@ void ScrollRect::Describe(Fields& f) {
 
 RectTransform& ScrollRect::View() const { return viewport ? *viewport : Require<RectTransform>(); }
 
-void ScrollRect::OnWake() {
+void ScrollRect::OnStart() {
   Object& v = View().object();
   if (!v.Get<Mask>()) v.Add<Mask>();
 }

@@ -40,7 +40,7 @@ class ScrollRect : public Component, public PointerHandler {
   bool HandlesDrag() const override { return true; }
 
  protected:
-  void OnWake() override;
+  void OnStart() override;
   void OnLateFrame() override;
 
  private:

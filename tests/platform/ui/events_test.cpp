@@ -55,6 +55,14 @@ TEST_F(UiTest, RaycastGoesFrontToBackAndSkipsWhatDoesNotReceive) {
   Panel("Middle", *canvas, {500, 900, 100, 100});
   EXPECT_EQ(HitsAt({540, 960}), "Middle Sign");
   EXPECT_TRUE(EventSystem::IsOverUi(Screen({540, 960})));
+
+  // Through a landscape window, the canvas sits between black bars.
+  Camera wide;
+  wide.SetDrawable(1920, 1080);
+  EventSystem::SetView(wide);
+  EXPECT_TRUE(EventSystem::IsOverUi(EventSystem::CanvasToScreen({400, 400})));
+  EXPECT_FALSE(EventSystem::IsOverUi(EventSystem::CanvasToScreen({400, 600})));
+  EXPECT_FALSE(EventSystem::IsOverUi({100, 1000}));  // in the left bar, level with the back panel
 }
 
 TEST_F(UiTest, ButtonClicksOnDownAndUpOverItAndPressesInWhileHeld) {

@@ -21,6 +21,7 @@ TEST_F(UiTest, OnlyAVisibleUncoveredInteractableWidgetIsTappable) {
   Tappability t = IsTappable(*found);
   EXPECT_TRUE(t.tappable) << t.reason;
   EXPECT_EQ(t.screen, Screen({540, 880}));
+  EXPECT_EQ(EventSystem::CanvasToScreen({540, 880}), t.screen);
   Input::InjectTap(t.screen);
   Frames(3);
   EXPECT_EQ(clicks, 1);
