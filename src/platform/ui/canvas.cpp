@@ -17,12 +17,17 @@ namespace sw {
 
 SW_COMPONENT(Canvas);
 
+struct CanvasRegistry {
+  std::vector<Canvas*> all;
+  size_t nextSerial = 0;
+};
+
 namespace {
-std::vector<Canvas*>& Canvases() {
-  static std::vector<Canvas*> all;
-  return all;
+const std::shared_ptr<CanvasRegistry>& Registry() {
+  static const auto registry = std::make_shared<CanvasRegistry>();
+  return registry;
 }
-size_t gSerial = 0;
+std::vector<Canvas*>& Canvases() { return Registry()->all; }
 
 void LayoutBelow(Object& o) {
   if (!o.activeInHierarchy()) return;
@@ -62,8 +67,10 @@ struct DrawVisitor : Canvas::Visitor {
 };
 }  // namespace
 
-Canvas::Canvas() : serial_(gSerial++) { Canvases().push_back(this); }
-Canvas::~Canvas() { std::erase(Canvases(), this); }
+Canvas::Canvas() : serial_(Registry()->nextSerial++), registry_(Registry()) { Canvases().push_back(this); }
+Canvas::~Canvas() {
+  if (auto r = registry_.lock()) std::erase(r->all, this);
+}
 
 const std::vector<Canvas*>& Canvas::All() { return Canvases(); }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -13,6 +14,7 @@ namespace sw {
 
 class Camera;
 class Graphic;
+struct CanvasRegistry;
 
 enum class RenderMode : uint8_t { ScreenSpace, WorldSpace };
 
@@ -56,6 +58,8 @@ class Canvas : public Drawable {
  private:
   void Walk(Object& object, float alpha, bool blocks, Visitor& visitor);
   size_t serial_ = 0;
+  // Weak, so a canvas that outlives the registry at exit leaves it alone.
+  std::weak_ptr<CanvasRegistry> registry_;
 };
 
 }  // namespace sw
