@@ -10,7 +10,7 @@ SW_COMPONENT(Button);
 
 void Button::Describe(Fields& f) {
   DescribeSelectable(f);
-  f("onClick", onClick);
+  f("onClick", onClick, kOptional);
 }
 
 void Button::OnPointerClick(const PointerEvent&) { Press(); }

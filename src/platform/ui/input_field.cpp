@@ -47,8 +47,8 @@ bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 void InputField::Describe(Fields& f) {
   DescribeSelectable(f);
   f("text", text)("textComponent", textComponent)("placeholder", placeholder, kOptional)(
-      "characterLimit", characterLimit)("contentType", contentType)("onValueChanged", onValueChanged)("onEndEdit",
-                                                                                                      onEndEdit);
+      "characterLimit", characterLimit)("contentType", contentType)("onValueChanged", onValueChanged, kOptional)(
+      "onEndEdit", onEndEdit, kOptional);
 }
 
 bool InputField::Accepts(char32_t c) const {

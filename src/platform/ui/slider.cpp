@@ -15,7 +15,8 @@ SW_COMPONENT(Slider);
 void Slider::Describe(Fields& f) {
   DescribeSelectable(f);
   f("minValue", minValue)("maxValue", maxValue)("value", value)("wholeNumbers", wholeNumbers)("direction", direction)(
-      "fillRect", fillRect, kOptional)("handleRect", handleRect, kOptional)("onValueChanged", onValueChanged);
+      "fillRect", fillRect, kOptional)("handleRect", handleRect, kOptional)("onValueChanged", onValueChanged,
+                                                                            kOptional);
 }
 
 float Slider::normalizedValue() const { return InverseLerp(minValue, maxValue, value); }

@@ -14,7 +14,8 @@ SW_COMPONENT(ToggleGroup);
 
 void Toggle::Describe(Fields& f) {
   DescribeSelectable(f);
-  f("isOn", isOn)("graphic", graphic, kOptional)("group", group, kOptional)("onValueChanged", onValueChanged);
+  f("isOn", isOn)("graphic", graphic, kOptional)("group", group, kOptional)("onValueChanged", onValueChanged,
+                                                                            kOptional);
 }
 
 void Toggle::OnEnable() {
