@@ -128,6 +128,14 @@ void Input::Install() {
 
 void Input::Feed(InputEvent event) { S().queue.push_back(std::move(event)); }
 
+void Input::CancelAll() {
+  for (const Touch& t : S().touches) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::FingerCancel, e.finger = t.fingerId, e.position = t.position;
+    S().queue.push_back(std::move(e));
+  }
+}
+
 void Input::Update() {
   State& s = S();
   std::erase_if(s.touches, Over);

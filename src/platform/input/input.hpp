@@ -30,6 +30,9 @@ class Input {
   static void Install();
   // Queues a machine event for the next update.
   static void Feed(InputEvent event);
+  // Cancels every finger that is down, at the next update: the app calls it when the window loses focus, since
+  // the lifts will not arrive.
+  static void CancelAll();
   // Applies what was queued; the input phase calls it once a frame.
   static void Update();
 

@@ -51,6 +51,8 @@ TEST(Touches, PhasesAreNeverLostEvenWhenDownAndUpShareAFrame) {
   EXPECT_EQ(PhasesOver(2, 2), (std::vector{Cancelled, kGone}));
   EXPECT_EQ(Input::GetTouch(0).phase, Stationary);
   EXPECT_THROW(Input::GetTouch(1), EngineError);
+  Input::CancelAll();  // focus lost with finger 3 still down
+  EXPECT_EQ(PhasesOver(2, 3), (std::vector{Cancelled, kGone}));
 }
 
 TEST(Touches, InjectedDragSlidesOverItsFramesThenLifts) {
