@@ -37,7 +37,7 @@ def main(entry):
 
 
 def run(command, source):
-    """Runs a tool (never through a shell) and returns its standard error; a failure is the source's error."""
+    """Runs a tool (never through a shell) and returns what it printed; a failure is the source's error."""
     try:
         done = subprocess.run(command, capture_output=True, text=True)
     except FileNotFoundError:
@@ -45,7 +45,7 @@ def run(command, source):
     if done.returncode != 0:
         detail = (done.stderr or done.stdout).strip()
         raise BakeError(source, 0, f"{os.path.basename(command[0])} failed: {detail}")
-    return done.stderr
+    return done.stdout + done.stderr
 
 
 def temp_dir(beside):

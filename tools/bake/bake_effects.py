@@ -63,7 +63,7 @@ def split(args):
     if len(args) != 2:
         raise BakeError("bake_effects.py", 0, "usage: bake_effects.py split EFFECTS.txt DIR")
     source, folder = args
-    effects = parse(source)
+    effects = parse(source) if os.path.exists(source) else []
     os.makedirs(folder, exist_ok=True)
     wanted = set()
     for name, recipe, _ in effects:

@@ -42,7 +42,7 @@ def meter(value, source, line):
     match = re.fullmatch(r"([0-9+]+)\s*/\s*([0-9]+)", value)
     if not match:
         raise BakeError(source, line, f"the loop rule needs a meter like 4/4, not 'M:{value}'")
-    beats = sum(int(part) for part in match.group(1).split("+"))
+    beats = sum(int(term) for term in match.group(1).split("+"))
     return Fraction(beats, int(match.group(2)))
 
 
@@ -51,7 +51,7 @@ def tempo(value, unit, source, line):
     value = re.sub(r'"[^"]*"', "", value).strip()
     match = re.fullmatch(r"((?:[0-9]+/[0-9]+\s*)+)=\s*([0-9]+)", value)
     if match:
-        beat = sum(Fraction(part) for part in match.group(1).split())
+        beat = sum(Fraction(term) for term in match.group(1).split())
         return beat * int(match.group(2))
     if re.fullmatch(r"[0-9]+", value):
         return unit * int(value)
@@ -165,9 +165,10 @@ def bake(args):
             os.path.join(scratch, name)
             for name in ("score.mid", "render.wav", "levelled.wav", "body.wav", "tail.wav", "looped.wav"))
         report = bake_common.run(["abc2midi", source, "-o", midi], source)
-        problem = re.search(r"^(?:Error|Warning).*$", report, re.MULTILINE)
+        # abc2midi reports mistakes, a bar of the wrong length among them, but still succeeds.
+        problem = re.search(r"^(?:Error|Warning)(?: in line-char (\d+)-\d+)?\s*:?\s*(.*)$", report, re.MULTILINE)
         if problem:
-            raise BakeError(source, 0, f"abc2midi: {problem.group(0)}")
+            raise BakeError(source, int(problem.group(1) or 0), f"abc2midi: {problem.group(2)}")
         bake_common.run(["fluidsynth", "-n", "-i", "-q", "-T", "wav", "-O", "float", "-r",
                          str(bake_common.SAMPLE_RATE), "-F", render, soundfont, midi], source)
         bake_common.run(["sox", "-V1", render] + float_wav + [

@@ -47,9 +47,9 @@ def pixels(value, what, source, line):
 
 
 def numbers(value, count, what, source, line):
-    parts = re.split(r"[\s,]+", value.strip())
+    words = re.split(r"[\s,]+", value.strip())
     try:
-        parsed = [float(part) for part in parts]
+        parsed = [float(word) for word in words]
     except ValueError:
         parsed = []
     if len(parsed) != count:
@@ -68,6 +68,10 @@ def describe(source):
         raise BakeError(source, error.position[0], f"not well-formed XML: {error}")
     if root.tag != SVG_NAMESPACE + "svg":
         raise BakeError(source, line, "the root element is not an SVG <svg>")
+    if root.find(f".//{SVG_NAMESPACE}feDropShadow") is not None:
+        shadow_line = text.count("\n", 0, text.find("feDropShadow")) + 1
+        raise BakeError(source, shadow_line,
+                        "rsvg-convert drops every element that uses feDropShadow; blur an offset copy instead")
 
     width, height = root.get("width"), root.get("height")
     if width is None or height is None:

@@ -36,7 +36,7 @@ def png_size(path):
 def declared_size(svg):
     root = ElementTree.parse(svg).getroot()
     if root.get("width") is None:
-        return [round(float(part)) for part in root.get("viewBox").split()[2:]]
+        return [round(float(number)) for number in root.get("viewBox").split()[2:]]
     return [round(float(re.sub("px$", "", root.get(key)))) for key in ("width", "height")]
 
 

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Checks the rules by which the bake reads its sources: the loop length of a score, the effect list, and the
-size, pivot and border of a drawing, each on small made-up sources."""
+"""Checks the rules by which the bake reads its sources: the loop length of a score, the effect list and the
+level of a baked effect, and the size, pivot and border of a drawing, each on small made-up sources."""
 
+import contextlib
+import io
 import os
 import sys
 import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "bake"))
+import bake_common  # noqa: E402
 import bake_effects  # noqa: E402
 import bake_music  # noqa: E402
 import bake_sprite  # noqa: E402
@@ -81,9 +84,29 @@ class EffectList(Sources):
                 self.assertEqual(caught.exception.line, line)
 
 
+class EffectLevel(Sources):
+    def bake(self, recipe):
+        listing = self.write("effects.txt", f"tone: {recipe}\n")
+        recipes = os.path.join(self.folder.name, "recipes")
+        with contextlib.redirect_stdout(io.StringIO()):
+            bake_effects.split([listing, recipes])
+        target = os.path.join(self.folder.name, "tone.ogg")
+        bake_effects.bake([os.path.join(recipes, "tone.sox"), target, listing])
+        return bake_common.peak_dbfs(target, listing)
+
+    def test_loud_recipes_come_down_and_quiet_ones_stay(self):
+        self.assertLessEqual(self.bake("synth 0.1 sine 440"), bake_common.PEAK_DBFS + 0.05)
+        self.assertAlmostEqual(self.bake("synth 0.1 sine 440 gain -20"), -20, delta=0.3)
+
+    def test_a_recipe_that_clips_is_refused(self):
+        with self.assertRaisesRegex(BakeError, "clipped") as caught:
+            self.bake("synth 0.1 square 440 gain 6")
+        self.assertEqual(caught.exception.line, 1)
+
+
 class Drawing(Sources):
-    def svg(self, attributes):
-        return self.write("d.svg", f'<svg xmlns="http://www.w3.org/2000/svg" {attributes}/>')
+    def svg(self, attributes, body=""):
+        return self.write("d.svg", f'<svg xmlns="http://www.w3.org/2000/svg" {attributes}>{body}</svg>')
 
     def test_declared_size_pivot_and_border(self):
         cases = [
@@ -104,6 +127,7 @@ class Drawing(Sources):
             ('width="32" height="32" data-border="20 0 20 0"', "larger than the sprite"),
             ('width="32" height="32" data-border="4 4 4"', "needs 4 numbers"),
             ('width="32" height="32" data-pivot="middle"', "needs 2 numbers"),
+            ('width="32" height="32"><filter><feDropShadow dx="2"/></filter', "drops every element"),
         ]
         for attributes, message in cases:
             with self.subTest(attributes=attributes):
