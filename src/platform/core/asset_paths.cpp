@@ -23,12 +23,13 @@ bool IsFolder(const fs::path& path) {
 }
 }  // namespace
 
-std::string FindAssetRoot(const std::string& programFolder, const std::string& override) {
-  if (!override.empty()) {
-    if (!IsFolder(override)) {
-      throw EngineError(fmt::format("{} names {}, which is not a folder", kOverrideVariable, override));
+std::string FindAssetRoot(const std::string& programFolder, const std::string& overrideFolder) {
+  if (!overrideFolder.empty()) {
+    if (!IsFolder(overrideFolder)) {
+      throw EngineError(fmt::format("{} names {}, which is not a folder", kOverrideVariable, overrideFolder));
     }
-    fs::path root = fs::path(override).lexically_normal();
+    // Absolute, so that the answer holds if the working folder changes later.
+    fs::path root = fs::absolute(overrideFolder).lexically_normal();
     if (!root.has_filename()) root = root.parent_path();  // a trailing slash
     return root.string();
   }
@@ -43,11 +44,11 @@ std::string FindAssetRoot(const std::string& programFolder, const std::string& o
 }
 
 std::string AssetRoot() {
-  const char* override = std::getenv(kOverrideVariable);
+  const char* overrideFolder = std::getenv(kOverrideVariable);
   std::error_code error;
   const fs::path program = fs::read_symlink("/proc/self/exe", error);
   if (error) throw EngineError(fmt::format("cannot find the running program: {}", error.message()));
-  return FindAssetRoot(program.parent_path().string(), override ? override : "");
+  return FindAssetRoot(program.parent_path().string(), overrideFolder ? overrideFolder : "");
 }
 
 }  // namespace sw
