@@ -1,11 +1,11 @@
 // Error reporting and the debug log.
 #include "platform/core/errors.hpp"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <atomic>
 #include <cstdio>
-#include <cxxabi.h>
 #include <memory>
 
 namespace sw {
@@ -25,9 +25,7 @@ ContentError::ContentError(std::string file, int line, const std::string& what)
 
 void ThrowEmptyRef(const char* typeName) { throw EngineError("empty reference to " + Demangle(typeName)); }
 
-void ThrowBadIndex(long index, long size) {
-  throw EngineError(fmt::format("index {} outside 0..{}", index, size - 1));
-}
+void ThrowBadIndex(long index, long size) { throw EngineError(fmt::format("index {} outside 0..{}", index, size - 1)); }
 
 void ReportError(std::string_view where, std::string_view message) {
   ++gErrors;

@@ -85,8 +85,6 @@ class OwnerToken {
     auto a = anchor_.lock();
     return a && a->alive;
   }
-  bool Unowned() const { return !anchor_.owner_before(std::weak_ptr<Anchor>{}) &&
-                                !std::weak_ptr<Anchor>{}.owner_before(anchor_); }
 
  private:
   std::weak_ptr<Anchor> anchor_;

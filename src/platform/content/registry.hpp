@@ -1,0 +1,54 @@
+// The list of component types that content may name. Components register themselves from their source file:
+//
+//   SW_COMPONENT(BurstGunner);
+//
+// so adding a class touches no shared list.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace sw {
+
+class Component;
+
+struct ComponentType {
+  std::string name;
+  const std::type_info* type;
+  std::unique_ptr<Component> (*create)();
+  bool usedByContent = false;
+  bool usedByCode = false;
+};
+
+class ComponentRegistry {
+ public:
+  static ComponentType& Register(std::string_view qualifiedName, const std::type_info& type,
+                                 std::unique_ptr<Component> (*create)());
+  static ComponentType* Find(std::string_view name);
+  static ComponentType* Find(const std::type_info& type);
+  static const std::vector<std::unique_ptr<ComponentType>>& All();
+  // Code that adds, gets or refers to a type marks it used (see UsedByCode).
+  static bool MarkUsedByCode(const std::type_info& type);
+};
+
+// Instantiated wherever code names a component type through the engine's templates; its initialiser marks the
+// type as used, for the content check.
+template <class T>
+inline const bool kUsedByCode = ComponentRegistry::MarkUsedByCode(typeid(T));
+
+template <class T>
+bool RegisterComponent(std::string_view qualifiedName) {
+  ComponentRegistry::Register(qualifiedName, typeid(T),
+                              []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+  return true;
+}
+
+}  // namespace sw
+
+#define SW_CONCAT_INNER(a, b) a##b
+#define SW_CONCAT(a, b) SW_CONCAT_INNER(a, b)
+#define SW_COMPONENT(Type) \
+  [[maybe_unused]] static const bool SW_CONCAT(kRegistered_, __LINE__) = ::sw::RegisterComponent<Type>(#Type)
