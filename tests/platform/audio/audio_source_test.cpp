@@ -1,0 +1,173 @@
+#include "platform/audio/audio_source.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_system.hpp"
+#include "platform/content/registry.hpp"
+#include "platform/core/errors.hpp"
+#include "platform/core/world.hpp"
+
+namespace sw {
+namespace {
+
+constexpr int kRate = AudioSystem::kSampleRate;
+constexpr int kClipFrames = 4800;
+constexpr float kSilence = 1e-4f;
+
+// A mixer with one 0.1 s tone named "Beep", and helpers to read what it renders.
+class SourceTest : public ::testing::Test {
+ protected:
+  SourceTest() {
+    std::vector<float> tone(kClipFrames);
+    for (int i = 0; i < kClipFrames; ++i) tone[i] = 0.5f * std::sin(0.06f * static_cast<float>(i));
+    audio.AddClip("Beep", tone, 1, kRate);
+  }
+
+  std::vector<float> Render(int frames) {
+    std::vector<float> out(2 * frames);
+    audio.MixInto(out.data(), frames);
+    return out;
+  }
+  static int SoundStart(const std::vector<float>& out) {
+    for (size_t i = 0; i < out.size(); ++i)
+      if (std::fabs(out[i]) > kSilence) return static_cast<int>(i / 2);
+    return -1;
+  }
+  static int SoundEnd(const std::vector<float>& out) {
+    for (size_t i = out.size(); i-- > 0;)
+      if (std::fabs(out[i]) > kSilence) return static_cast<int>(i / 2 + 1);
+    return 0;
+  }
+  static float Peak(const std::vector<float>& out) {
+    float peak = 0;
+    for (float s : out) peak = std::max(peak, std::fabs(s));
+    return peak;
+  }
+
+  AudioSystem audio{AudioOutput::None};
+};
+
+TEST_F(SourceTest, PlaysOnWakeWithItsSettingsAndStopsWithItsObject) {
+  Object& ship = World::Get().Create("Ship");
+  ship.SetActive(false);
+  auto& source = ship.Add<AudioSource>();
+  source.clip = "beep";
+  source.volume = 0.5f;
+  source.pitch = 2;
+  source.delay = 0.01f;
+  EXPECT_FALSE(source.isPlaying());
+
+  ship.SetActive(true);
+  EXPECT_TRUE(source.isPlaying());
+  const std::vector<float> out = Render(3 * kClipFrames);
+  EXPECT_NEAR(SoundStart(out), 480, 2);
+  EXPECT_NEAR(SoundEnd(out), 480 + kClipFrames / 2, 2);
+  EXPECT_NEAR(Peak(out), 0.25f, 0.01f);
+  EXPECT_FALSE(source.isPlaying());
+
+  source.loop = true;
+  audio.BeginFrame();
+  source.Play();
+  ship.SetActive(false);
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(Peak(Render(480)), 0.f);
+
+  ship.SetActive(true);  // enabling again plays again
+  EXPECT_TRUE(source.isPlaying());
+  ship.Destroy();
+  World::Get().Frame();
+  EXPECT_EQ(Peak(Render(480)), 0.f);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(SourceTest, PlayPauseAndStopFromCode) {
+  auto& source = World::Get().Create("Speaker").Add<AudioSource>();  // no clip yet: nothing plays, nothing fails
+  EXPECT_FALSE(source.isPlaying());
+  source.clip = "BEEP";
+  source.group = AudioGroup::Music;
+  audio.SetGroupVolumeDb(AudioGroup::Music, AudioSystem::kMinDb);
+  Render(480);  // past the volume glide
+  source.Play();
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_EQ(Peak(Render(1000)), 0.f);  // it plays into the muted music group
+  audio.SetGroupVolumeDb(AudioGroup::Music, 0);
+
+  source.Pause();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(Peak(Render(1000)), 0.f);
+  source.Play();  // resumes where it paused
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_NEAR(SoundEnd(Render(2 * kClipFrames)), kClipFrames - 1000, 2);
+
+  audio.BeginFrame();
+  source.Play();
+  source.Stop();
+  EXPECT_FALSE(source.isPlaying());
+  EXPECT_EQ(Peak(Render(480)), 0.f);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST_F(SourceTest, UnknownClipIsAnErrorNamingIt) {
+  auto& source = World::Get().Create("Speaker").Add<AudioSource>();
+  source.clip = "Kaboom";
+  try {
+    source.Play();
+    FAIL() << "must throw";
+  } catch (const EngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("Kaboom"), std::string::npos) << e.what();
+  }
+
+  // Through playOnWake the engine reports it with the object and carries on.
+  Object& other = World::Get().Create("Other");
+  other.SetActive(false);
+  other.Add<AudioSource>().clip = "Kaboom";
+  const int before = ErrorCount();
+  other.SetActive(true);
+  EXPECT_EQ(ErrorCount(), before + 1);
+}
+
+class NullContext : public FieldContext {
+ public:
+  void DeferReference(std::string_view, void*, bool (*)(void*, Object*)) override {}
+  Object* MapObject(Object* o) override { return o; }
+  Component* MapComponent(Component* c) override { return c; }
+};
+
+TEST(AudioSourceContent, IsRegisteredAndReadsGroupsByName) {
+  const ComponentType* type = ComponentRegistry::Find("AudioSource");
+  ASSERT_NE(type, nullptr);
+  EXPECT_NE(dynamic_cast<AudioSource*>(type->create().get()), nullptr);
+
+  const FieldType& groupField = FieldTraits<AudioGroup>::Type();
+  NullContext context;
+  AudioGroup group = AudioGroup::Sfx;
+  groupField.parse("Music", &group, context);
+  EXPECT_EQ(group, AudioGroup::Music);
+  EXPECT_EQ(groupField.format(&group), "music");
+  groupField.parse("master", &group, context);
+  EXPECT_EQ(group, AudioGroup::Master);
+  EXPECT_THROW(groupField.parse("2", &group, context), EngineError);
+  EXPECT_THROW(groupField.parse("loud", &group, context), EngineError);
+}
+
+TEST(AudioSourceAlone, StaysSilentWithoutAnAudioSystem) {
+  ASSERT_EQ(AudioSystem::Current(), nullptr);
+  Object& o = World::Get().Create("Quiet");
+  o.SetActive(false);
+  auto& source = o.Add<AudioSource>();
+  source.clip = "anything";
+  o.SetActive(true);
+  source.Play();
+  source.Pause();
+  EXPECT_FALSE(source.isPlaying());
+  o.Destroy();
+  World::Get().Frame();
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace sw
