@@ -15,6 +15,8 @@
 #include "platform/audio/audio_clip.hpp"
 #include "platform/audio/audio_mixer.hpp"
 #include "platform/core/errors.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world.hpp"
 
 namespace sw {
 namespace {
@@ -84,6 +86,17 @@ struct AudioSystem::State {
     }
   }
 
+  void BeginFrame() { ++frame; }
+
+  void Advance(float seconds) {
+    if (device || !(seconds > 0)) return;
+    pendingFrames += static_cast<double>(seconds) * kSampleRate;
+    const int frames = static_cast<int>(pendingFrames);
+    pendingFrames -= frames;
+    const std::lock_guard lock(mutex);
+    mixer.Skip(frames);
+  }
+
   ClipId Add(AudioClip clip) {
     const std::string name = Folded(clip.name);
     {
@@ -97,9 +110,16 @@ struct AudioSystem::State {
   }
 };
 
-AudioSystem::AudioSystem(AudioOutput output) : state_(std::make_unique<State>()) {
+AudioSystem::AudioSystem(AudioOutput output) : state_(std::make_shared<State>()) {
   if (output == AudioOutput::Device) state_->OpenDevice();
   gCurrent = this;
+  // Each logic frame opens a new frame for Play and, with no device, moves the voices on by its time.
+  World::Get().OnPhase(Phase::Input, [weak = std::weak_ptr<State>(state_)] {
+    if (const auto state = weak.lock()) {
+      state->BeginFrame();
+      state->Advance(Time::unscaledDelta());
+    }
+  });
 }
 
 AudioSystem::~AudioSystem() {
@@ -193,16 +213,9 @@ bool AudioSystem::Paused() const {
   return state_->mixer.paused();
 }
 
-void AudioSystem::BeginFrame() { ++state_->frame; }
+void AudioSystem::BeginFrame() { state_->BeginFrame(); }
 
-void AudioSystem::Advance(float seconds) {
-  State& s = *state_;
-  if (s.device || !(seconds > 0)) return;
-  s.pendingFrames += static_cast<double>(seconds) * kSampleRate;
-  const int frames = static_cast<int>(s.pendingFrames);
-  s.pendingFrames -= frames;
-  s.mixer.Skip(frames);
-}
+void AudioSystem::Advance(float seconds) { state_->Advance(seconds); }
 
 void AudioSystem::MixInto(float* out, int frames) {
   const std::lock_guard lock(state_->mutex);

@@ -17,10 +17,11 @@ enum class AudioOutput { Device, None };
 // through the Music, Sfx and Master groups and a soft limiter that keeps the output within ±1.
 //
 // With a device, SDL's audio thread pulls samples through the mixer. Without one (no driver, a failed open, or the
-// dummy driver) nothing fails and nothing is heard: the game calls Advance with its frame time, which moves voices
-// on with the output discarded, so IsPlaying and clip ends behave alike either way, and tests drive MixInto to read
-// the samples. Every call is safe from the game thread while the device runs; the lock is held only for one short
-// call or one device buffer, and the device thread allocates nothing.
+// dummy driver) nothing fails and nothing is heard: Advance moves voices on by game time with the output discarded,
+// so IsPlaying and clip ends behave alike either way, and tests drive MixInto to read the samples. The system joins
+// the world's frame: at the start of every logic frame it calls BeginFrame and Advance by the frame's unscaled time.
+// Every call is safe from the game thread while the device runs; the lock is held only for one short call or one device
+// buffer, and the device thread allocates nothing.
 //
 // IsPlaying is true from Play until the clip ends or the voice is stopped, including its delay, and false while
 // the voice itself is paused. The global pause freezes voices without changing IsPlaying.
@@ -66,16 +67,17 @@ class AudioSystem {
   void SetPaused(bool paused);
   bool Paused() const;
 
-  // Marks the start of a game frame, for the once-per-frame rule of Play.
+  // Marks the start of a game frame, for the once-per-frame rule of Play. The world's frame calls it.
   void BeginFrame();
-  // Moves the mixer on by game time when there is no device; does nothing while a device keeps time.
+  // Moves the mixer on by game time when there is no device; does nothing while a device keeps time. The world's
+  // frame calls it.
   void Advance(float seconds);
   // Renders `frames` stereo frames (2 * frames floats) and moves every voice on.
   void MixInto(float* out, int frames);
 
  private:
   struct State;
-  std::unique_ptr<State> state_;
+  std::shared_ptr<State> state_;  // shared with the world's frame step, which outlives this
 };
 
 }  // namespace sw

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/errors.hpp"
+#include "platform/core/world.hpp"
 
 namespace sw {
 namespace {
@@ -290,13 +291,19 @@ TEST_F(SoundFolder, LoadsFilesByNameAndNamesWhatIsMissingOrBroken) {
   EXPECT_THROW(elsewhere.Clip("ui/click"), EngineError);
 }
 
-// Tests run with the dummy driver: the system must come up silent, report nothing, and keep game time.
+// With the dummy driver or one that fails to start, the system comes up silent, reports nothing, and keeps game
+// time.
 TEST(AudioWithoutDevice, StartsSilentlyAndKeepsTimeFromTheGame) {
-  const int errorsBefore = ErrorCount();
+  for (const char* driver : {"no-such-driver", "dummy"}) {
+    SCOPED_TRACE(driver);
+    ::setenv("SDL_AUDIODRIVER", driver, 1);
+    AudioSystem audio;
+    EXPECT_FALSE(audio.HasDevice());
+    EXPECT_EQ(AudioSystem::Current(), &audio);
+  }
+  EXPECT_EQ(ErrorCount(), 0);
+
   AudioSystem audio;
-  EXPECT_FALSE(audio.HasDevice());
-  EXPECT_EQ(AudioSystem::Current(), &audio);
-  EXPECT_EQ(ErrorCount(), errorsBefore);
 
   const VoiceId voice = audio.Play(audio.AddClip("tone", Sine(4800), 1, kRate), {.delaySeconds = 0.05f});
   audio.Advance(0.12f);
@@ -304,9 +311,16 @@ TEST(AudioWithoutDevice, StartsSilentlyAndKeepsTimeFromTheGame) {
   audio.Advance(0.04f);
   EXPECT_FALSE(audio.IsPlaying(voice));
 
-  const VoiceId loop = audio.Play(audio.AddClip("loop", Sine(480), 1, kRate), {.loop = true});
-  for (int frame = 0; frame < 120; ++frame) audio.Advance(1.f / 60);
-  EXPECT_TRUE(audio.IsPlaying(loop));
+  // The world's frames move it on by themselves, and each opens a new frame for Play.
+  const ClipId shot = audio.AddClip("shot", Sine(4800), 1, kRate);
+  const VoiceId first = audio.Play(shot);
+  World::Get().Frame();
+  const VoiceId second = audio.Play(shot);
+  EXPECT_NE(second, first);
+  for (int frame = 0; frame < 5; ++frame) World::Get().Frame();
+  EXPECT_TRUE(audio.IsPlaying(second));  // 5/60 s of 0.1 s
+  World::Get().Frame();
+  EXPECT_FALSE(audio.IsPlaying(second));
 }
 
 }  // namespace
