@@ -44,8 +44,12 @@ AudioMixer::Voice* AudioMixer::Find(VoiceId id) {
 
 const AudioMixer::Voice* AudioMixer::Find(VoiceId id) const { return const_cast<AudioMixer*>(this)->Find(id); }
 
+void AudioMixer::Share(VoiceId voice) {
+  if (Voice* v = Find(voice)) ++v->holders;
+}
+
 void AudioMixer::Stop(VoiceId voice) {
-  if (Voice* v = Find(voice)) v->clip = nullptr;
+  if (Voice* v = Find(voice); v && --v->holders <= 0) v->clip = nullptr;
 }
 
 void AudioMixer::SetVoicePaused(VoiceId voice, bool paused) {

@@ -21,6 +21,8 @@ class AudioMixer {
 
   // Starts `clip` (which must outlive the voice). Returns an empty id when every voice is busy.
   VoiceId Start(const AudioClip& clip, const PlayParams& params);
+  // Hands a playing voice to one more caller: it then takes one more Stop to end.
+  void Share(VoiceId voice);
   void Stop(VoiceId voice);
   void SetVoicePaused(VoiceId voice, bool paused);
   bool IsPlaying(VoiceId voice) const;
@@ -45,6 +47,7 @@ class AudioMixer {
     float gain = 1;
     float pitch = 1;
     int delayFrames = 0;
+    int holders = 1;  // callers that Play gave this voice to and that have not stopped it
     AudioGroup group = AudioGroup::Sfx;
     bool loop = false;
     bool paused = false;

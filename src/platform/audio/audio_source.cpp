@@ -36,8 +36,8 @@ const FieldType& FieldTraits<AudioGroup>::Type() {
 }
 
 void AudioSource::Describe(Fields& f) {
-  f("clip", clip)("volume", volume)("pitch", pitch)("loop", loop)("playOnWake", playOnWake)("delay", delay)("group",
-                                                                                                            group);
+  f("clip", clip)("volume", volume)("pitch", pitch)("loop", loop);
+  f("playOnWake", playOnWake)("delay", delay)("group", group);
 }
 
 void AudioSource::Play() {

@@ -9,12 +9,6 @@
 
 namespace sw {
 
-// Group fields read and write "master", "music" or "sfx", in any case.
-template <>
-struct FieldTraits<AudioGroup> {
-  static const FieldType& Type();
-};
-
 // Plays `clip` (a sound name, see AudioSystem::Clip) with its own volume, pitch, loop, delay and group. With
 // playOnWake and a clip it starts each time it is enabled; it stops when it or its object is disabled or destroyed.
 // With no AudioSystem in the process it stays silent and reports nothing.

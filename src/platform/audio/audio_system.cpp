@@ -91,10 +91,12 @@ struct AudioSystem::State {
   void Advance(float seconds) {
     if (device || !(seconds > 0)) return;
     pendingFrames += static_cast<double>(seconds) * kSampleRate;
-    const int frames = static_cast<int>(pendingFrames);
-    pendingFrames -= frames;
     const std::lock_guard lock(mutex);
-    mixer.Skip(frames);
+    while (pendingFrames >= 1) {
+      const int frames = static_cast<int>(std::min(pendingFrames, double(kSampleRate) * 60));  // a minute at a time
+      pendingFrames -= frames;
+      mixer.Skip(frames);
+    }
   }
 
   ClipId Add(AudioClip clip) {
@@ -169,7 +171,10 @@ VoiceId AudioSystem::Play(ClipId clip, const PlayParams& params) {
   if (!clip || clip.index > s.clips.size()) throw EngineError("no sound clip has id " + std::to_string(clip.index));
   State::LastStart& last = s.lastStarts[clip.index - 1];
   const std::lock_guard lock(s.mutex);
-  if (last.frame == s.frame && s.mixer.Exists(last.voice)) return last.voice;
+  if (last.frame == s.frame && s.mixer.Exists(last.voice)) {
+    s.mixer.Share(last.voice);
+    return last.voice;
+  }
   last = {s.frame, s.mixer.Start(s.clips[clip.index - 1], params)};
   return last.voice;
 }

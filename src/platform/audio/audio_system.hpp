@@ -51,9 +51,10 @@ class AudioSystem {
   ClipId AddClip(std::string_view name, std::span<const float> samples, int channels, int sampleRate);
 
   // Starts a voice. A clip already started in this frame returns that voice instead, so an effect triggered many
-  // times at once sounds once. Returns an empty id when every voice is busy. Throws EngineError for an id that
-  // names no clip.
+  // times at once sounds once; such a shared voice ends only when every caller it was given to has stopped it.
+  // Returns an empty id when every voice is busy. Throws EngineError for an id that names no clip.
   VoiceId Play(ClipId clip, const PlayParams& params = {});
+  // Ends the voice, or gives up this caller's share of it. Call it once per Play.
   void Stop(VoiceId voice);
   void Pause(VoiceId voice);
   void Unpause(VoiceId voice);

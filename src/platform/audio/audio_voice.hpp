@@ -9,6 +9,16 @@ namespace sw {
 enum class AudioGroup : uint8_t { Master, Music, Sfx };
 inline constexpr int kAudioGroupCount = 3;
 
+// Content reads and writes a group as "master", "music" or "sfx", in any case. Declared beside the type so that no
+// description ever sees the plain numeric form of an enum for it.
+struct FieldType;
+template <class T, class>
+struct FieldTraits;
+template <>
+struct FieldTraits<AudioGroup, void> {
+  static const FieldType& Type();
+};
+
 // A loaded clip. The default value names no clip.
 struct ClipId {
   uint32_t index = 0;

@@ -111,6 +111,26 @@ TEST_F(SourceTest, PlayPauseAndStopFromCode) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+TEST_F(SourceTest, SourcesStartingOneClipTogetherShareAVoiceThatOutlivesEachOfThem) {
+  std::vector<AudioSource*> sources;
+  for (const char* name : {"Wreck1", "Wreck2", "Wreck3"}) {
+    Object& wreck = World::Get().Create(name);
+    wreck.SetActive(false);
+    auto& source = wreck.Add<AudioSource>();
+    source.clip = "beep";
+    sources.push_back(&source);
+  }
+  for (AudioSource* source : sources) source->object().SetActive(true);
+  EXPECT_NEAR(Peak(Render(480)), 0.5f, 0.03f);  // one voice, not three
+  sources[0]->object().SetActive(false);
+  sources[2]->Stop();
+  EXPECT_TRUE(sources[1]->isPlaying());
+  EXPECT_GT(Peak(Render(480)), 0.4f);
+  sources[1]->object().Destroy();
+  World::Get().Frame();
+  EXPECT_EQ(Peak(Render(480)), 0.f);
+}
+
 TEST_F(SourceTest, UnknownClipIsAnErrorNamingIt) {
   auto& source = World::Get().Create("Speaker").Add<AudioSource>();
   source.clip = "Kaboom";

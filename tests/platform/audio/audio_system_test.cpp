@@ -196,9 +196,18 @@ TEST_F(OfflineMixer, ClipStartedManyTimesInOneFramePlaysOnce) {
   EXPECT_NEAR(Peak(Render(audio, 4800)), 2 * kQuiet, 0.01f);  // two voices in phase, not eleven
 
   audio.BeginFrame();
-  const VoiceId next = audio.Play(shot);
+  const VoiceId next = audio.Play(shot, {.loop = true});
   EXPECT_NE(next, first);
   EXPECT_TRUE(audio.IsPlaying(next));
+
+  // A voice given to several callers lasts until the last of them stops it.
+  audio.BeginFrame();
+  const VoiceId shared = audio.Play(shot, {.loop = true});
+  EXPECT_EQ(audio.Play(shot), shared);
+  audio.Stop(shared);
+  EXPECT_TRUE(audio.IsPlaying(shared));
+  audio.Stop(shared);
+  EXPECT_FALSE(audio.IsPlaying(shared));
 }
 
 TEST_F(OfflineMixer, StaleVoiceIdsTouchNothing) {
