@@ -48,8 +48,8 @@ void AudioSource::Play() {
     audio->Unpause(voice_);
     if (audio->IsPlaying(voice_)) return;
   }
-  if (clip.empty()) throw EngineError("the sound source has no clip to play");
-  const ClipId id = audio->Clip(clip);
+  if (!clip) throw EngineError("the sound source has no clip to play");
+  const ClipId id = audio->Clip(clip.name());
   audio->Stop(voice_);
   voice_ = audio->Play(id, {.volume = volume, .pitch = pitch, .loop = loop, .delaySeconds = delay, .group = group});
 }
@@ -74,7 +74,7 @@ bool AudioSource::isPlaying() const {
 
 void AudioSource::OnEnable() {
   // A source added by code gets its clip after it is enabled, and plays when told.
-  if (playOnWake && !clip.empty()) Play();
+  if (playOnWake && clip) Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }

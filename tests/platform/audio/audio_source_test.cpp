@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/audio/audio_system.hpp"
-#include "platform/content/registry.hpp"
+#include "platform/content/documents.hpp"
+#include "platform/content/templates.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/world.hpp"
 
@@ -55,7 +58,7 @@ TEST_F(SourceTest, PlaysOnWakeWithItsSettingsAndStopsWithItsObject) {
   Object& ship = World::Get().Create("Ship");
   ship.SetActive(false);
   auto& source = ship.Add<AudioSource>();
-  source.clip = "beep";
+  source.clip = Sound("beep");
   source.volume = 0.5f;
   source.pitch = 2;
   source.delay = 0.01f;
@@ -87,7 +90,7 @@ TEST_F(SourceTest, PlaysOnWakeWithItsSettingsAndStopsWithItsObject) {
 TEST_F(SourceTest, PlayPauseAndStopFromCode) {
   auto& source = World::Get().Create("Speaker").Add<AudioSource>();  // no clip yet: nothing plays, nothing fails
   EXPECT_FALSE(source.isPlaying());
-  source.clip = "BEEP";
+  source.clip = Sound("BEEP");
   source.group = AudioGroup::Music;
   audio.SetGroupVolumeDb(AudioGroup::Music, AudioSystem::kMinDb);
   Render(480);  // past the volume glide
@@ -117,7 +120,7 @@ TEST_F(SourceTest, SourcesStartingOneClipTogetherShareAVoiceThatOutlivesEachOfTh
     Object& wreck = World::Get().Create(name);
     wreck.SetActive(false);
     auto& source = wreck.Add<AudioSource>();
-    source.clip = "beep";
+    source.clip = Sound("beep");
     sources.push_back(&source);
   }
   for (AudioSource* source : sources) source->object().SetActive(true);
@@ -132,46 +135,63 @@ TEST_F(SourceTest, SourcesStartingOneClipTogetherShareAVoiceThatOutlivesEachOfTh
 }
 
 TEST_F(SourceTest, UnknownClipIsAnErrorNamingIt) {
-  auto& source = World::Get().Create("Speaker").Add<AudioSource>();
-  source.clip = "Kaboom";
   try {
-    source.Play();
+    Sound("Kaboom");
     FAIL() << "must throw";
   } catch (const EngineError& e) {
     EXPECT_NE(std::string(e.what()).find("Kaboom"), std::string::npos) << e.what();
   }
 
-  // Through playOnWake the engine reports it with the object and carries on.
-  Object& other = World::Get().Create("Other");
-  other.SetActive(false);
-  other.Add<AudioSource>().clip = "Kaboom";
-  const int before = ErrorCount();
-  other.SetActive(true);
-  EXPECT_EQ(ErrorCount(), before + 1);
+  // Content names the file and line.
+  struct Cue {
+    Sound sound;
+    void Describe(Fields& f) { f("sound", sound); }
+  } cue;
+  ReadXml("<cue sound=\"Beep\"/>", cue, "cues.xml");
+  EXPECT_EQ(cue.sound.name(), "Beep");
+  try {
+    ReadXml("\n<cue sound=\"Kaboom\"/>", cue, "cues.xml");
+    FAIL() << "must throw";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file(), "cues.xml");
+    EXPECT_EQ(e.line(), 2);
+    EXPECT_NE(std::string(e.what()).find("Kaboom"), std::string::npos) << e.what();
+  }
 }
 
-class NullContext : public FieldContext {
- public:
-  void DeferReference(std::string_view, void*, bool (*)(void*, Object*)) override {}
-  Object* MapObject(Object* o) override { return o; }
-  Component* MapComponent(Component* c) override { return c; }
-};
+TEST_F(SourceTest, TemplatesDescribeASourceInContent) {
+  const auto folder = std::filesystem::temp_directory_path() / ("source-templates-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "speaker.xml")
+      << R"(<object name="Speaker"><AudioSource clip="BEEP" volume="0.5" loop="true" group="Music"/></object>)";
+  Templates::LoadFolder(folder.string());
+  std::filesystem::remove_all(folder);
 
-TEST(AudioSourceContent, IsRegisteredAndReadsGroupsByName) {
-  const ComponentType* type = ComponentRegistry::Find("AudioSource");
-  ASSERT_NE(type, nullptr);
-  EXPECT_NE(dynamic_cast<AudioSource*>(type->create().get()), nullptr);
+  audio.SetGroupVolumeDb(AudioGroup::Music, -6);
+  Object& speaker = Template("Speaker").Instantiate();
+  auto* source = speaker.Get<AudioSource>();
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->group, AudioGroup::Music);
+  EXPECT_TRUE(source->isPlaying());
+  const std::vector<float> out = Render(3 * kClipFrames);
+  EXPECT_NEAR(Peak({out.begin() + 2 * kClipFrames, out.end()}), 0.5f * 0.5f * std::pow(10.f, -6.f / 20), 0.01f);
+  EXPECT_EQ(ErrorCount(), 0);
+}
 
-  const FieldType& groupField = FieldTraits<AudioGroup>::Type();
-  NullContext context;
-  AudioGroup group = AudioGroup::Sfx;
-  groupField.parse("Music", &group, context);
-  EXPECT_EQ(group, AudioGroup::Music);
-  EXPECT_EQ(groupField.format(&group), "music");
-  groupField.parse("master", &group, context);
-  EXPECT_EQ(group, AudioGroup::Master);
-  EXPECT_THROW(groupField.parse("2", &group, context), EngineError);
-  EXPECT_THROW(groupField.parse("loud", &group, context), EngineError);
+TEST(AudioSourceContent, GroupsAreReadAndWrittenByName) {
+  struct Mix {
+    AudioGroup group = AudioGroup::Sfx;
+    void Describe(Fields& f) { f("group", group); }
+  } mix;
+  ReadXml(R"(<mix group="Music"/>)", mix);
+  EXPECT_EQ(mix.group, AudioGroup::Music);
+  EXPECT_NE(WriteXml(mix, "mix").find(R"(group="music")"), std::string::npos);
+  ReadXml(R"(<mix group="MASTER"/>)", mix);
+  EXPECT_EQ(mix.group, AudioGroup::Master);
+  for (const char* bad : {"2", "loud", ""}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(ReadXml(std::string(R"(<mix group=")") + bad + R"("/>)", mix), ContentError);
+  }
 }
 
 TEST(AudioSourceAlone, StaysSilentWithoutAnAudioSystem) {
@@ -179,7 +199,7 @@ TEST(AudioSourceAlone, StaysSilentWithoutAnAudioSystem) {
   Object& o = World::Get().Create("Quiet");
   o.SetActive(false);
   auto& source = o.Add<AudioSource>();
-  source.clip = "anything";
+  source.clip = Sound("anything");
   o.SetActive(true);
   source.Play();
   source.Pause();
