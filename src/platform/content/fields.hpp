@@ -4,7 +4,9 @@
 //   void Describe(Fields& f) override { f("bullet", bullet)("firePoints", firePoints)("target", target, kOptional); }
 //
 // In XML a field is an attribute by default, a child element with kChild (repeated for lists), or the element's
-// text with kText. Lists of plain values in an attribute are separated by spaces.
+// text with kText; records are always child elements. A list named "Wrapper/Item" sits in one wrapper element
+// with an element per item. Lists of plain values in an attribute are separated by spaces. A field left out of
+// Describe is not part of any document.
 #pragma once
 
 #include <cstddef>
@@ -37,7 +39,7 @@ enum class FieldKind : uint8_t { Bool, Int, Real, Text, Other };
 
 // How one C++ type is read, written and copied. One static instance per type, made by FieldTraits.
 struct FieldType {
-  FieldShape shape;
+  FieldShape shape = FieldShape::Value;
   FieldKind kind = FieldKind::Other;
   // Values: text form. Parse throws EngineError on bad text.
   void (*parse)(std::string_view text, void* value, FieldContext& ctx) = nullptr;
@@ -49,9 +51,10 @@ struct FieldType {
   size_t (*size)(const void* list) = nullptr;
   void (*resize)(void* list, size_t n) = nullptr;
   void* (*at)(void* list, size_t i) = nullptr;
-  // Copies a value into a clone, mapping references into the cloned hierarchy.
+  // Copies a value into a clone, mapping references into the cloned hierarchy. Null: plain assignment is not
+  // possible and records or lists copy field by field.
   void (*copy)(void* dst, const void* src, FieldContext& ctx) = nullptr;
-  // References are resolved after the whole hierarchy exists; an absent one is an error unless kOptional.
+  // References resolve once the whole hierarchy exists; an absent one is an error unless kOptional.
   bool reference = false;
 };
 
@@ -76,7 +79,8 @@ class Fields {
 class FieldContext {
  public:
   virtual ~FieldContext() = default;
-  // Remembers a reference by path, to bind once the hierarchy is complete.
+  // Remembers a reference by path, to bind once the hierarchy is complete. `bind` returns false when the
+  // target lacks what the reference needs.
   virtual void DeferReference(std::string_view path, void* ref, bool (*bind)(void* ref, Object* target)) = 0;
   // Maps an object or component of a cloned source to its copy; outside the source, itself.
   virtual Object* MapObject(Object* source) = 0;
@@ -84,8 +88,6 @@ class FieldContext {
 };
 
 namespace detail {
-template <class T>
-std::string FormatNumber(const T& v);
 void ParseNumber(std::string_view text, long long& out);
 void ParseNumber(std::string_view text, double& out);
 std::string FormatReal(double v);
@@ -94,7 +96,6 @@ void CopyPlain(void* dst, const void* src, FieldContext&) {
   *static_cast<T*>(dst) = *static_cast<const T*>(src);
 }
 Component* ComponentOf(Object& target, bool (*is)(Component*));
-Object* ObjectOfComponent(Component* c);
 Object* ObjectOfTransform(Transform* t);
 Transform* TransformOfObject(Object* o);
 }  // namespace detail
@@ -104,20 +105,16 @@ template <class T>
 struct FieldTraits<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>>> {
   static const FieldType& Type() {
     static const FieldType t{
-        FieldShape::Value,
-        FieldKind::Int,
-        [](std::string_view s, void* v, FieldContext&) {
-          long long n;
-          detail::ParseNumber(s, n);
-          *static_cast<T*>(v) = static_cast<T>(n);
-        },
-        [](const void* v) { return std::to_string(static_cast<long long>(*static_cast<const T*>(v))); },
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        detail::CopyPlain<T>};
+        .shape = FieldShape::Value,
+        .kind = FieldKind::Int,
+        .parse =
+            [](std::string_view s, void* v, FieldContext&) {
+              long long n;
+              detail::ParseNumber(s, n);
+              *static_cast<T*>(v) = static_cast<T>(n);
+            },
+        .format = [](const void* v) { return std::to_string(static_cast<long long>(*static_cast<const T*>(v))); },
+        .copy = detail::CopyPlain<T>};
     return t;
   }
 };
@@ -125,74 +122,58 @@ struct FieldTraits<T, std::enable_if_t<(std::is_integral_v<T> && !std::is_same_v
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static const FieldType& Type() {
-    static const FieldType t{FieldShape::Value,
-                             FieldKind::Real,
-                             [](std::string_view s, void* v, FieldContext&) {
-                               double d;
-                               detail::ParseNumber(s, d);
-                               *static_cast<T*>(v) = static_cast<T>(d);
-                             },
-                             [](const void* v) { return detail::FormatReal(*static_cast<const T*>(v)); },
-                             nullptr,
-                             nullptr,
-                             nullptr,
-                             nullptr,
-                             nullptr,
-                             detail::CopyPlain<T>};
+    static const FieldType t{.shape = FieldShape::Value,
+                             .kind = FieldKind::Real,
+                             .parse =
+                                 [](std::string_view s, void* v, FieldContext&) {
+                                   double d;
+                                   detail::ParseNumber(s, d);
+                                   *static_cast<T*>(v) = static_cast<T>(d);
+                                 },
+                             .format = [](const void* v) { return detail::FormatReal(*static_cast<const T*>(v)); },
+                             .copy = detail::CopyPlain<T>};
     return t;
   }
 };
 
-template <>
-struct FieldTraits<bool> {
-  static const FieldType& Type();
-};
-template <>
-struct FieldTraits<std::string> {
-  static const FieldType& Type();
-};
-template <>
-struct FieldTraits<Vec2> {
-  static const FieldType& Type();
-};
-template <>
-struct FieldTraits<Vec3> {
-  static const FieldType& Type();
-};
-template <>
-struct FieldTraits<Color> {
-  static const FieldType& Type();
-};
-template <>
-struct FieldTraits<Rect> {
-  static const FieldType& Type();
-};
+// Plain values with a fixed text form: "true"/"false" (also 1/0), texts as they are, "x y", "x y z",
+// "#rrggbb[aa]" or "r g b a", "x y w h".
+#define SW_PLAIN_FIELD(T)           \
+  template <>                       \
+  struct FieldTraits<T> {           \
+    static const FieldType& Type(); \
+  }
+SW_PLAIN_FIELD(bool);
+SW_PLAIN_FIELD(std::string);
+SW_PLAIN_FIELD(Vec2);
+SW_PLAIN_FIELD(Vec3);
+SW_PLAIN_FIELD(Color);
+SW_PLAIN_FIELD(Rect);
+#undef SW_PLAIN_FIELD
 
 // Records: anything with a Describe(Fields&) member.
 template <class T>
-    struct FieldTraits < T,
-    std::enable_if_t < std::is_class_v<T>&& requires(T& t, Fields& f) {
+concept DescribedRecord = std::is_class_v<T> && requires(T& t, Fields& f) {
   t.Describe(f);
-} >> {static const FieldType &
-      Type(){static const FieldType t{FieldShape::Record, FieldKind::Other, nullptr, nullptr,
-                                      [](void* v, Fields& f) { static_cast<T*>(v)->Describe(f); }};
-return t;
-}  // namespace sw
-}
-;
+};
+
+template <DescribedRecord T>
+struct FieldTraits<T> {
+  static const FieldType& Type() {
+    static const FieldType t{.shape = FieldShape::Record,
+                             .describe = [](void* v, Fields& f) { static_cast<T*>(v)->Describe(f); }};
+    return t;
+  }
+};
 
 template <class T>
 struct FieldTraits<std::vector<T>> {
   static const FieldType& Type() {
-    static const FieldType t{FieldShape::List,
-                             FieldKind::Other,
-                             nullptr,
-                             nullptr,
-                             nullptr,
-                             &FieldTraits<T>::Type(),
-                             [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); },
-                             [](void* l, size_t n) { static_cast<std::vector<T>*>(l)->resize(n); },
-                             [](void* l, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(l))[i]; }};
+    static const FieldType t{.shape = FieldShape::List,
+                             .element = &FieldTraits<T>::Type(),
+                             .size = [](const void* l) { return static_cast<const std::vector<T>*>(l)->size(); },
+                             .resize = [](void* l, size_t n) { static_cast<std::vector<T>*>(l)->resize(n); },
+                             .at = [](void* l, size_t i) -> void* { return &(*static_cast<std::vector<T>*>(l))[i]; }};
     return t;
   }
 };
@@ -215,31 +196,25 @@ struct FieldTraits<Ref<T>> {
     }
     return true;
   }
+  static void Copy(void* dst, const void* src, FieldContext& ctx) {
+    auto& d = *static_cast<Ref<T>*>(dst);
+    T* target = static_cast<const Ref<T>*>(src)->get();
+    if (!target) return void(d = nullptr);
+    if constexpr (std::is_same_v<T, Object>) {
+      d = Ref<T>(ctx.MapObject(target));
+    } else if constexpr (std::is_same_v<T, Transform>) {
+      d = Ref<T>(detail::TransformOfObject(ctx.MapObject(detail::ObjectOfTransform(target))));
+    } else {
+      d = Ref<T>(dynamic_cast<T*>(ctx.MapComponent(target)));
+    }
+  }
   static const FieldType& Type() {
     static const FieldType t{
-        FieldShape::Value,
-        FieldKind::Text,
-        [](std::string_view s, void* v, FieldContext& ctx) { ctx.DeferReference(s, v, &Bind); },
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        nullptr,
-        [](void* dst, const void* src, FieldContext& ctx) {
-          auto& d = *static_cast<Ref<T>*>(dst);
-          const auto& s = *static_cast<const Ref<T>*>(src);
-          T* target = s.get();
-          if (!target) return void(d = nullptr);
-          if constexpr (std::is_same_v<T, Object>) {
-            d = Ref<T>(ctx.MapObject(target));
-          } else if constexpr (std::is_same_v<T, Transform>) {
-            d = Ref<T>(detail::TransformOfObject(ctx.MapObject(detail::ObjectOfTransform(target))));
-          } else {
-            d = Ref<T>(dynamic_cast<T*>(ctx.MapComponent(target)));
-          }
-        },
-        true};
+        .shape = FieldShape::Value,
+        .kind = FieldKind::Text,
+        .parse = [](std::string_view s, void* v, FieldContext& ctx) { ctx.DeferReference(s, v, &Bind); },
+        .copy = &Copy,
+        .reference = true};
     return t;
   }
 };
