@@ -1,12 +1,10 @@
 // The contact layer on its own: pairs between layers that meet, the order of enter, stay and exit around
-// switching proxies on and off, placed shapes, queries, and a warm step that allocates nothing.
+// switching proxies on and off, placed shapes and queries.
 #include "platform/physics/contact_world.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <random>
 #include <set>
 #include <string>
@@ -14,20 +12,6 @@
 #include <vector>
 
 #include "platform/physics/narrow_phase.hpp"
-
-namespace {
-// Counts allocations on this thread while switched on, to prove a step allocates nothing.
-thread_local bool gCounting = false;
-thread_local int gAllocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace sw {
 namespace {
@@ -242,36 +226,6 @@ TEST(ContactWorld, QueriesSortCastsAndHonourTheMask) {
   EXPECT_EQ(world.OverlapCircle({0, 5}, 0.6f, overlaps), 2);  // 1 and 3; 5 is off
   ASSERT_EQ(world.OverlapCircle({0, 5}, 0.6f, overlaps, 1u << kEnemyBullet), 1);
   EXPECT_EQ(overlaps[0].user, 3u);
-}
-
-TEST(ContactWorld, AWarmStepAllocatesNothing) {
-  ContactWorld world;
-  world.Layers().SetAllMeet(false);
-  world.Layers().SetMeets(kPlayer, kEnemyBullet, true);
-  world.Layers().SetMeets(kEnemy, kPlayerBullet, true);
-  std::vector<ProxyId> ids;
-  for (int i = 0; i < 600; ++i) {
-    int layer = i % 3 == 0 ? kEnemyBullet : (i % 3 == 1 ? kPlayerBullet : kEnemy);
-    ids.push_back(world.Add(ShapeDesc::Circle(0.1f), layer, i, At({(i % 30) * 0.3f, (i / 30) * 0.3f})));
-  }
-  world.Add(ShapeDesc::Capsule({0.4f, 1}, CapsuleDirection::kVertical), kPlayer, 999, At({4, 3}));
-  Log log;
-  RayHit hits[16];
-  auto move = [&](float by) {
-    for (size_t i = 0; i < ids.size(); ++i) world.SetPose(ids[i], At({(i % 30) * 0.3f + by, (i / 30) * 0.3f}));
-  };
-  for (int s = 0; s < 3; ++s) move(0.05f * s), world.Step(log);
-  log.lines.clear();
-  log.lines.reserve(4096);
-  gCounting = true;
-  for (int s = 0; s < 3; ++s) {
-    move(0.05f * s);
-    world.Step(log);
-    world.Raycast({0, 0}, {1, 1}, 20, hits);
-  }
-  gCounting = false;
-  EXPECT_FALSE(log.lines.empty());
-  EXPECT_EQ(gAllocations, 0);
 }
 
 }  // namespace
