@@ -229,16 +229,21 @@ void ContactWorld::KeepBelieved() {
 }
 
 void ContactWorld::Gather() {
+  // A shape placed by a broken pose (a zero scale inverted, say) has no place on a grid; it meets nothing.
+  auto searched = [](const Proxy& p) {
+    return p.alive && p.enabled && std::isfinite(p.geometry.lower.x) && std::isfinite(p.geometry.lower.y) &&
+           std::isfinite(p.geometry.upper.x) && std::isfinite(p.geometry.upper.y);
+  };
   std::array<uint32_t, LayerMatrix::kLayers + 1> cursor{};
   for (const Proxy& p : proxies_) {
-    if (p.alive && p.enabled) ++cursor[p.layer + 1];
+    if (searched(p)) ++cursor[p.layer + 1];
   }
   for (int l = 0; l < LayerMatrix::kLayers; ++l) cursor[l + 1] += cursor[l];
   layerStart_ = cursor;
   entries_.resize(cursor[LayerMatrix::kLayers]);
   for (uint32_t slot = 0; slot < proxies_.size(); ++slot) {
     const Proxy& p = proxies_[slot];
-    if (p.alive && p.enabled) entries_[cursor[p.layer]++] = {p.geometry.lower, p.geometry.upper, slot};
+    if (searched(p)) entries_[cursor[p.layer]++] = {p.geometry.lower, p.geometry.upper, slot};
   }
 }
 
