@@ -7,7 +7,7 @@
 
 namespace sw {
 
-// The moving part of an object: its motion is integrated at the fixed physics step and written to the transform.
+// What moves an object: its motion is integrated at the fixed physics step and written to the transform.
 // A body under a moving parent is carried along, since each step starts from the transform's world pose.
 class Body : public Component {
  public:

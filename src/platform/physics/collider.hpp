@@ -9,7 +9,7 @@ namespace sw {
 
 class Body;
 
-// The common part of every collider: its offset, its place in the contact world while it is enabled (the
+// What every collider shares: its offset, its place in the contact world while it is enabled (the
 // component enabled and its object active), and the body it belongs to. Every collider is a trigger.
 class Collider : public Component {
  public:

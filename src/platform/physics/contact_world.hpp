@@ -64,8 +64,8 @@ class ContactWorld {
   ProxyId Add(const ShapeDesc& shape, int layer, uint32_t user, const Affine& pose = {}, bool enabled = true);
   // Reports exit for each of the proxy's contacts through `sink` before returning. A stale handle is ignored.
   void Remove(ProxyId id, ContactSink& sink);
-  // Switching off reports exit for each contact through `sink` before returning, and the proxy takes no further
-  // part in the step being delivered. Switching on raises enter at the next step for what it already overlaps.
+  // Switching off reports exit for each contact through `sink` before returning, and the proxy gets no further
+  // enter or stay in a step being delivered. Switching on raises enter at the next step for what it overlaps.
   void SetEnabled(ProxyId id, bool enabled, ContactSink& sink);
   void SetPose(ProxyId id, const Affine& pose);
   void SetShape(ProxyId id, const ShapeDesc& shape);

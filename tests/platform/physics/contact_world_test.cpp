@@ -228,5 +228,26 @@ TEST(ContactWorld, QueriesSortCastsAndHonourTheMask) {
   EXPECT_EQ(overlaps[0].user, 3u);
 }
 
+// Casts against turned boxes and capsules land on the surface, not short of it or inside it.
+TEST(ContactWorld, CastsMeetTurnedShapesExactly) {
+  ContactWorld world;
+  world.Add(ShapeDesc::Box({2, 1}), 0, 1);
+  world.Add(ShapeDesc::Capsule({0.5f, 2}, CapsuleDirection::kVertical), 0, 2, At({3, 0}));
+  world.Add(ShapeDesc::Capsule({0.5f, 2}, CapsuleDirection::kVertical), 0, 3, At({-3, 0}, 90));  // lying down
+  RayHit hits[4];
+  auto check = [&](const char* what, int count, float distance, Vec2 normal) {
+    ASSERT_GE(count, 1) << what;
+    EXPECT_NEAR(hits[0].distance, distance, 1e-4f) << what;
+    EXPECT_NEAR(hits[0].normal.x, normal.x, 1e-3f) << what;
+    EXPECT_NEAR(hits[0].normal.y, normal.y, 1e-3f) << what;
+  };
+  check("diamond onto box", world.BoxCast({0, 5}, {1, 1}, 45, {0, -1}, 10, hits), 5 - 0.70711f - 0.5f, {0, 1});
+  check("ray into capsule side", world.Raycast({2, 0.5f}, {1, 0}, 10, hits), 0.75f, {-1, 0});
+  check("ray onto capsule cap", world.Raycast({3, 5}, {0, -1}, 10, hits), 4, {0, 1});
+  check("ray along lying capsule", world.Raycast({-6, 0}, {1, 0}, 2.5f, hits), 2, {-1, 0});
+  check("circle onto box corner", world.CircleCast({3, 2.5f}, 0.5f, {-1, -1}, 10, hits), 2 * 1.41421f - 0.5f,
+        {0.70711f, 0.70711f});
+}
+
 }  // namespace
 }  // namespace sw
