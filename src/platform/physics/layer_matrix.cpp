@@ -54,6 +54,10 @@ LayerMatrix LayerMatrix::Parse(std::string_view text, const std::string& file) {
   m.SetAllMeet(false);
   int count = 0;
   for (pugi::xml_node layer : root.children("layer")) {
+    for (pugi::xml_attribute a : layer.attributes()) {
+      std::string_view key = a.name();
+      if (key != "name" && key != "meets") fail(layer, "unknown layer attribute '" + std::string(key) + "'");
+    }
     std::string_view name = layer.attribute("name").value();
     if (name.empty()) fail(layer, "a layer needs a name");
     if (m.IndexOf(name) >= 0) fail(layer, "layer '" + std::string(name) + "' is named twice");

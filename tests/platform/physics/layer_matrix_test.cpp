@@ -43,6 +43,7 @@ TEST(LayerMatrix, BadFilesNameFileAndLine) {
       {"<layers>\n  <layer name=\"A\"/>\n  <layer name=\"a\"/>\n</layers>", 3},
       {"<layers>\n\n  <layer/>\n</layers>", 3},
       {"<layers>\n  <mask/>\n</layers>", 2},
+      {"<layers>\n  <layer name=\"A\"/>\n  <layer name=\"B\" meet=\"A\"/>\n</layers>", 3},
       {"<layers>\n  <layer name=\"A\">\n</layers>", 3},
   };
   for (const Case& c : cases) {
