@@ -3,9 +3,13 @@
 #include "platform/physics/physics.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "platform/content/templates.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
@@ -185,6 +189,39 @@ TEST_F(PhysicsTest, QueriesReturnCollidersByLayer) {
   ASSERT_EQ(Physics::OverlapCircle({0, 3.5f}, 1.3f, found, Physics::Mask({"EnemyBullet"})), 1);
   EXPECT_EQ(found[0], near.Get<Collider>());
   EXPECT_THROW(Physics::Mask({"Ghost"}), EngineError);
+}
+
+// Colliders and bodies as content writes them: every field reads, and the copy touches things at once.
+TEST_F(PhysicsTest, ContentWritesCollidersAndBodies) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("physics-templates-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "wasp.xml") << R"(<object name="Wasp">
+  <CircleCollider radius="0.28" offset="0 0.1"/>
+  <Body mass="2" inertia="3" linearDrag="0.5" angularDrag="0.25" gravityScale="0"/>
+  <object name="Wing" position="0.5 0"><CapsuleCollider size="1 0.2" horizontal="true"/></object>
+  <object name="Tail" position="0 -0.5"><BoxCollider size="0.2 0.4" offset="0 -0.1"/></object>
+</object>)";
+  Templates::LoadFolder(folder.string());
+  fs::remove_all(folder);
+  Object& wasp = Template("Wasp").Instantiate({0, 0}, 0);
+  Make("Probe", {0, 0.3f}).Add<CircleCollider>().radius = 0.05f;
+  auto& circle = *wasp.Get<CircleCollider>();
+  EXPECT_EQ(circle.radius, 0.28f);
+  EXPECT_EQ(circle.offset, Vec2(0, 0.1f));
+  auto& body = *wasp.Get<Body>();
+  EXPECT_EQ(body.mass(), 2);
+  EXPECT_EQ(body.linearDrag(), 0.5f);
+  EXPECT_EQ(body.angularDrag(), 0.25f);
+  EXPECT_EQ(body.gravityScale(), 0);
+  auto& wing = *wasp.transform().Find("Wing")->object().Get<CapsuleCollider>();
+  EXPECT_TRUE(wing.horizontal);
+  EXPECT_EQ(wing.size, Vec2(1, 0.2f));
+  EXPECT_EQ(wasp.transform().Find("Tail")->object().Get<BoxCollider>()->offset, Vec2(0, -0.1f));
+  EXPECT_EQ(wing.attachedBody(), &body);
+  EXPECT_TRUE(wing.isTrigger());
+  world.Frame();
+  EXPECT_EQ(Take(), "Probe:enter Wasp");
 }
 
 }  // namespace
