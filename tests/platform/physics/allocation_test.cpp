@@ -32,6 +32,7 @@ namespace {
 
 constexpr int kPlayer = 2, kPlayerBullet = 3, kEnemy = 4, kEnemyBullet = 5;
 
+// Counts the reports of a step.
 struct Counter : ContactSink {
   int reports = 0;
   void Enter(const Contact&) override { ++reports; }
