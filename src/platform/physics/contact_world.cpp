@@ -1,6 +1,7 @@
 #include "platform/physics/contact_world.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "platform/core/errors.hpp"
@@ -79,6 +80,7 @@ ProxyId ContactWorld::Add(const ShapeDesc& shape, int layer, uint32_t user, cons
   p.user = user;
   p.alive = true;
   p.enabled = enabled;
+  queryStale_ = true;
   return {slot, p.generation};
 }
 
@@ -88,6 +90,7 @@ void ContactWorld::Remove(ProxyId id, ContactSink& sink) {
   uint32_t user = p.user;
   p.alive = p.enabled = false;
   p.offStep = step_;
+  queryStale_ = true;
   ++p.generation;
   ExitAll(id.index, id, user, sink);
   // Only now may the slot be reused: a report above may add proxies, and must not be handed this one.
@@ -98,6 +101,7 @@ void ContactWorld::SetEnabled(ProxyId id, bool enabled, ContactSink& sink) {
   Proxy& p = Checked(id);
   if (p.enabled == enabled) return;
   p.enabled = enabled;
+  queryStale_ = true;
   if (enabled) return;
   p.offStep = step_;
   ExitAll(id.index, id, p.user, sink);
@@ -115,7 +119,12 @@ void ContactWorld::SetShape(ProxyId id, const ShapeDesc& shape) {
   p.geometry = Geometry::Place(shape, p.pose);
 }
 
-void ContactWorld::SetLayer(ProxyId id, int layer) { Checked(id).layer = CheckedLayer(layer); }
+void ContactWorld::SetLayer(ProxyId id, int layer) {
+  Proxy& p = Checked(id);
+  if (p.layer == CheckedLayer(layer)) return;
+  p.layer = layer;
+  queryStale_ = true;
+}
 
 Contact ContactWorld::MakeContact(uint64_t key, uint32_t slot, ProxyId id, uint32_t user) const {
   auto side = [&](uint32_t s, ProxyId& outId, uint32_t& outUser) {
@@ -344,13 +353,32 @@ void ContactWorld::TestPair(uint32_t slotA, uint32_t slotB) {
   if (Overlaps(proxies_[slotA].geometry, proxies_[slotB].geometry)) fresh_.push_back(Key(slotA, slotB));
 }
 
+void ContactWorld::IndexForQueries() const {
+  if (!queryStale_) return;
+  queryStale_ = false;
+  std::array<uint32_t, LayerMatrix::kLayers + 1> cursor{};
+  for (const Proxy& p : proxies_) {
+    if (p.alive && p.enabled) ++cursor[p.layer + 1];
+  }
+  for (int l = 0; l < LayerMatrix::kLayers; ++l) cursor[l + 1] += cursor[l];
+  queryStart_ = cursor;
+  querySlots_.resize(cursor[LayerMatrix::kLayers]);
+  for (uint32_t slot = 0; slot < proxies_.size(); ++slot) {
+    const Proxy& p = proxies_[slot];
+    if (p.alive && p.enabled) querySlots_[cursor[p.layer]++] = slot;
+  }
+}
+
 int ContactWorld::OverlapCircle(Vec2 centre, float radius, std::span<OverlapHit> out, uint32_t mask) const {
+  IndexForQueries();
   Geometry circle = Geometry::Circle(centre, radius);
   size_t count = 0;
-  for (uint32_t slot = 0; slot < proxies_.size() && count < out.size(); ++slot) {
-    const Proxy& p = proxies_[slot];
-    if (!p.alive || !p.enabled || !((mask >> p.layer) & 1u)) continue;
-    if (Overlaps(circle, p.geometry)) out[count++] = {{slot, p.generation}, p.user};
+  for (uint32_t layers = mask; layers && count < out.size(); layers &= layers - 1) {
+    int layer = std::countr_zero(layers);
+    for (uint32_t i = queryStart_[layer]; i < queryStart_[layer + 1] && count < out.size(); ++i) {
+      const Proxy& p = proxies_[querySlots_[i]];
+      if (Overlaps(circle, p.geometry)) out[count++] = {{querySlots_[i], p.generation}, p.user};
+    }
   }
   return static_cast<int>(count);
 }
@@ -358,6 +386,7 @@ int ContactWorld::OverlapCircle(Vec2 centre, float radius, std::span<OverlapHit>
 int ContactWorld::Cast(const Geometry& shape, Vec2 direction, float distance, std::span<RayHit> out,
                        uint32_t mask) const {
   if (out.empty()) return 0;
+  IndexForQueries();
   distance = Clamp(distance, 0.f, kMaxCastDistance);
   Vec2 unit = direction.Normalized();
   Geometry end = shape.Translated(unit * distance);
@@ -365,16 +394,20 @@ int ContactWorld::Cast(const Geometry& shape, Vec2 direction, float distance, st
               {std::max(shape.upper.x, end.upper.x), std::max(shape.upper.y, end.upper.y)},
               0};
   size_t count = 0, capacity = out.size();
-  for (uint32_t slot = 0; slot < proxies_.size(); ++slot) {
-    const Proxy& p = proxies_[slot];
-    if (!p.alive || !p.enabled || !((mask >> p.layer) & 1u) || !BoundsMeet(swept, p.geometry)) continue;
-    SweepHit h;
-    if (!Sweep(shape, unit, distance, p.geometry, h)) continue;
-    if (count == capacity && h.distance >= out[capacity - 1].distance) continue;
-    // Insert in distance order; a full buffer drops its farthest hit.
-    size_t at = count < capacity ? count++ : capacity - 1;
-    for (; at > 0 && out[at - 1].distance > h.distance; --at) out[at] = out[at - 1];
-    out[at] = {{slot, p.generation}, p.user, h.point, h.normal, distance > 0 ? h.distance / distance : 0, h.distance};
+  for (uint32_t layers = mask; layers; layers &= layers - 1) {
+    int layer = std::countr_zero(layers);
+    for (uint32_t i = queryStart_[layer]; i < queryStart_[layer + 1]; ++i) {
+      uint32_t slot = querySlots_[i];
+      const Proxy& p = proxies_[slot];
+      if (!BoundsMeet(swept, p.geometry)) continue;
+      SweepHit h;
+      if (!Sweep(shape, unit, distance, p.geometry, h)) continue;
+      if (count == capacity && h.distance >= out[capacity - 1].distance) continue;
+      // Insert in distance order; a full buffer drops its farthest hit.
+      size_t at = count < capacity ? count++ : capacity - 1;
+      for (; at > 0 && out[at - 1].distance > h.distance; --at) out[at] = out[at - 1];
+      out[at] = {{slot, p.generation}, p.user, h.point, h.normal, distance > 0 ? h.distance / distance : 0, h.distance};
+    }
   }
   return static_cast<int>(count);
 }

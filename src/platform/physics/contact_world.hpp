@@ -82,7 +82,7 @@ class ContactWorld {
   void Step(ContactSink& sink);
 
   // Queries see enabled proxies on the layers of `mask`, fill the buffer and return how many they wrote. Overlaps
-  // come in index order, cast hits nearest first; hits past the buffer's end are dropped.
+  // come by layer and then index, cast hits nearest first; hits past the buffer's end are dropped.
   int OverlapCircle(Vec2 centre, float radius, std::span<OverlapHit> out,
                     uint32_t mask = LayerMatrix::kAllLayers) const;
   int Raycast(Vec2 origin, Vec2 direction, float distance, std::span<RayHit> out,
@@ -132,6 +132,7 @@ class ContactWorld {
   void ExitAll(uint32_t slot, ProxyId id, uint32_t user, ContactSink& sink);
   Contact MakeContact(uint64_t key, uint32_t slot, ProxyId id, uint32_t user) const;
   int Cast(const Geometry& shape, Vec2 direction, float distance, std::span<RayHit> out, uint32_t mask) const;
+  void IndexForQueries() const;
 
   LayerMatrix layers_;
   std::vector<Proxy> proxies_;
@@ -151,6 +152,10 @@ class ContactWorld {
   uint32_t stamp_ = 0;
   std::vector<uint64_t> fresh_;
   std::vector<Event> events_;
+  // Enabled proxies by layer for the queries, rebuilt once proxies have come, gone, switched or changed layer.
+  mutable std::vector<uint32_t> querySlots_;
+  mutable std::array<uint32_t, LayerMatrix::kLayers + 1> queryStart_{};
+  mutable bool queryStale_ = true;
   // The pairs that the sink has been told are in contact, in key order; dead ones were exited between steps.
   std::vector<Event> contacts_;
 };

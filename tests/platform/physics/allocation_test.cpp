@@ -58,7 +58,7 @@ TEST(PhysicsAllocation, AWarmContactStepAllocatesNothing) {
   auto move = [&](float by) {
     for (size_t i = 0; i < ids.size(); ++i) world.SetPose(ids[i], At({(i % 30) * 0.3f + by, (i / 30) * 0.3f}));
   };
-  for (int s = 0; s < 3; ++s) move(0.05f * s), world.Step(sink);
+  for (int s = 0; s < 3; ++s) move(0.05f * s), world.Step(sink), world.Raycast({0, 0}, {1, 1}, 20, hits);
   sink.reports = 0;
   gCounting = true;
   for (int s = 0; s < 3; ++s) {
