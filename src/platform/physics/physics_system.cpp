@@ -17,15 +17,11 @@ void StartAll(Object& object) {
   for (size_t i = 0; i < list.size(); ++i) World::Get().RunStartIfNeeded(*list[i]);
 }
 
-void Deliver(Object& to, Collider& other, bool enter, bool stay) {
+using TriggerHook = void (*)(Object& to, Collider& other);
+
+void Deliver(Object& to, Collider& other, TriggerHook hook) {
   StartAll(to);
-  if (enter) {
-    HookCaller::TriggerEnter(to, other);
-  } else if (stay) {
-    HookCaller::TriggerStay(to, other);
-  } else {
-    HookCaller::TriggerExit(to, other);
-  }
+  hook(to, other);
 }
 
 }  // namespace
@@ -120,6 +116,9 @@ void PhysicsSystem::Report(const Contact& contact, Kind kind) {
   if (!b && contact.b.index < bySlot_.size()) b = bySlot_[contact.b.index].get();
   if (!a || !b) return;
   Ref<Collider> refA(a), refB(b);
+  TriggerHook hook = kind == Kind::kEnter  ? &HookCaller::TriggerEnter
+                     : kind == Kind::kStay ? &HookCaller::TriggerStay
+                                           : &HookCaller::TriggerExit;
   // Each side's own object, then the object of its body. Enter and stay stop as soon as a hook switches either
   // collider off: its exit has gone out by then. Exits always reach every side.
   auto still = [&] {
@@ -130,10 +129,8 @@ void PhysicsSystem::Report(const Contact& contact, Kind kind) {
     Object& own = self.object();
     Body* body = self.attachedBody();
     Ref<Object> bodyObject(body ? &body->object() : nullptr);
-    Deliver(own, other, kind == Kind::kEnter, kind == Kind::kStay);
-    if (bodyObject && bodyObject.get() != &own && still() && otherRef) {
-      Deliver(*bodyObject, other, kind == Kind::kEnter, kind == Kind::kStay);
-    }
+    Deliver(own, other, hook);
+    if (bodyObject && bodyObject.get() != &own && still() && otherRef) Deliver(*bodyObject, other, hook);
   };
   side(*a, refA, *b, refB);
   if (refA && refB) side(*b, refB, *a, refA);
