@@ -249,5 +249,71 @@ TEST(ContactWorld, CastsMeetTurnedShapesExactly) {
         {0.70711f, 0.70711f});
 }
 
+// Random moves, switches, removals and additions, between steps and from inside reports: every report must fit
+// what the sink was told before, and after each step the sink must believe exactly the pairs that overlap.
+TEST(ContactWorld, ReportsStayConsistentUnderChurn) {
+  ContactWorld world;
+  world.Layers().SetAllMeet(false);
+  world.Layers().SetMeets(0, 1, true);
+  world.Layers().SetMeets(1, 1, true);
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> coord(-3, 3), unit(0, 1);
+  std::vector<ProxyId> ids;
+  uint32_t nextUser = 0;
+  auto add = [&] {
+    ShapeDesc shape = unit(random) < 0.5f ? ShapeDesc::Circle(0.3f) : ShapeDesc::Box({0.6f, 0.3f});
+    ids.push_back(world.Add(shape, nextUser % 3 == 0 ? 0 : 1, nextUser, At({coord(random), coord(random)}, 30)));
+    ++nextUser;
+  };
+  for (int i = 0; i < 80; ++i) add();
+
+  struct Believer : ContactSink {
+    std::set<std::pair<uint32_t, uint32_t>> believed;
+    std::function<void()> during;
+    static std::pair<uint32_t, uint32_t> Key(const Contact& c) { return {c.userA, c.userB}; }
+    void Enter(const Contact& c) override {
+      EXPECT_TRUE(believed.insert(Key(c)).second) << "enter twice";
+      if (during) during();
+    }
+    void Stay(const Contact& c) override {
+      EXPECT_TRUE(believed.count(Key(c))) << "stay without enter";
+      if (during) during();
+    }
+    void Exit(const Contact& c) override { EXPECT_EQ(believed.erase(Key(c)), 1u) << "exit without enter"; }
+  } sink;
+  auto pick = [&]() -> ProxyId& { return ids[std::uniform_int_distribution<size_t>(0, ids.size() - 1)(random)]; };
+  sink.during = [&] {
+    ProxyId id = pick();
+    if (world.Contains(id) && unit(random) < 0.05f) world.SetEnabled(id, false, sink);
+    if (unit(random) < 0.02f) world.Remove(pick(), sink);
+  };
+  for (int step = 0; step < 200; ++step) {
+    for (int k = 0; k < 20; ++k) {
+      ProxyId& id = pick();
+      float roll = unit(random);
+      if (!world.Contains(id)) {
+        if (roll < 0.3f) add();
+      } else if (roll < 0.7f) {
+        world.SetPose(id, At({coord(random), coord(random)}, 360 * unit(random)));
+      } else if (roll < 0.95f) {
+        world.SetEnabled(id, !world.Enabled(id), sink);
+      } else {
+        world.Remove(id, sink);
+      }
+    }
+    world.Step(sink);
+    std::set<std::pair<uint32_t, uint32_t>> truth;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      for (size_t j = 0; j < ids.size(); ++j) {
+        ProxyId a = ids[i], b = ids[j];
+        if (!world.Contains(a) || !world.Contains(b) || a.index >= b.index) continue;
+        if (!world.Enabled(a) || !world.Enabled(b) || !world.Layers().Meets(world.Layer(a), world.Layer(b))) continue;
+        if (Overlaps(world.Placed(a), world.Placed(b))) truth.insert({world.User(a), world.User(b)});
+      }
+    }
+    ASSERT_EQ(sink.believed, truth) << "after step " << step;
+  }
+}
+
 }  // namespace
 }  // namespace sw
