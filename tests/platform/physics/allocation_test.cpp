@@ -1,5 +1,7 @@
 // A warm physics step allocates nothing, for the contact world alone and with objects on it. Allocations are
-// counted by replacing the global operator new, only while a test switches counting on.
+// counted by replacing the global operator new, only while a test switches counting on. The replacement is weak:
+// another test file of this program may replace it too, and the program must still link; each test first checks
+// that this one is live.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,13 +21,26 @@ thread_local bool gCounting = false;
 thread_local int gAllocations = 0;
 }  // namespace
 
-void* operator new(std::size_t size) {
+[[gnu::weak]] void* operator new(std::size_t size) {
   if (gCounting) ++gAllocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+[[gnu::weak, gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::weak, gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+// True if the counting operator new above is the one this program calls.
+bool CountingIsLive() {
+  int before = gAllocations;
+  gCounting = true;
+  ::operator delete(::operator new(1));
+  gCounting = false;
+  bool live = gAllocations == before + 1;
+  gAllocations = before;
+  return live;
+}
+}  // namespace
 
 namespace sw {
 namespace {
@@ -43,6 +58,7 @@ struct Counter : ContactSink {
 Affine At(Vec2 p) { return Affine::Pose(p, 0, {1, 1}); }
 
 TEST(PhysicsAllocation, AWarmContactStepAllocatesNothing) {
+  if (!CountingIsLive()) GTEST_SKIP() << "another operator new is live in this program";
   ContactWorld world;
   world.Layers().SetAllMeet(false);
   world.Layers().SetMeets(kPlayer, kEnemyBullet, true);
@@ -72,6 +88,7 @@ TEST(PhysicsAllocation, AWarmContactStepAllocatesNothing) {
 }
 
 TEST(PhysicsAllocation, AWarmStepOfObjectsAllocatesNothing) {
+  if (!CountingIsLive()) GTEST_SKIP() << "another operator new is live in this program";
   World& world = World::Get();
   Physics::SetGravity({0, 0});
   for (int i = 0; i < 50; ++i) {
