@@ -15,11 +15,14 @@
 #include "platform/core/clock.hpp"
 #include "platform/core/device.hpp"
 #include "platform/core/errors.hpp"
+#include "platform/core/layers.hpp"
 #include "platform/core/main_thread_dispatcher.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/real_timers.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
+#include "platform/physics/layer_matrix.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/storage/pref_store.hpp"
 
 namespace sw {
@@ -97,6 +100,11 @@ bool Runtime::Start() {
   world.OnPhase(Phase::Commit, [this] { systems_->prefs.CommitFrame(); });
 
   try {
+    LayerMatrix layers = LayerMatrix::Load((fs::path(assetRoot_) / "data" / "physics_layers.xml").string());
+    std::vector<std::string> names;
+    for (int i = 0; i < Layers::kCount; ++i) names.push_back(layers.Name(i));
+    Layers::SetNames(std::move(names));
+    Physics::SetLayers(layers);
     Templates::LoadFolder((fs::path(assetRoot_) / "templates").string());
     Scenes::LoadFolder((fs::path(assetRoot_) / "scenes").string());
   } catch (const std::exception& e) {
