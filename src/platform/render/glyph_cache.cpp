@@ -1,12 +1,12 @@
 #include "platform/render/glyph_cache.hpp"
 
 #include <SDL2/SDL_ttf.h>
-#include <stb/stb_rect_pack.h>
 
 #include <filesystem>
 #include <unordered_map>
 
 #include "platform/core/errors.hpp"
+#include "platform/render/atlas_page.hpp"
 
 namespace sw {
 
@@ -30,13 +30,6 @@ struct OpenFont {
   int size = kOpenSize;
 };
 
-struct Page {
-  stbrp_context packer;
-  std::vector<stbrp_node> nodes;
-  std::vector<uint8_t> pixels;
-  uint32_t version = 0;
-};
-
 uint64_t Key(FontId font, int size, char32_t codepoint) {
   return (static_cast<uint64_t>(font.index) << 48) | (static_cast<uint64_t>(size) << 32) | codepoint;
 }
@@ -47,7 +40,7 @@ struct GlyphCache::State {
   std::vector<OpenFont> fonts;
   std::unordered_map<uint64_t, Glyph> glyphs;
   std::unordered_map<uint64_t, FontMetrics> metrics;
-  std::vector<std::unique_ptr<Page>> pages;
+  std::vector<AtlasPage> pages;
 
   TTF_Font* Sized(FontId id, int size) {
     OpenFont& f = At(fonts, id.index);
@@ -59,19 +52,16 @@ struct GlyphCache::State {
     return f.font.get();
   }
 
-  Page& PageWithRoom(stbrp_rect& rect) {
-    for (auto& page : pages) {
-      stbrp_pack_rects(&page->packer, &rect, 1);
-      if (rect.was_packed) return *page;
+  // The page a w x h glyph went into, and where.
+  int Place(PackRect& rect) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+      pages[i].Pack({&rect, 1});
+      if (rect.placed) return static_cast<int>(i);
     }
-    auto page = std::make_unique<Page>();
-    page->nodes.resize(kPageSize);
-    stbrp_init_target(&page->packer, kPageSize, kPageSize, page->nodes.data(), kPageSize);
-    page->pixels.assign(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-    pages.push_back(std::move(page));
-    stbrp_pack_rects(&pages.back()->packer, &rect, 1);
-    if (!rect.was_packed) throw EngineError("glyph larger than a glyph page");
-    return *pages.back();
+    pages.emplace_back(kPageSize);
+    pages.back().Pack({&rect, 1});
+    if (!rect.placed) throw EngineError("glyph larger than a glyph page");
+    return static_cast<int>(pages.size() - 1);
   }
 };
 
@@ -143,17 +133,16 @@ const Glyph& GlyphCache::Rasterise(FontId font, int sizePx, char32_t codepoint) 
       if (alpha(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
   if (x1 >= 0) {
     g.w = x1 - x0 + 1, g.h = y1 - y0 + 1;
-    stbrp_rect rect{0, g.w + kGlyphGap, g.h + kGlyphGap, 0, 0, 0};
-    Page& page = state_->PageWithRoom(rect);
+    PackRect rect{0, g.w + kGlyphGap, g.h + kGlyphGap};
+    g.page = state_->Place(rect);
+    AtlasPage& page = state_->pages[g.page];
     for (int y = 0; y < g.h; ++y)
       for (int x = 0; x < g.w; ++x) {
         uint8_t a = alpha(x0 + x, y0 + y);
-        uint8_t* dst = &page.pixels[(static_cast<size_t>(rect.y + y) * kPageSize + rect.x + x) * 4];
+        uint8_t* dst = page.Pixel(rect.x + x, rect.y + y);
         dst[0] = dst[1] = dst[2] = dst[3] = a;
       }
-    ++page.version;
-    for (size_t i = 0; i < state_->pages.size(); ++i)
-      if (state_->pages[i].get() == &page) g.page = static_cast<int>(i);
+    page.Touch(rect.y, g.h);
     constexpr float inv = 1.f / kPageSize;
     g.uv = {rect.x * inv, rect.y * inv, g.w * inv, g.h * inv};
   }
@@ -173,7 +162,6 @@ FontFamily GlyphCache::LoadFamily(std::span<const std::string> folders) {
 }
 
 int GlyphCache::PageCount() const { return static_cast<int>(state_->pages.size()); }
-const std::vector<uint8_t>& GlyphCache::PagePixels(int page) const { return At(state_->pages, page)->pixels; }
-uint32_t GlyphCache::PageVersion(int page) const { return At(state_->pages, page)->version; }
+AtlasPage& GlyphCache::Page(int page) { return At(state_->pages, page); }
 
 }  // namespace sw
