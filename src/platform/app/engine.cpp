@@ -21,6 +21,9 @@ Clock& Engine::clock() { return Need(gServices.clock, "clock"); }
 Device& Engine::device() { return Need(gServices.device, "device facts"); }
 AudioSystem* Engine::audio() { return gServices.audio; }
 Renderer* Engine::renderer() { return gServices.renderer; }
+SpriteAtlas* Engine::sprites() { return gServices.sprites; }
+GlyphCache& Engine::glyphs() { return Need(gServices.glyphs, "glyph cache"); }
+const FontFamily& Engine::fonts() { return Need(gServices.fonts, "fonts"); }
 
 void Engine::Install(const Services& services) { gServices = services; }
 const Engine::Services& Engine::installed() { return gServices; }

@@ -12,6 +12,9 @@ class Clock;
 class Device;
 class AudioSystem;
 class Renderer;
+class SpriteAtlas;
+class GlyphCache;
+struct FontFamily;
 
 class Engine {
  public:
@@ -24,6 +27,10 @@ class Engine {
   static AudioSystem* audio();
   // Null in a run without a window.
   static Renderer* renderer();
+  static SpriteAtlas* sprites();
+  // Fonts and glyphs exist in every run, so text can be measured and laid out without a window.
+  static GlyphCache& glyphs();
+  static const FontFamily& fonts();
 
   struct Services {
     PrefStore* prefs = nullptr;
@@ -33,6 +40,9 @@ class Engine {
     Device* device = nullptr;
     AudioSystem* audio = nullptr;
     Renderer* renderer = nullptr;
+    SpriteAtlas* sprites = nullptr;
+    GlyphCache* glyphs = nullptr;
+    const FontFamily* fonts = nullptr;
   };
   // Used by the runtime and by tests.
   static void Install(const Services& services);

@@ -22,6 +22,10 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/layer_matrix.hpp"
+#include "platform/render/glyph_cache.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/sprite_atlas.hpp"
+#include "platform/render/window.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/storage/pref_store.hpp"
 
@@ -50,6 +54,11 @@ struct Runtime::Systems {
   Clock clock;
   Device device;
   std::unique_ptr<AudioSystem> audio;
+  GlyphCache glyphs;
+  FontFamily fonts;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<SpriteAtlas> sprites;
+  std::unique_ptr<Renderer> renderer;
 };
 
 std::string DefaultDataDir() {
@@ -87,13 +96,36 @@ bool Runtime::Start() {
   s.audio = std::make_unique<AudioSystem>(options_.silent || !SoundMayExist() ? AudioOutput::None : AudioOutput::Device);
   s.audio->SetSoundFolder((fs::path(assetRoot_) / "sound").string());
 
+  try {
+    std::vector<std::string> fontFolders{(fs::path(assetRoot_) / "fonts").string()};
+    s.fonts = s.glyphs.LoadFamily(fontFolders);
+  } catch (const std::exception& e) {
+    error_ = e.what();
+    return false;
+  }
+  if (!options_.headless) {
+    WindowOptions wo;
+    wo.fullscreen = options_.fullscreen;
+    std::string why;
+    s.window = Window::Create(wo, why);
+    if (!s.window) {
+      error_ = why;
+      return false;
+    }
+    s.sprites = std::make_unique<SpriteAtlas>((fs::path(assetRoot_) / "sprites").string());
+    s.renderer = std::make_unique<Renderer>(*s.window, *s.sprites, s.glyphs);
+  }
+
   Engine::Install({.prefs = &s.prefs,
                    .dispatcher = &s.dispatcher,
                    .timers = &s.timers,
                    .clock = &s.clock,
                    .device = &s.device,
                    .audio = s.audio.get(),
-                   .renderer = nullptr});
+                   .renderer = s.renderer.get(),
+                   .sprites = s.sprites.get(),
+                   .glyphs = &s.glyphs,
+                   .fonts = &s.fonts});
 
   World& world = World::Get();
   world.OnPhase(Phase::Input, [this] { systems_->dispatcher.RunDue(); });
@@ -131,7 +163,17 @@ void Runtime::Step() {
   ++frames_;
 }
 
-void Runtime::Draw(float) {}
+void Runtime::Draw(float alpha) {
+  Systems& s = *systems_;
+  if (!s.renderer) return;
+  auto size = s.window->DrawableSize();
+  Engine::installed().device->SetRenderSize({static_cast<float>(size.w), static_cast<float>(size.h)});
+  s.renderer->BeginFrame(Color::Black());
+  (void)alpha;
+  s.renderer->EndFrame();
+  if (afterDraw) afterDraw();
+  s.window->Swap();
+}
 
 void Runtime::PumpEvents() {
   SDL_Event e;
@@ -174,7 +216,6 @@ int Runtime::Run(long maxFrames) {
       accumulator -= Time::kFrameSeconds;
     }
     Draw(static_cast<float>(accumulator / Time::kFrameSeconds));
-    if (afterDraw) afterDraw();
     if (options_.headless) continue;
   }
   return ErrorCount() == 0 ? 0 : 1;
@@ -185,6 +226,10 @@ void Runtime::Stop() {
   stopped_ = true;
   World::Get().Shutdown();
   systems_->prefs.Close();
+  Engine::Install({});
+  systems_->renderer.reset();
+  systems_->sprites.reset();
+  systems_->window.reset();
 }
 
 }  // namespace sw
