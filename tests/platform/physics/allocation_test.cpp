@@ -1,13 +1,11 @@
-// A warm physics step allocates nothing, for the contact world alone and with objects on it. Allocations are
-// counted by replacing the global operator new, only while a test switches counting on. The replacement is weak:
-// another test file of this program may replace it too, and the program must still link; each test first checks
-// that this one is live.
+// A warm physics step allocates nothing, for the contact world alone and with objects on it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
 #include <vector>
 
+#include "../allocation_counter.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/body.hpp"
@@ -15,32 +13,6 @@
 #include "platform/physics/contact_world.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/physics_system.hpp"
-
-namespace {
-thread_local bool gCounting = false;
-thread_local int gAllocations = 0;
-}  // namespace
-
-[[gnu::weak]] void* operator new(std::size_t size) {
-  if (gCounting) ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::weak, gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::weak, gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-// True if the counting operator new above is the one this program calls.
-bool CountingIsLive() {
-  int before = gAllocations;
-  gCounting = true;
-  ::operator delete(::operator new(1));
-  gCounting = false;
-  bool live = gAllocations == before + 1;
-  gAllocations = before;
-  return live;
-}
-}  // namespace
 
 namespace sw {
 namespace {
@@ -58,7 +30,7 @@ struct Counter : ContactSink {
 Affine At(Vec2 p) { return Affine::Pose(p, 0, {1, 1}); }
 
 TEST(PhysicsAllocation, AWarmContactStepAllocatesNothing) {
-  if (!CountingIsLive()) GTEST_SKIP() << "another operator new is live in this program";
+  if (!test::CountingAvailable()) GTEST_SKIP() << "the sanitizers count allocations themselves";
   ContactWorld world;
   world.Layers().SetAllMeet(false);
   world.Layers().SetMeets(kPlayer, kEnemyBullet, true);
@@ -76,19 +48,19 @@ TEST(PhysicsAllocation, AWarmContactStepAllocatesNothing) {
   };
   for (int s = 0; s < 3; ++s) move(0.05f * s), world.Step(sink), world.Raycast({0, 0}, {1, 1}, 20, hits);
   sink.reports = 0;
-  gCounting = true;
+  long before = test::Allocations();
   for (int s = 0; s < 3; ++s) {
     move(0.05f * s);
     world.Step(sink);
     world.Raycast({0, 0}, {1, 1}, 20, hits);
   }
-  gCounting = false;
+  long allocations = test::Allocations() - before;
   EXPECT_GT(sink.reports, 0);
-  EXPECT_EQ(gAllocations, 0);
+  EXPECT_EQ(allocations, 0);
 }
 
 TEST(PhysicsAllocation, AWarmStepOfObjectsAllocatesNothing) {
-  if (!CountingIsLive()) GTEST_SKIP() << "another operator new is live in this program";
+  if (!test::CountingAvailable()) GTEST_SKIP() << "the sanitizers count allocations themselves";
   World& world = World::Get();
   Physics::SetGravity({0, 0});
   for (int i = 0; i < 50; ++i) {
@@ -104,14 +76,14 @@ TEST(PhysicsAllocation, AWarmStepOfObjectsAllocatesNothing) {
   for (int s = 0; s < 3; ++s) physics.Step(0.02f);
   Physics::Raycast({0, -5}, {0, 1}, 10, hits);
   Physics::OverlapCircle({0, 0}, 1, near);
-  gCounting = true;
+  long before = test::Allocations();
   for (int s = 0; s < 3; ++s) {
     physics.Step(0.02f);
     Physics::Raycast({0, -5}, {0, 1}, 10, hits);
     Physics::OverlapCircle({0, 0}, 1, near);
   }
-  gCounting = false;
-  EXPECT_EQ(gAllocations, 0);
+  long allocations = test::Allocations() - before;
+  EXPECT_EQ(allocations, 0);
 }
 
 }  // namespace
