@@ -49,7 +49,10 @@ class World {
   // Drops a prepared scene that never went live; no hooks run.
   void DiscardScene(Scene& scene);
   // Moves a root object into the persistent scene.
-  void MarkPersistent(Object& object);
+  void MarkPersistent(Object& object) { MoveToScene(object, *persistent_); }
+  // Moves an object, with its subtree, to the root of another scene; it activates or deactivates as that
+  // scene is live or not.
+  void MoveToScene(Object& object, Scene& scene);
   // The first active root object of any scene with this name, or null.
   Object* FindRoot(std::string_view name) const;
 
