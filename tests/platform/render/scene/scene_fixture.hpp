@@ -29,13 +29,16 @@ inline std::string WriteTempFile(const std::string& name, const std::string& tex
   return path;
 }
 
+// The game's own sorting layers, from the source tree, and the manifest above.
+inline void LoadSceneData() {
+  SortingLayers::Load(
+      (std::filesystem::path(__FILE__).parent_path() / "../../../../assets/data/sorting_layers.xml").string());
+  SpriteCatalog::Main().Load(WriteTempFile("manifest.json", kManifest));
+}
+
 class SceneTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    SortingLayers::Load(
-        (std::filesystem::path(__FILE__).parent_path() / "../../../../assets/data/sorting_layers.xml").string());
-    SpriteCatalog::Main().Load(WriteTempFile("manifest.json", kManifest));
-  }
+  void SetUp() override { LoadSceneData(); }
   void TearDown() override { EXPECT_EQ(ErrorCount(), 0); }
 
   World& world = World::Get();
