@@ -136,6 +136,7 @@ struct Renderer::State {
   std::vector<GpuPage> spritePages, glyphPages;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+  std::vector<Vec2> linePoints;  // kept between lines so drawing them allocates nothing once warm
   BatchKey current;
   bool hasBatch = false;
   int drawCalls = 0;
@@ -388,8 +389,8 @@ struct Renderer::State {
 
   void Line(const LineDraw& draw) {
     // Repeated points would give no direction; drop them.
-    std::vector<Vec2> points;
-    points.reserve(draw.points.size());
+    std::vector<Vec2>& points = linePoints;
+    points.clear();
     for (Vec2 p : draw.points)
       if (points.empty() || (p - points.back()).LengthSquared() > 1e-12f) points.push_back(p);
     if (points.size() < 2 || draw.width <= 0) return;

@@ -16,11 +16,8 @@ struct DeleteContext {
 };
 }  // namespace
 
-// Members go in reverse: the context, then the window, then the video subsystem this holds a count of.
+// Members go in reverse: the context, then the window.
 struct Window::State {
-  struct Video {
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-  } video;
   std::unique_ptr<SDL_Window, DestroyWindow> window;
   std::unique_ptr<void, DeleteContext> context;
 };
@@ -44,15 +41,29 @@ bool IsEs3(const char* version) {
   return version && std::strncmp(version, kEsVersionPrefix, prefix) == 0 && version[prefix] >= '3' &&
          version[prefix] <= '9';
 }
+// Video and the GL driver stay up for the rest of the process once started: unloading the driver loses what it
+// allocated, and the next window would only load it again.
+bool HoldVideo(std::string& error) {
+  static bool held = false;
+  if (held) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = NoGl(std::string("no video: ") + SDL_GetError());
+    return false;
+  }
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    error = NoGl(std::string("no GL library: ") + SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  held = true;
+  return true;
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
   // ES through EGL, so the GLES library we link speaks to the same driver as the context.
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = NoGl(std::string("no video: ") + SDL_GetError());
-    return nullptr;
-  }
+  if (!HoldVideo(error)) return nullptr;
   auto state = std::make_unique<State>();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kGlMajor);

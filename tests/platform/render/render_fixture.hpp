@@ -55,7 +55,7 @@ class RenderTest : public ::testing::Test {
     return d;
   }
 
-  // The whole view, and its four quarters.
+  // The world rectangle in view.
   Rect View() { return renderer->View().WorldView(); }
 
   // The drawn colour at a world position.

@@ -7,6 +7,7 @@
 
 #include "platform/core/errors.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/glyph_cache.hpp"
 #include "render_fixture.hpp"
 
 namespace sw::test {
@@ -203,17 +204,36 @@ TEST_F(RenderTest, ScreenshotsRoundTripThroughPng) {
   EXPECT_THROW(SavePng("/nonexistent-folder/x.png", shot), EngineError);
 }
 
-TEST_F(RenderTest, BarsStayBlackOutsideTheNineBySixteenView) {
-  // The offscreen window is already 9:16; a landscape one letterboxes at the sides.
-  Camera wide;
-  wide.SetDrawable(1920, 1080);
-  Rect box = wide.LetterboxPixels();
-  EXPECT_FLOAT_EQ(box.h, 1080);
-  EXPECT_FLOAT_EQ(box.w, 608);
-  EXPECT_FLOAT_EQ(box.x, 656);
-  renderer->BeginFrame(Color::White());
-  Image image = Finish();
-  EXPECT_PRED2(Near, At(image, {0, 0}), kWhite);
+TEST(Letterbox, BarsStayBlackOutsideTheNineBySixteenView) {
+  std::string error;
+  WindowOptions options;
+  options.width = 960, options.height = 540;
+  auto window = Window::Create(options, error);
+  ASSERT_TRUE(window) << error;
+  SpriteAtlas atlas("");
+  GlyphCache glyphs;
+  Renderer renderer(*window, atlas, glyphs);
+  renderer.BeginFrame(Color::White());
+  // A sprite far wider than the view is still cut at its edge.
+  SpriteDraw wide;
+  wide.sprite = renderer.WhiteSprite();
+  wide.size = {40, 1};
+  wide.tint = {1, 0, 0, 1};
+  renderer.Submit(wide);
+  renderer.EndFrame();
+  Image image = renderer.ReadPixels();
+  ASSERT_EQ(image.w, 960);
+  Rect box = renderer.View().LetterboxPixels();
+  EXPECT_FLOAT_EQ(box.h, 540);
+  EXPECT_FLOAT_EQ(box.w, 304);
+  EXPECT_FLOAT_EQ(box.x, 328);
+  auto at = [&](int x, int y) { return Rgba{image.At(x, y)[0], image.At(x, y)[1], image.At(x, y)[2], 255}; };
+  EXPECT_PRED2(Near, at(10, 10), kBlack);
+  EXPECT_PRED2(Near, at(950, 270), kBlack);
+  EXPECT_PRED2(Near, at(480, 10), kWhite);
+  EXPECT_PRED2(Near, at(480, 270), kRed);
+  EXPECT_PRED2(Near, at(320, 270), kBlack);
+  EXPECT_PRED2(Near, at(335, 270), kRed);
 }
 
 TEST(Camera, MapsWorldScreenAndCanvasAlike) {
@@ -248,9 +268,12 @@ TEST(Camera, MapsWorldScreenAndCanvasAlike) {
 }
 
 TEST(Window, WithoutVideoFailsWithOneClearLine) {
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  std::string previous = was ? was : "";
   setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
   std::string error;
   EXPECT_FALSE(Window::Create({}, error));
+  setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
   EXPECT_TRUE(error.starts_with("Starwake needs OpenGL ES 3.0: ")) << error;
   EXPECT_EQ(error.find('\n'), std::string::npos);
 }
