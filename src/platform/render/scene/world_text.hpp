@@ -31,7 +31,6 @@ class WorldText : public Drawable {
     HAlign hAlign = HAlign::Centre;
     VAlign vAlign = VAlign::Middle;
     const GlyphCache* glyphs = nullptr;
-    bool operator==(const Laid&) const = default;
   };
   TextLayout layout_;
   Laid laid_;
