@@ -39,7 +39,8 @@ class TrailRenderer : public Drawable {
   void Forget(double now);
 
   std::vector<Point> points_;
-  std::vector<Vec2> segment_;
+  std::vector<Vec2> strip_;  // the points and the head, as drawn, kept between frames
+  std::vector<float> ages_;
 };
 
 }  // namespace sw
