@@ -140,7 +140,12 @@ class Builder : public FieldContext {
   const std::vector<Object*>& roots() const { return roots_; }
 
   void DeferReference(std::string_view path, void* ref, bool (*bind)(void*, Object*)) override {
-    deferred_.push_back({std::string(path), ref, bind, Ref<Object>(*holder_), file_, line_});
+    deferred_.push_back({std::string(path), ref, bind, Ref<Object>(*holder_), file_, line_, component_, field_});
+  }
+  void BeginField(std::string_view name) override {
+    // Reading a field again replaces what a base set: its deferred references point into replaced storage.
+    field_ = std::string(name);
+    std::erase_if(deferred_, [&](const Deferred& d) { return d.component == component_ && d.field == field_; });
   }
   Object* MapObject(Object* o) override { return o; }
   Component* MapComponent(Component* c) override { return c; }
@@ -153,6 +158,8 @@ class Builder : public FieldContext {
     Ref<Object> holder;
     std::string file;
     int line;
+    Component* component;
+    std::string field;
   };
 
   void Apply(pugi::xml_node e, Object& o, int depth) {
@@ -229,6 +236,7 @@ class Builder : public FieldContext {
     }
     Document& doc = DocumentOf(e);
     holder_ = &o;
+    component_ = c;
     file_ = doc.path;
     line_ = doc.lines->LineOf(Wrap(e));
     static const FieldType kComponent{.shape = FieldShape::Record,
@@ -286,6 +294,8 @@ class Builder : public FieldContext {
   std::vector<Object*> roots_;
   std::vector<Deferred> deferred_;
   Object* holder_ = nullptr;
+  Component* component_ = nullptr;
+  std::string field_;
   std::string file_;
   int line_ = 0;
 };
@@ -362,7 +372,9 @@ void Templates::LoadFolder(const std::string& folder) {
       if (!n.attribute("name"))
         throw ContentError(doc->path, doc->lines->LineOf(Wrap(n)), "a template needs a name");
       auto [it, fresh] = lib.templates.emplace(Lower(name), TemplateEntry{name, doc.get(), n, {}, false});
-      if (!fresh)
+      if (!fresh && it->second.doc->path == doc->path) {
+        it->second = TemplateEntry{name, doc.get(), n, {}, false};  // the same file, read again
+      } else if (!fresh)
         throw ContentError(doc->path, doc->lines->LineOf(Wrap(n)),
                            "template \"" + name + "\" is already defined in " + it->second.doc->path);
     }

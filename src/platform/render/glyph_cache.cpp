@@ -1,12 +1,13 @@
 #include "platform/render/glyph_cache.hpp"
 
 #include <SDL2/SDL_ttf.h>
-#include <stb/stb_rect_pack.h>
 
+#include <array>
 #include <filesystem>
 #include <unordered_map>
 
 #include "platform/core/errors.hpp"
+#include "platform/render/atlas_page.hpp"
 
 namespace sw {
 
@@ -15,10 +16,12 @@ namespace {
 constexpr int kOpenSize = 32;  // any size: fonts are resized before each use
 constexpr int kGlyphGap = 1;   // clear pixels between glyphs so filtering keeps them apart
 constexpr int kMaxSizePx = 1024;
-constexpr const char* kPlayRegular = "Play-Regular.ttf";
-constexpr const char* kPlayBold = "Play-Bold.ttf";
-constexpr const char* kInterRegular = "Inter-Regular.otf";  // has the glyphs Play lacks, Vietnamese among them
-constexpr const char* kInterBold = "Inter-Bold.otf";
+// Each face by its file names, the first found winning. Inter has the glyphs Play lacks, Vietnamese among
+// them, and ships as OpenType or TrueType.
+constexpr std::array<const char*, 1> kPlayRegular = {"Play-Regular.ttf"};
+constexpr std::array<const char*, 1> kPlayBold = {"Play-Bold.ttf"};
+constexpr std::array<const char*, 2> kInterRegular = {"Inter-Regular.otf", "Inter-Regular.ttf"};
+constexpr std::array<const char*, 2> kInterBold = {"Inter-Bold.otf", "Inter-Bold.ttf"};
 
 struct CloseFont {
   void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -28,13 +31,6 @@ struct OpenFont {
   std::string path;
   std::unique_ptr<TTF_Font, CloseFont> font;
   int size = kOpenSize;
-};
-
-struct Page {
-  stbrp_context packer;
-  std::vector<stbrp_node> nodes;
-  std::vector<uint8_t> pixels;
-  uint32_t version = 0;
 };
 
 uint64_t Key(FontId font, int size, char32_t codepoint) {
@@ -47,7 +43,7 @@ struct GlyphCache::State {
   std::vector<OpenFont> fonts;
   std::unordered_map<uint64_t, Glyph> glyphs;
   std::unordered_map<uint64_t, FontMetrics> metrics;
-  std::vector<std::unique_ptr<Page>> pages;
+  std::vector<AtlasPage> pages;
 
   TTF_Font* Sized(FontId id, int size) {
     OpenFont& f = At(fonts, id.index);
@@ -59,19 +55,16 @@ struct GlyphCache::State {
     return f.font.get();
   }
 
-  Page& PageWithRoom(stbrp_rect& rect) {
-    for (auto& page : pages) {
-      stbrp_pack_rects(&page->packer, &rect, 1);
-      if (rect.was_packed) return *page;
+  // The page a w x h glyph went into, and where.
+  int Place(PackRect& rect) {
+    for (size_t i = 0; i < pages.size(); ++i) {
+      pages[i].Pack({&rect, 1});
+      if (rect.placed) return static_cast<int>(i);
     }
-    auto page = std::make_unique<Page>();
-    page->nodes.resize(kPageSize);
-    stbrp_init_target(&page->packer, kPageSize, kPageSize, page->nodes.data(), kPageSize);
-    page->pixels.assign(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-    pages.push_back(std::move(page));
-    stbrp_pack_rects(&pages.back()->packer, &rect, 1);
-    if (!rect.was_packed) throw EngineError("glyph larger than a glyph page");
-    return *pages.back();
+    pages.emplace_back(kPageSize);
+    pages.back().Pack({&rect, 1});
+    if (!rect.placed) throw EngineError("glyph larger than a glyph page");
+    return static_cast<int>(pages.size() - 1);
   }
 };
 
@@ -143,17 +136,16 @@ const Glyph& GlyphCache::Rasterise(FontId font, int sizePx, char32_t codepoint) 
       if (alpha(x, y)) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
   if (x1 >= 0) {
     g.w = x1 - x0 + 1, g.h = y1 - y0 + 1;
-    stbrp_rect rect{0, g.w + kGlyphGap, g.h + kGlyphGap, 0, 0, 0};
-    Page& page = state_->PageWithRoom(rect);
+    PackRect rect{0, g.w + kGlyphGap, g.h + kGlyphGap};
+    g.page = state_->Place(rect);
+    AtlasPage& page = state_->pages[g.page];
     for (int y = 0; y < g.h; ++y)
       for (int x = 0; x < g.w; ++x) {
         uint8_t a = alpha(x0 + x, y0 + y);
-        uint8_t* dst = &page.pixels[(static_cast<size_t>(rect.y + y) * kPageSize + rect.x + x) * 4];
+        uint8_t* dst = page.Pixel(rect.x + x, rect.y + y);
         dst[0] = dst[1] = dst[2] = dst[3] = a;
       }
-    ++page.version;
-    for (size_t i = 0; i < state_->pages.size(); ++i)
-      if (state_->pages[i].get() == &page) g.page = static_cast<int>(i);
+    page.Touch(rect.y, g.h);
     constexpr float inv = 1.f / kPageSize;
     g.uv = {rect.x * inv, rect.y * inv, g.w * inv, g.h * inv};
   }
@@ -162,18 +154,18 @@ const Glyph& GlyphCache::Rasterise(FontId font, int sizePx, char32_t codepoint) 
 }
 
 FontFamily GlyphCache::LoadFamily(std::span<const std::string> folders) {
-  auto find = [&](const char* file) {
-    for (const std::string& folder : folders) {
-      std::string path = folder + "/" + file;
-      if (std::filesystem::exists(path)) return Load(path);
-    }
-    throw EngineError(std::string("font ") + file + " is missing");
+  auto find = [&](std::span<const char* const> files) {
+    for (const std::string& folder : folders)
+      for (const char* file : files) {
+        std::string path = folder + "/" + file;
+        if (std::filesystem::exists(path)) return Load(path);
+      }
+    throw EngineError(std::string("font ") + files[0] + " is missing");
   };
   return {find(kPlayRegular), find(kPlayBold), find(kInterRegular), find(kInterBold)};
 }
 
 int GlyphCache::PageCount() const { return static_cast<int>(state_->pages.size()); }
-const std::vector<uint8_t>& GlyphCache::PagePixels(int page) const { return At(state_->pages, page)->pixels; }
-uint32_t GlyphCache::PageVersion(int page) const { return At(state_->pages, page)->version; }
+AtlasPage& GlyphCache::Page(int page) { return At(state_->pages, page); }
 
 }  // namespace sw

@@ -11,6 +11,8 @@
 
 namespace sw {
 
+class AtlasPage;
+
 struct FontId {
   int index = -1;
   constexpr bool valid() const { return index >= 0; }
@@ -62,8 +64,8 @@ class GlyphCache {
   const Glyph& Rasterise(FontId font, int sizePx, char32_t codepoint);
 
   int PageCount() const;
-  const std::vector<uint8_t>& PagePixels(int page) const;
-  uint32_t PageVersion(int page) const;
+  // White glyph coverage, premultiplied, kPageSize square.
+  AtlasPage& Page(int page);
 
  private:
   struct State;

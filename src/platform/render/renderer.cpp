@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/errors.hpp"
+#include "platform/render/atlas_page.hpp"
 #include "platform/render/glyph_cache.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/text_layout.hpp"
@@ -102,12 +103,6 @@ struct BatchKey {
   }
 };
 
-struct GpuPage {
-  GLuint texture = 0;
-  uint32_t version = 0;
-  bool uploaded = false;
-};
-
 GLuint Compile(GLenum kind, const char* source) {
   GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -133,7 +128,7 @@ struct Renderer::State {
   SpriteId white;
   GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
   GLint viewUniform = -1, cutoffUniform = -1;
-  std::vector<GpuPage> spritePages, glyphPages;
+  std::vector<GLuint> spriteTextures, glyphTextures;  // by page
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<Vec2> linePoints;  // kept between lines so drawing them allocates nothing once warm
@@ -147,9 +142,9 @@ struct Renderer::State {
   State(Window& w, SpriteAtlas& a, GlyphCache& g) : window(w), atlas(a), glyphs(g) {}
 
   ~State() {
-    for (auto* pages : {&spritePages, &glyphPages})
-      for (GpuPage& p : *pages)
-        if (p.texture) glDeleteTextures(1, &p.texture);
+    for (auto* textures : {&spriteTextures, &glyphTextures})
+      for (GLuint t : *textures)
+        if (t) glDeleteTextures(1, &t);
     if (ibo) glDeleteBuffers(1, &ibo);
     if (vbo) glDeleteBuffers(1, &vbo);
     if (vao) glDeleteVertexArrays(1, &vao);
@@ -193,39 +188,33 @@ struct Renderer::State {
     glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(Vertex, flags)));
   }
 
-  // The GL texture of a page, uploaded again whenever its pixels changed.
-  GLuint Texture(std::vector<GpuPage>& pages, int page, const std::vector<uint8_t>& pixels, uint32_t version,
-                 int size) {
-    if (static_cast<int>(pages.size()) <= page) pages.resize(page + 1);
-    GpuPage& p = pages[page];
-    if (!p.texture) {
-      glGenTextures(1, &p.texture);
-      glBindTexture(GL_TEXTURE_2D, p.texture);
+  // The GL texture of a page, with the rows that changed since last time uploaded again.
+  GLuint Texture(std::vector<GLuint>& textures, int index, AtlasPage& page) {
+    if (static_cast<int>(textures.size()) <= index) textures.resize(index + 1, 0);
+    GLuint& texture = textures[index];
+    int size = page.size();
+    if (!texture) {
+      glGenTextures(1, &texture);
+      glBindTexture(GL_TEXTURE_2D, texture);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size, size);
     }
-    if (!p.uploaded || p.version != version) {
-      glBindTexture(GL_TEXTURE_2D, p.texture);
+    PageRows rows = page.TakeChangedRows();
+    if (rows.count > 0) {
+      // The current batch may hold draws from this page; they see the new rows too, which only add images.
+      glBindTexture(GL_TEXTURE_2D, texture);
       glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-      if (!p.uploaded)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-      else
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size, size, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-      p.uploaded = true;
-      p.version = version;
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, size, rows.count, GL_RGBA, GL_UNSIGNED_BYTE,
+                      page.pixels().data() + static_cast<size_t>(rows.first) * size * 4);
     }
-    return p.texture;
+    return texture;
   }
 
-  GLuint SpriteTexture(int page) {
-    return Texture(spritePages, page, atlas.PagePixels(page), atlas.PageVersion(page), SpriteAtlas::kPageSize);
-  }
-
-  GLuint GlyphTexture(int page) {
-    return Texture(glyphPages, page, glyphs.PagePixels(page), glyphs.PageVersion(page), GlyphCache::kPageSize);
-  }
+  GLuint SpriteTexture(int page) { return Texture(spriteTextures, page, atlas.Page(page)); }
+  GLuint GlyphTexture(int page) { return Texture(glyphTextures, page, glyphs.Page(page)); }
 
   // Makes room for `vertexCount` more vertices in a batch of this key, flushing first if the key differs.
   void Use(const BatchKey& key, size_t vertexCount) {

@@ -1,14 +1,12 @@
 #include "platform/render/sprite_atlas.hpp"
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb/stb_rect_pack.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "platform/core/errors.hpp"
+#include "platform/render/atlas_page.hpp"
 #include "platform/render/image.hpp"
 
 namespace sw {
@@ -34,13 +32,6 @@ struct Sprite {
   AtlasPlacement placement;
 };
 
-struct Page {
-  stbrp_context packer;
-  std::vector<stbrp_node> nodes;
-  std::vector<uint8_t> pixels;
-  uint32_t version = 0;
-};
-
 void Premultiply(std::vector<uint8_t>& rgba) {
   for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
     unsigned a = rgba[i + 3];
@@ -54,7 +45,7 @@ struct SpriteAtlas::State {
   std::string folder;
   std::vector<Sprite> sprites;
   std::unordered_map<std::string, int> byName;
-  std::vector<std::unique_ptr<Page>> pages;  // pointers stay put: stbrp keeps pointers into the nodes
+  std::vector<AtlasPage> pages;
   std::vector<int> pending;
   bool scanned = false;
   std::unordered_map<std::string, std::string> files;  // lower-case name to path
@@ -108,30 +99,20 @@ struct SpriteAtlas::State {
     border = {b[0], b[1], b[2], b[3]};
   }
 
-  Page& NewPage() {
-    auto page = std::make_unique<Page>();
-    page->nodes.resize(kPageSize);
-    stbrp_init_target(&page->packer, kPageSize, kPageSize, page->nodes.data(), kPageSize);
-    page->pixels.assign(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-    pages.push_back(std::move(page));
-    return *pages.back();
-  }
-
-  void Blit(Page& page, Sprite& sprite, int x0, int y0) {
+  void Blit(AtlasPage& page, Sprite& sprite, int x0, int y0) {
     int w = sprite.info.pixelW, h = sprite.info.pixelH;
     for (int y = -kExtrude; y < h + kExtrude; ++y) {
       int sy = Clamp(y, 0, h - 1);
       for (int x = -kExtrude; x < w + kExtrude; ++x) {
         int sx = Clamp(x, 0, w - 1);
         const uint8_t* src = &sprite.pixels[(static_cast<size_t>(sy) * w + sx) * 4];
-        uint8_t* dst = &page.pixels[(static_cast<size_t>(y0 + y) * kPageSize + (x0 + x)) * 4];
-        std::copy(src, src + 4, dst);
+        std::copy(src, src + 4, page.Pixel(x0 + x, y0 + y));
       }
     }
     constexpr float inv = 1.f / kPageSize;
     sprite.placement.uv = {x0 * inv, y0 * inv, w * inv, h * inv};
     sprite.pixels = {};
-    ++page.version;
+    page.Touch(y0 - kExtrude, h + 2 * kExtrude);
   }
 };
 
@@ -186,19 +167,19 @@ const AtlasPlacement& SpriteAtlas::Placement(SpriteId id) {
 }
 
 void SpriteAtlas::Pack() {
-  std::vector<stbrp_rect> rects;
+  std::vector<PackRect> rects;
   for (int index : state_->pending) {
     const SpriteInfo& info = state_->sprites[index].info;
-    rects.push_back({index, info.pixelW + 2 * kPad, info.pixelH + 2 * kPad, 0, 0, 0});
+    rects.push_back({index, info.pixelW + 2 * kPad, info.pixelH + 2 * kPad});
   }
   state_->pending.clear();
-  size_t page = 0;
-  while (!rects.empty()) {
-    Page& target = page < state_->pages.size() ? *state_->pages[page] : state_->NewPage();
-    stbrp_pack_rects(&target.packer, rects.data(), static_cast<int>(rects.size()));
-    std::vector<stbrp_rect> left;
-    for (const stbrp_rect& r : rects) {
-      if (!r.was_packed) {
+  for (size_t page = 0; !rects.empty(); ++page) {
+    if (page == state_->pages.size()) state_->pages.emplace_back(kPageSize);
+    AtlasPage& target = state_->pages[page];
+    target.Pack(rects);
+    std::vector<PackRect> left;
+    for (const PackRect& r : rects) {
+      if (!r.placed) {
         left.push_back(r);
         continue;
       }
@@ -207,12 +188,10 @@ void SpriteAtlas::Pack() {
       state_->Blit(target, sprite, r.x + kPad, r.y + kPad);
     }
     rects = std::move(left);
-    ++page;
   }
 }
 
 int SpriteAtlas::PageCount() const { return static_cast<int>(state_->pages.size()); }
-const std::vector<uint8_t>& SpriteAtlas::PagePixels(int page) const { return At(state_->pages, page)->pixels; }
-uint32_t SpriteAtlas::PageVersion(int page) const { return At(state_->pages, page)->version; }
+AtlasPage& SpriteAtlas::Page(int page) { return At(state_->pages, page); }
 
 }  // namespace sw

@@ -12,6 +12,8 @@
 
 namespace sw {
 
+class AtlasPage;
+
 // Canvas pixels per world unit: the canvas is 1080 x 1920 pixels and 10 units high.
 inline constexpr float kPixelsPerUnit = 192.f;
 
@@ -68,10 +70,8 @@ class SpriteAtlas {
   const AtlasPlacement& Placement(SpriteId id);
 
   int PageCount() const;
-  // Premultiplied RGBA rows of a page, kPageSize square.
-  const std::vector<uint8_t>& PagePixels(int page) const;
-  // Grows whenever the page's pixels change, so the GPU copy knows when to upload.
-  uint32_t PageVersion(int page) const;
+  // Premultiplied RGBA, kPageSize square.
+  AtlasPage& Page(int page);
 
  private:
   void Pack();

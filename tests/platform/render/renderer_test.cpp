@@ -172,6 +172,18 @@ TEST_F(RenderTest, OneAtlasBatchesIntoOneDrawCall) {
   EXPECT_EQ(renderer->drawCalls(), 3);
 }
 
+TEST_F(RenderTest, ImagesAddedAfterAPageWentUpStillDraw) {
+  renderer->Submit(Over(Square("first", kRed), {-2, -1, 1, 1}));
+  renderer->EndFrame();
+  // Packed into the same page after its upload: only the changed rows go up again.
+  renderer->BeginFrame();
+  SpriteId later = Square("later", {0, 0, 255, 255});
+  renderer->Submit(Over(later, {1, -1, 1, 1}));
+  Image image = Finish();
+  EXPECT_EQ(atlas.Placement(later).page, 0);
+  EXPECT_PRED2(Near, At(image, {1.5f, -0.5f}), (Rgba{0, 0, 255, 255}));
+}
+
 TEST_F(RenderTest, LinesRunTheirGradientAtTheirWidth) {
   std::vector<Vec2> points = {{-2, 0}, {0, 0}, {2, 1}};
   LineDraw line{points, 0.4f, Color{1, 0, 0, 1}, Color{0, 0, 1, 1}};

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/core/errors.hpp"
+#include "platform/render/atlas_page.hpp"
 #include "platform/render/image.hpp"
 #include "render_fixture.hpp"
 
@@ -86,7 +87,7 @@ TEST_F(SpriteFolder, PacksIntoOnePagePremultipliedWithoutOverlap) {
   const AtlasPlacement& wasp = atlas.Placement(ids[1]);
   int x = static_cast<int>(wasp.uv.x * SpriteAtlas::kPageSize) + 5,
       y = static_cast<int>(wasp.uv.y * SpriteAtlas::kPageSize) + 5;
-  const uint8_t* px = &atlas.PagePixels(0)[(static_cast<size_t>(y) * SpriteAtlas::kPageSize + x) * 4];
+  const uint8_t* px = &atlas.Page(0).pixels()[(static_cast<size_t>(y) * SpriteAtlas::kPageSize + x) * 4];
   EXPECT_NEAR(px[0], 128, 1);
   EXPECT_EQ(px[3], 128);
   // More than a page's worth spills into a second page.
