@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scene/draw_fields.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/layout_group.hpp"
@@ -14,6 +14,12 @@
 #include "platform/ui/rect_transform.hpp"
 
 namespace sw {
+
+constexpr const char* const kRenderModes[] = {"screen", "world"};
+template <>
+struct FieldTraits<RenderMode> {
+  static const FieldType& Type() { return detail::ChoiceField<RenderMode>(kRenderModes); }
+};
 
 SW_COMPONENT(Canvas);
 

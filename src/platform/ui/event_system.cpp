@@ -6,6 +6,7 @@
 #include "platform/core/component.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/scene/scene_camera.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/pointer_handler.hpp"
@@ -79,6 +80,11 @@ struct RaycastVisitor : Canvas::Visitor {
   std::vector<Graphic*>& hits;
   std::vector<bool> masks;
 };
+
+// World canvases are touched through the game's camera, wherever it has moved or shaken to.
+void FollowCamera() {
+  if (SceneCamera* camera = SceneCamera::Main()) S().view.SetView(camera->centre(), camera->halfHeight);
+}
 
 Graphic* Top(Vec2 screen) {
   EventSystem::Raycast(screen, S().hits);
@@ -188,6 +194,7 @@ void EventSystem::Raycast(Vec2 screen, std::vector<Graphic*>& hits) {
   State& s = S();
   hits.clear();
   if (!s.enabled) return;
+  FollowCamera();
   Vec2 world = s.view.ScreenToWorld(screen);
   Canvas::FrontToBack(s.canvases);
   std::vector<Graphic*> inCanvas;

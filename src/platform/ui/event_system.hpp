@@ -22,7 +22,8 @@ class EventSystem {
 
   // Registers the input and the event steps in the world's input phase; later calls do nothing.
   static void Install();
-  // The view that touches are read through; the app keeps it in step with the renderer's.
+  // The view that touches are read through: the app sets the drawable's size, and its centre and height follow
+  // the game's camera.
   static void SetView(const Camera& view);
   static const Camera& view();
   // Stops or resumes all widgets receiving touches.

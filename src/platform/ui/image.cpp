@@ -1,14 +1,27 @@
 // Images submit one sprite draw in world units, so sliced borders keep their sprite pixels at canvas scale.
 #include "platform/ui/image.hpp"
 
-#include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
-#include "platform/core/errors.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scene/draw_fields.hpp"
+#include "platform/render/scene/draw_scene.hpp"
+#include "platform/render/scene/sprite_catalog.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_assets.hpp"
 
-namespace sw::ui {
+namespace sw {
+
+constexpr const char* const kImageTypes[] = {"simple", "sliced", "filled"};
+constexpr const char* const kImageFills[] = {"horizontal", "vertical", "radial"};
+template <>
+struct FieldTraits<ImageType> {
+  static const FieldType& Type() { return detail::ChoiceField<ImageType>(kImageTypes); }
+};
+template <>
+struct FieldTraits<ImageFill> {
+  static const FieldType& Type() { return detail::ChoiceField<ImageFill>(kImageFills); }
+};
+
+namespace ui {
 
 SW_COMPONENT(ui::Image);
 
@@ -17,29 +30,13 @@ void Image::Describe(Fields& f) {
   f("sprite", sprite)("type", type)("fillMethod", fillMethod)("fillAmount", fillAmount);
 }
 
-SpriteId Image::Resolve(Renderer& renderer) {
-  if (sprite.empty()) return renderer.WhiteSprite();
-  if (sprite == resolvedName_) return resolved_;
-  resolvedName_ = sprite;
-  resolved_ = {};
-  SpriteAtlas* atlas = UiAssets::Get().sprites;
-  if (!atlas) return resolved_;
-  try {
-    resolved_ = atlas->Load(sprite);
-  } catch (const EngineError& e) {
-    ReportError(object().Path(), e.what());  // once per name, not every frame
-  }
-  return resolved_;
-}
-
-SpriteDraw Image::MakeDraw(Renderer& renderer, const Affine& toWorld, float alpha) {
-  SpriteDraw d;
-  d.sprite = Resolve(renderer);
+void Image::Submit(Renderer& renderer, const Affine& toWorld, float alpha) {
   Rect r = rectTransform().rect();
+  if (r.w <= 0 || r.h <= 0) return;
+  SpriteDraw d;
+  d.sprite = sprite.empty() ? renderer.WhiteSprite() : sprite.Resolve(DrawScene::Current().sprites());
   // The sprite spans its size around its own pivot; put that pivot where it falls in the rectangle.
-  Vec2 pivot = d.sprite.valid() && UiAssets::Get().sprites && !sprite.empty()
-                   ? UiAssets::Get().sprites->Info(d.sprite).pivot
-                   : Vec2{0.5f, 0.5f};
+  Vec2 pivot = sprite.empty() ? Vec2{0.5f, 0.5f} : sprite.entry()->pivot;
   Vec2 at{r.x + r.w * pivot.x, r.y + r.h * pivot.y};
   d.world = toWorld * Affine{kPixelsPerUnit, 0, 0, kPixelsPerUnit, at.x, at.y};
   d.size = {r.w / kPixelsPerUnit, r.h / kPixelsPerUnit};
@@ -51,12 +48,8 @@ SpriteDraw Image::MakeDraw(Renderer& renderer, const Affine& toWorld, float alph
                                                         : FillMethod::Radial;
     d.fill.amount = Clamp01(fillAmount);
   }
-  return d;
+  renderer.Submit(d);
 }
 
-void Image::Submit(Renderer& renderer, const Affine& toWorld, float alpha) {
-  SpriteDraw d = MakeDraw(renderer, toWorld, alpha);
-  if (d.sprite.valid() && d.size.x > 0 && d.size.y > 0) renderer.Submit(d);
-}
-
-}  // namespace sw::ui
+}  // namespace ui
+}  // namespace sw

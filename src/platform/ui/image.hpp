@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "platform/render/draw_commands.hpp"
-#include "platform/render/sprite_atlas.hpp"
+#include "platform/render/scene/sprite_name.hpp"
 #include "platform/ui/graphic.hpp"
 
 namespace sw {
@@ -19,22 +18,15 @@ namespace ui {
 
 class Image : public Graphic {
  public:
-  // A sprite name; empty draws flat colour.
-  std::string sprite;
+  // Empty draws flat colour.
+  SpriteName sprite;
   ImageType type = ImageType::Simple;
   ImageFill fillMethod = ImageFill::Horizontal;
   float fillAmount = 1;  // 0..1, for filled images
 
   void Describe(Fields& f) override;
+  // Draws through the draw pass, which holds the sprite atlas.
   void Submit(Renderer& renderer, const Affine& toWorld, float alpha) override;
-  // The draw it would submit, for callers that batch or check it.
-  SpriteDraw MakeDraw(Renderer& renderer, const Affine& toWorld, float alpha);
-
- private:
-  SpriteId Resolve(Renderer& renderer);
-  std::string resolvedName_;
-  SpriteId resolved_;
-  bool failed_ = false;
 };
 
 }  // namespace ui

@@ -3,15 +3,22 @@
 
 #include <cmath>
 
-#include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/core/time.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/scene/draw_fields.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/graphic.hpp"
 #include "platform/ui/text.hpp"
 
 namespace sw {
+
+constexpr const char* const kContentTypes[] = {"standard", "integerNumber", "decimalNumber", "alphanumeric",
+                                               "password"};
+template <>
+struct FieldTraits<ContentType> {
+  static const FieldType& Type() { return detail::ChoiceField<ContentType>(kContentTypes); }
+};
 
 SW_COMPONENT(InputField);
 

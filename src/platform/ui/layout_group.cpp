@@ -10,6 +10,12 @@
 
 namespace sw {
 
+constexpr const char* const kGridConstraints[] = {"flexible", "fixedColumnCount", "fixedRowCount"};
+template <>
+struct FieldTraits<GridConstraint> {
+  static const FieldType& Type() { return detail::ChoiceField<GridConstraint>(kGridConstraints); }
+};
+
 SW_COMPONENT(VerticalLayoutGroup);
 SW_COMPONENT(GridLayoutGroup);
 

@@ -7,6 +7,7 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
+#include "platform/render/scene/draw_fields.hpp"
 
 namespace sw {
 
@@ -29,6 +30,13 @@ enum class ChildAlignment : uint8_t {
   LowerLeft,
   LowerCentre,
   LowerRight
+};
+inline constexpr const char* const kChildAlignments[] = {"upperLeft",  "upperCentre",  "upperRight",
+                                                         "middleLeft", "middleCentre", "middleRight",
+                                                         "lowerLeft",  "lowerCentre",  "lowerRight"};
+template <>
+struct FieldTraits<ChildAlignment> {
+  static const FieldType& Type() { return detail::ChoiceField<ChildAlignment>(kChildAlignments); }
 };
 
 class LayoutGroup : public Component {

@@ -3,14 +3,20 @@
 
 #include <cmath>
 
-#include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/core/time.hpp"
+#include "platform/render/scene/draw_fields.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace sw {
+
+constexpr const char* const kScrollMovements[] = {"unrestricted", "elastic", "clamped"};
+template <>
+struct FieldTraits<ScrollMovement> {
+  static const FieldType& Type() { return detail::ChoiceField<ScrollMovement>(kScrollMovements); }
+};
 
 SW_COMPONENT(ScrollRect);
 

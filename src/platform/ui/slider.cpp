@@ -3,12 +3,18 @@
 
 #include <cmath>
 
-#include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
+#include "platform/render/scene/draw_fields.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/rect_transform.hpp"
 
 namespace sw {
+
+constexpr const char* const kSliderDirections[] = {"leftToRight", "bottomToTop"};
+template <>
+struct FieldTraits<SliderDirection> {
+  static const FieldType& Type() { return detail::ChoiceField<SliderDirection>(kSliderDirections); }
+};
 
 SW_COMPONENT(Slider);
 

@@ -1,13 +1,19 @@
 // Text widgets lay out in canvas pixels, which the renderer maps from the box's bottom-left corner.
 #include "platform/ui/text.hpp"
 
-#include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scene/draw_fields.hpp"
+#include "platform/render/scene/draw_scene.hpp"
 #include "platform/ui/rect_transform.hpp"
-#include "platform/ui/ui_assets.hpp"
 
 namespace sw {
+
+constexpr const char* const kTextFaces[] = {"regular", "bold"};
+template <>
+struct FieldTraits<TextFace> {
+  static const FieldType& Type() { return detail::ChoiceField<TextFace>(kTextFaces); }
+};
 
 SW_COMPONENT(Text);
 
@@ -17,9 +23,10 @@ void Text::Describe(Fields& f) {
       "wrap", wrap)("lineSpacing", lineSpacing)("rich", rich);
 }
 
-TextStyle Text::Style() const {
+TextStyle Text::Style(const FontFamily& faces) const {
   TextStyle s;
-  s.family = UiAssets::Get().Family(font);
+  s.family = faces;
+  if (font == TextFace::Bold) s.family.regular = faces.bold, s.family.fallback = faces.fallbackBold;
   s.size = fontSize;
   s.minSize = std::min(minSize, fontSize);
   s.shrinkToFit = bestFit;
@@ -35,15 +42,10 @@ TextStyle Text::Style() const {
   return s;
 }
 
-bool Text::Relayout() {
-  GlyphCache* glyphs = UiAssets::Get().glyphs;
-  if (!glyphs) return false;
-  layout_.Layout(*glyphs, text, Style());
-  return true;
-}
-
 void Text::Submit(Renderer& renderer, const Affine& toWorld, float alpha) {
-  if (text.empty() || !Relayout()) return;
+  if (text.empty()) return;
+  DrawScene& pass = DrawScene::Current();
+  layout_.Layout(pass.glyphs(), text, Style(pass.fonts()));
   Rect r = rectTransform().rect();
   TextDraw d;
   d.layout = &layout_;

@@ -2,6 +2,7 @@
 // shrinks it between a largest and a smallest size. Reads <b> and <color> tags unless told not to.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/render/text_layout.hpp"
@@ -10,12 +11,15 @@
 
 namespace sw {
 
+// Which of the game's faces a text is set in.
+enum class TextFace : uint8_t { Regular, Bold };
+
 class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }
 
   std::string text;
-  std::string font;   // a named face of the game; empty for the default
+  TextFace font = TextFace::Regular;
   int fontSize = 48;  // canvas pixels; the largest when fitting
   bool bestFit = false;
   int minSize = 28;
@@ -25,13 +29,13 @@ class Text : public Graphic {
   bool rich = true;
 
   void Describe(Fields& f) override;
+  // Lays itself out in the draw pass's faces and draws.
   void Submit(Renderer& renderer, const Affine& toWorld, float alpha) override;
-  // Lays the text out in its rectangle now; false when there is nothing to set it in.
-  bool Relayout();
+  // The last layout drawn.
   const TextLayout& layout() const { return layout_; }
 
  private:
-  TextStyle Style() const;
+  TextStyle Style(const FontFamily& faces) const;
   TextLayout layout_;
 };
 

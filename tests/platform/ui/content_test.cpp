@@ -37,12 +37,12 @@ constexpr const char* kDialog = R"(<object name="Dialog">
     </VerticalLayoutGroup>
     <object name="Ok">
       <RectTransform sizeDelta="0 120"/>
-      <Image color="#ffe98a" type="1"/>
+      <Image color="#ffe98a" type="sliced"/>
       <Button onClick="Close"/>
       <DialogCloser/>
       <object name="Label">
         <RectTransform anchorMin="0 0" anchorMax="1 1" sizeDelta="0 0"/>
-        <Text text="OK" fontSize="48" alignment="4"/>
+        <Text text="OK" font="bold" fontSize="48" alignment="middleCentre"/>
       </object>
     </object>
     <object name="Name">

@@ -1,14 +1,15 @@
 // What widgets put on screen: fills, masks that clip a scroll view, group alpha, and text inside its box.
 #include "../render/render_fixture.hpp"
+#include "../render/scene/scene_fixture.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/scene/draw_scene.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/image.hpp"
 #include "platform/ui/mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/text.hpp"
-#include "platform/ui/ui_assets.hpp"
 
 namespace sw {
 namespace {
@@ -17,9 +18,8 @@ class WidgetRenderTest : public test::RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    UiAssets::Get().sprites = &atlas;
-    UiAssets::Get().glyphs = glyphs.get();
-    UiAssets::Get().fonts = glyphs->LoadFamily(test::kSystemFontFolders);
+    test::LoadSceneData();
+    pass = std::make_unique<DrawScene>(*renderer, atlas, *glyphs, glyphs->LoadFamily(test::kSystemFontFolders));
     canvas = &World::Get().Create("Canvas");
     canvas->Add<RectTransform>();
     canvas->Add<Canvas>();
@@ -37,22 +37,22 @@ class WidgetRenderTest : public test::RenderTest {
     return image;
   }
   Image Draw() {
-    DrawContext ctx{*renderer};
-    canvas->Get<Canvas>()->Draw(ctx);
-    return Finish();
+    pass->Draw();
+    return renderer->ReadPixels();
   }
   // The drawn colour at a point of the reference canvas.
   test::Rgba AtCanvas(const Image& image, Vec2 p) { return At(image, renderer->View().CanvasToWorld(p)); }
 
   Object* canvas = nullptr;
+  std::unique_ptr<DrawScene> pass;
 };
 
 constexpr test::Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
 
 TEST_F(WidgetRenderTest, RadialFillCoversClockwiseFromTheTop) {
   auto& dial = Panel(*canvas, {0, 0, 1080, 1920}, Color::Hex(0xff0000));
-  dial.sprite = "dial";
-  atlas.Make("dial", test::Solid(8, 8, {255, 255, 255, 255}), 8, 8);
+  atlas.Make("white", test::Solid(8, 8, {255, 255, 255, 255}), 8, 8);
+  dial.sprite = SpriteName("white");
   dial.type = ImageType::Filled;
   dial.fillMethod = ImageFill::Radial;
   dial.fillAmount = 0.375f;  // top right, and the upper half of the bottom right
