@@ -8,10 +8,26 @@
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/graphic.hpp"
+#include "platform/ui/mask.hpp"
 #include "platform/ui/rect_transform.hpp"
 #include "platform/ui/selectable.hpp"
 
 namespace sw {
+namespace {
+// Whether a screen point lies inside every mask above the widget.
+bool InsideMasks(const Object& widget, Vec2 screen) {
+  for (const Object* o = widget.parent(); o; o = o->parent()) {
+    auto* mask = o->Get<Mask>();
+    auto* rect = o->Get<RectTransform>();
+    Vec2 local;
+    if (mask && mask->enabled() && rect && EventSystem::ScreenToLocal(o->transform(), screen, local) &&
+        !rect->rect().Contains(local))
+      return false;
+    if (o->Get<Canvas>()) break;
+  }
+  return true;
+}
+}  // namespace
 
 Object* FindWidget(std::string_view path) {
   Object* found = nullptr;
@@ -36,12 +52,13 @@ Tappability IsTappable(const Object& widget) {
   canvas->Layout();
   t.screen = EventSystem::LocalToScreen(widget.transform(), rect->rect().Center());
   if (!EventSystem::view().LetterboxPixels().Contains(t.screen)) return fail("is outside the view");
+  if (!InsideMasks(widget, t.screen)) return fail("is hidden (outside its mask)");
   if (!EventSystem::enabled() || !canvas->receivesInput) return fail("is not interactable (input is off)");
   if (!CanvasGroup::BlocksAt(widget)) return fail("is not interactable (its group lets touches through)");
   if (auto* s = widget.Get<Selectable>(); s && !s->IsInteractable()) return fail("is not interactable");
   std::vector<Graphic*> hits;
   EventSystem::Raycast(t.screen, hits);
-  if (hits.empty()) return fail("is hidden (nothing to touch there, or masked)");
+  if (hits.empty()) return fail("has nothing to touch at its centre");
   const Object& top = hits.front()->object();
   bool own = false;
   for (const Object* o = &top; o && !own; o = o->parent()) own = o == &widget;

@@ -18,8 +18,9 @@ struct Tappability {
 
 // The object at a full path from its root ("Hud/Pause/Button"), preferring an active one; null when none.
 Object* FindWidget(std::string_view path);
-// Hidden (inactive, faded out, outside the view or its mask), covered by another raycast target, or not
-// interactable (its control, a group or its canvas) makes a widget untappable.
+// Hidden (inactive, faded out, outside the view or its mask), covered by another raycast target, not
+// interactable (its control, a group or its canvas), or with no raycast target at its centre makes a widget
+// untappable.
 Tappability IsTappable(const Object& widget);
 
 }  // namespace sw

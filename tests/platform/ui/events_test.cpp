@@ -5,6 +5,7 @@
 #include "platform/ui/scroll_rect.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "platform/ui/widget_probe.hpp"
 #include "ui_fixture.hpp"
 
 namespace sw {
@@ -161,6 +162,7 @@ TEST_F(ScrollTest, DragMovesTheContentWithTheFingerAndClicksNothing) {
   EXPECT_EQ(button->transform().localScale(), (Vec2{1, 1}));
   Tap({300, 350});  // the item has moved up out of the view, and the mask hides it from touches
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(IsTappable(button->object()).reason, "is hidden (outside its mask)");
 }
 
 TEST_F(ScrollTest, ElasticContentSpringsBackAndClampedContentStops) {
