@@ -1,6 +1,7 @@
 #include "platform/physics/contact_world.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <bit>
 #include <cmath>
 
@@ -111,6 +112,18 @@ void ContactWorld::SetPose(ProxyId id, const Affine& pose) {
   Proxy& p = Checked(id);
   p.pose = pose;
   p.geometry = Geometry::Place(p.shape, pose);
+}
+
+void ContactWorld::Place(ProxyId id, const ShapeDesc& shape, const Affine& pose) {
+  Proxy& p = Checked(id);
+  // Most colliders keep their shape and many keep their place from step to step.
+  const ShapeDesc& o = p.shape;
+  bool sameShape = o.kind == shape.kind && o.offset == shape.offset && o.radius == shape.radius &&
+                   o.size == shape.size && o.direction == shape.direction;
+  if (sameShape && std::memcmp(&p.pose, &pose, sizeof pose) == 0) return;
+  p.pose = pose;
+  p.shape = shape;
+  p.geometry = Geometry::Place(shape, pose);
 }
 
 void ContactWorld::SetShape(ProxyId id, const ShapeDesc& shape) {
@@ -240,8 +253,7 @@ void ContactWorld::KeepBelieved() {
 void ContactWorld::Gather() {
   // A shape placed by a broken pose (a zero scale inverted, say) has no place on a grid; it meets nothing.
   auto searched = [](const Proxy& p) {
-    return p.alive && p.enabled && std::isfinite(p.geometry.lower.x) && std::isfinite(p.geometry.lower.y) &&
-           std::isfinite(p.geometry.upper.x) && std::isfinite(p.geometry.upper.y);
+    return p.alive && p.enabled && p.geometry.finite;
   };
   std::array<uint32_t, LayerMatrix::kLayers + 1> cursor{};
   for (const Proxy& p : proxies_) {
