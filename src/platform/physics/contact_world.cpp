@@ -116,11 +116,20 @@ void ContactWorld::SetPose(ProxyId id, const Affine& pose) {
 
 void ContactWorld::Place(ProxyId id, const ShapeDesc& shape, const Affine& pose) {
   Proxy& p = Checked(id);
-  // Most colliders keep their shape and many keep their place from step to step.
-  const ShapeDesc& o = p.shape;
-  bool sameShape = o.kind == shape.kind && o.offset == shape.offset && o.radius == shape.radius &&
-                   o.size == shape.size && o.direction == shape.direction;
-  if (sameShape && std::memcmp(&p.pose, &pose, sizeof pose) == 0) return;
+  if (shape.kind == ShapeKind::kCircle && p.shape.kind == ShapeKind::kCircle && p.shape.offset == shape.offset) {
+    // Bullets: a moved circle needs only its centre, radius and bounds, with one square root.
+    p.pose = pose;
+    p.shape.radius = shape.radius;
+    Geometry& g = p.geometry;
+    g.points[0] = pose.Apply(shape.offset);
+    g.count = 1;
+    g.radius = std::fabs(shape.radius) *
+               std::sqrt(std::max(pose.a * pose.a + pose.b * pose.b, pose.c * pose.c + pose.d * pose.d));
+    g.lower = g.points[0] - Vec2{g.radius, g.radius};
+    g.upper = g.points[0] + Vec2{g.radius, g.radius};
+    g.finite = std::isfinite(g.lower.x + g.lower.y + g.upper.x + g.upper.y);
+    return;
+  }
   p.pose = pose;
   p.shape = shape;
   p.geometry = Geometry::Place(shape, pose);
