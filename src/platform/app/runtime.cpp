@@ -22,11 +22,11 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/layer_matrix.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/glyph_cache.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/window.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/storage/pref_store.hpp"
 
 namespace sw {
@@ -93,7 +93,8 @@ bool Runtime::Start() {
   s.device.ChooseLanguage(options_.language);
   Random::Seed(options_.seed ? options_.seed
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  s.audio = std::make_unique<AudioSystem>(options_.silent || !SoundMayExist() ? AudioOutput::None : AudioOutput::Device);
+  s.audio =
+      std::make_unique<AudioSystem>(options_.silent || !SoundMayExist() ? AudioOutput::None : AudioOutput::Device);
   s.audio->SetSoundFolder((fs::path(assetRoot_) / "sound").string());
 
   try {
@@ -180,7 +181,9 @@ void Runtime::PumpEvents() {
   World& world = World::Get();
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_WINDOWEVENT:
         // Minimising is the application pause; losing focus is not, and no resume comes without a pause.
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
@@ -196,7 +199,8 @@ void Runtime::PumpEvents() {
           world.BroadcastApplicationFocus(false);
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
