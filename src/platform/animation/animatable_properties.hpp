@@ -36,6 +36,7 @@ struct AnimatableProperty {
   int ChannelOf(std::string_view suffix) const;
 };
 
+// The registry of properties by name; modules register theirs from static initialisers.
 class AnimatableProperties {
  public:
   // T is a component type, Transform or Object. Returns true, for use in a static initialiser.

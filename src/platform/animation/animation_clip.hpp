@@ -23,6 +23,7 @@ namespace sw {
 
 struct AnimatableProperty;
 
+// A number keyed over the clip's time, on the animated object or a child.
 struct ClipCurve {
   std::string path;
   std::string property;
@@ -37,6 +38,7 @@ struct ClipCurve {
   int line = 0;
 };
 
+// A value that holds from its time until the next key.
 struct SteppedKey {
   float time = 0;  // seconds
   std::string value;
@@ -44,6 +46,7 @@ struct SteppedKey {
   bool on = false;  // a switch's value, set on load
 };
 
+// A text or switch keyed over the clip's time.
 struct ClipSteps {
   std::string path;
   std::string property;
@@ -55,6 +58,7 @@ struct ClipSteps {
   const SteppedKey& At(float time) const;
 };
 
+// A call of a registered action at a time of the clip.
 struct ClipEvent {
   float time = 0;  // seconds
   std::string action;
@@ -63,6 +67,7 @@ struct ClipEvent {
   int line = 0;
 };
 
+// One clip: what it keys, for how long, and whether it repeats.
 struct AnimationClip {
   float length = 0;  // seconds
   bool loop = false;

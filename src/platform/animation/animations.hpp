@@ -13,6 +13,7 @@
 
 namespace sw {
 
+// The library of animation documents, filled once at boot.
 class Animations {
  public:
   // Loads every "*.xml" below `folder` as a clip, then every "*.controller.xml" as a controller.

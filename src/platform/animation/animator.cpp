@@ -110,6 +110,7 @@ void Animator::Reset() {
 // ---- Playing ----
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+  IndexOf(state);
   Play(AnimationHash(state), layer, normalizedTime);
 }
 
@@ -133,6 +134,13 @@ void Animator::ChangeTo(int index, float seconds) {
   fresh_ = true;
   ++changes_;
   CallHooks(state_, [this](StateHooks& h) { h.OnStateEnter(*this); });
+}
+
+int Animator::IndexOf(std::string_view state) const {
+  int index = Need().StateIndex(AnimationHash(state));
+  if (index < 0)
+    throw EngineError("no state \"" + std::string(state) + "\" in animation controller \"" + controller_->name + "\"");
+  return index;
 }
 
 const ControllerState& Animator::state() const { return controller_->states[state_]; }
@@ -187,9 +195,7 @@ int Animator::GetInteger(int32_t hash) const { return ParamOf(hash, ParameterTyp
 // ---- Hooks ----
 
 StateHooks& Animator::AddHooks(std::string_view state, std::unique_ptr<StateHooks> hooks) {
-  int index = Need().StateIndex(AnimationHash(state));
-  if (index < 0)
-    throw EngineError("no state \"" + std::string(state) + "\" in animation controller \"" + controller_->name + "\"");
+  int index = IndexOf(state);
   StateHooks& added = *hooks;
   hooks_.push_back({index, std::move(hooks)});
   return added;

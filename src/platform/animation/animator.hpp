@@ -33,6 +33,7 @@ class StateHooks {
   virtual void OnStateExit(Animator&) {}
 };
 
+// Steps a controller's states on its object (see the top of this file).
 class Animator : public Component {
  public:
   // Play's time that keeps the current state playing as it is, and starts any other state from its beginning.
@@ -44,7 +45,8 @@ class Animator : public Component {
   void Describe(Fields& f) override { f("controller", controllerName_)("speed", speed)("unscaledTime", unscaledTime); }
 
   const std::string& controllerName() const { return controllerName_; }
-  // Switches controller (throws on an unknown name) and starts again from its default state.
+  // Switches controller (throws on an unknown name), drops the state hooks and starts again from the default
+  // state.
   void SetController(std::string_view name);
 
   // Goes to a state at a normalised time (0 its start, 1 its end). Only layer 0 exists (-1 means it too).
@@ -110,6 +112,7 @@ class Animator : public Component {
   const AnimatorController* controller() const;
   const AnimatorController& Need() const;
   const ControllerState& state() const;
+  int IndexOf(std::string_view state) const;  // throws on an unknown name
   float Normalized(float seconds) const;
   Param& ParamOf(int32_t hash, ParameterType type);
   const Param& ParamOf(int32_t hash, ParameterType type) const;

@@ -39,6 +39,7 @@ int32_t AnimationHash(std::string_view name);
 enum class ParameterType : unsigned char { Trigger, Bool, Float, Int };
 enum class ConditionTest : unsigned char { Set, True, False, Greater, Less, Equals, NotEqual };
 
+// A named value that code sets and transitions test.
 struct ControllerParameter {
   std::string name;
   std::string type;
@@ -49,6 +50,7 @@ struct ControllerParameter {
   int line = 0;
 };
 
+// One test of a parameter that a transition needs.
 struct TransitionCondition {
   std::string parameter;
   std::string is;
@@ -58,6 +60,7 @@ struct TransitionCondition {
   ConditionTest test = ConditionTest::Set;
 };
 
+// A way from one state, or any, to another.
 struct ControllerTransition {
   static constexpr float kNoExitTime = -1;
   std::string from;
@@ -72,6 +75,7 @@ struct ControllerTransition {
   int line = 0;
 };
 
+// A named state: the clip it plays and how fast.
 struct ControllerState {
   std::string name;
   std::string clip;
@@ -84,6 +88,7 @@ struct ControllerState {
   int line = 0;
 };
 
+// One controller document, with its names resolved on load.
 struct AnimatorController {
   std::string defaultState;
   std::vector<ControllerParameter> parameters;

@@ -307,6 +307,7 @@ TEST(Animator, DisabledWritesNothingAndEnablingStartsFromTheDefault) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+// A document that must not load, and where and why it fails.
 struct BadDocument {
   bool controller;
   const char* text;
