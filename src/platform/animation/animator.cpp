@@ -99,7 +99,12 @@ void Animator::Reset() {
     float v = c.parameters[i].value;
     params_[i] = {v, static_cast<int>(v), v != 0};
   }
-  bindings_.assign(c.states.size(), Binding{});
+  bindings_.resize(c.states.size());
+  for (Binding& b : bindings_) {  // found again on the next step, into the space already held
+    b.made = false;
+    b.curves.clear();
+    b.steps.clear();
+  }
   state_ = c.defaultIndex;
   time_ = 0;
   fresh_ = true;

@@ -187,6 +187,37 @@ TEST(Animator, BoolConditionLeadsFromAnyStateAndBack) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+TEST(Animator, NumberConditionsCompareWithTheirValue) {
+  Animations::AddController("count", R"(<controller>
+    <parameter name="f" type="float"/>
+    <parameter name="n" type="int" value="1"/>
+    <state name="A"/><state name="B"/><state name="C"/><state name="D"/>
+    <transition from="A" to="B"><when parameter="f" is="greater" value="0.5"/></transition>
+    <transition from="B" to="C">
+      <when parameter="n" is="equals" value="3"/><when parameter="f" is="less" value="2"/>
+    </transition>
+    <transition from="C" to="D"><when parameter="n" is="notEqual" value="3"/></transition>
+  </controller>)",
+                            "count.controller.xml");
+  Animator& a = World::Get().Create("Counter").Add<Animator>();
+  a.SetController("count");
+  EXPECT_EQ(a.GetInteger("n"), 1);
+  struct Move {
+    float f;
+    int n;
+    const char* state;
+  };
+  const Move moves[] = {{0.5f, 1, "A"}, {0.6f, 1, "B"}, {2, 3, "B"}, {1, 3, "C"}, {1, 3, "C"}, {1, 4, "D"}};
+  for (const Move& m : moves) {
+    a.SetFloat("f", m.f);
+    a.SetInteger("n", m.n);
+    Frames(1);
+    EXPECT_EQ(a.stateName(), m.state) << "f " << m.f << ", n " << m.n;
+  }
+  EXPECT_EQ(a.stateLength(), 0);  // a state with no clip
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST(Animator, PlayGoesToANormalisedTimeByNameOrHash) {
   Rig rig;
   rig.animator.Play("Slide", 0, 0.75f);
