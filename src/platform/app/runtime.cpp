@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/animation/animations.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/content/scenes.hpp"
@@ -138,6 +139,8 @@ bool Runtime::Start() {
     for (int i = 0; i < Layers::kCount; ++i) names.push_back(layers.Name(i));
     Layers::SetNames(std::move(names));
     Physics::SetLayers(layers);
+    if (fs::exists(fs::path(assetRoot_) / "animations"))
+      Animations::LoadFolder((fs::path(assetRoot_) / "animations").string());
     Templates::LoadFolder((fs::path(assetRoot_) / "templates").string());
     Scenes::LoadFolder((fs::path(assetRoot_) / "scenes").string());
   } catch (const std::exception& e) {
