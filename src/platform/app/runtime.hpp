@@ -45,6 +45,8 @@ class Runtime {
   void Stop();
 
   long frames() const { return frames_; }
+  // Draw calls of the last drawn frame; 0 without a window.
+  int drawCalls() const;
   bool quitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
   const std::string& assetRoot() const { return assetRoot_; }
@@ -56,6 +58,7 @@ class Runtime {
  private:
   struct Systems;
   void PumpEvents();
+  void FitView();
   RuntimeOptions options_;
   std::unique_ptr<Systems> systems_;
   std::string error_, notice_, assetRoot_;
