@@ -9,10 +9,11 @@ namespace sw {
 
 SW_COMPONENT(PathComponent);
 
+// Waypoints sit in a wrapper element, one "x y z" point each: <waypoints><point>1 0 0</point>...</waypoints>.
 void PathComponent::Describe(Fields& f) {
-  f("waypoints", waypoints)("kind", kind)("resolution", resolution)("closed", closed)("delay", delay)("loops", loops)(
-      "loopKind", loopKind)("ease", ease)("lookAt", lookAt)("lookAhead", lookAhead)("forward", forward)("up", up)(
-      "mode", mode);
+  f("waypoints/point", waypoints)("kind", kind)("resolution", resolution)("closed", closed)("delay", delay);
+  f("loops", loops)("loopKind", loopKind)("ease", ease)("lookAt", lookAt)("lookAhead", lookAhead);
+  f("forward", forward)("up", up)("mode", mode);
 }
 
 void PathComponent::WorldWaypoints(std::vector<Vec2>& out) const {

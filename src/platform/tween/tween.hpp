@@ -6,9 +6,9 @@
 //   Tween::MoveY(transform(), 2, 0.2f).BySpeed().Ease(Easing::Linear).OnDone(*this, [this] { Land(); });
 //
 // Move tweens write only their own axes, so an X move and a Y move on one object both apply. Callbacks belong to
-// an owner and are dropped with it. Handles are cheap values; a handle to an ended tween does nothing. Once the
-// pool is warm, starting and stepping tweens allocates nothing, as long as each callback captures no more than
-// two pointers.
+// an owner and are dropped with it; a tween made in a callback during the step begins at the next one. Handles
+// are cheap values; a handle to an ended tween does nothing. Once the pool is warm, starting and stepping tweens
+// allocates nothing, as long as each callback captures no more than two pointers.
 #pragma once
 
 #include <cstdint>
@@ -80,7 +80,7 @@ class Tween {
   // A curve over 0..1 as the ease.
   Tween& Ease(const AnimationCurve& curve);
   Tween& Delay(float seconds);
-  // Plays `count` times in all (kEndless: until killed).
+  // Plays `count` times in all (kEndless: until killed). A chain loops Incremental as Restart.
   Tween& Loop(int count, LoopKind kind = LoopKind::Restart);
   // Reads the seconds given as a speed: units a second, or degrees a second for rotations. The duration is
   // then the distance over the speed, known at the first step.

@@ -11,17 +11,38 @@
 #include "platform/core/world.hpp"
 #include "platform/tween/tween.hpp"
 
+// AddressSanitizer brings its own operator new, which checks every pairing of new and delete in this program;
+// the count is left to the plain build there.
+#if defined(__SANITIZE_ADDRESS__)
+#define SW_COUNT_ALLOCATIONS 0
+#else
+#define SW_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
 
+#if SW_COUNT_ALLOCATIONS
+// Every form of the plain operators goes through malloc, so none pairs with a library's own.
 void* operator new(std::size_t size) {
   ++gAllocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  ++gAllocations;
+  return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#endif
 
 namespace sw {
 namespace {
@@ -52,6 +73,7 @@ void Scenario(Object& a, Object& b, Object& c, Counter& owner) {
 }
 
 TEST(TweenAllocation, AWarmPoolStartsAndStepsTweensWithoutAllocating) {
+  if (!SW_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are counted in the plain build";
   Object& a = World::Get().Create("A");
   Object& b = World::Get().Create("B");
   Object& c = World::Get().Create("C");

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/content/documents.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/world.hpp"
@@ -127,6 +128,23 @@ TEST(PathComponent, PlacesWaypointsInItsOwnFrameAndBuildsTheTween) {
   EXPECT_FALSE(t.Running());
   EXPECT_EQ(mover.transform().position(), (Vec2{0, 2}));
   EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST(PathComponent, ReadsItsSettingsFromContent) {
+  Object& holder = World::Get().Create("Path");
+  auto& path = holder.Add<PathComponent>();
+  ReadXml(R"(<PathComponent kind="1" loops="-1" loopKind="1" lookAt="true" forward="0 0 1" up="-1 0 0">
+      <waypoints><point>1 0 0</point><point>1 2 0.5</point></waypoints>
+      <ease><key time="0" value="0" in="0" out="2"/><key time="1" value="1" in="0" out="0"/></ease>
+    </PathComponent>)",
+          path, "path.xml");
+  ASSERT_EQ(path.waypoints.size(), 2u);
+  EXPECT_EQ(path.waypoints[1], (Vec3{1, 2, 0.5f}));
+  EXPECT_EQ(path.kind, PathKind::CatmullRom);
+  EXPECT_EQ(path.loops, Tween::kEndless);
+  EXPECT_EQ(path.loopKind, LoopKind::Yoyo);
+  EXPECT_EQ(path.up, (Vec3{-1, 0, 0}));
+  EXPECT_EQ(path.ease.keys().size(), 2u);
 }
 
 }  // namespace

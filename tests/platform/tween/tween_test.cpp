@@ -172,6 +172,32 @@ TEST(Tween, KillingFromInsideACallbackStopsEveryTweenOfTheObject) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+// Wanders between two points, each move started by the last one's completion, until its tweens are killed.
+class Wanderer : public Component {
+ public:
+  int legs = 0;
+  void Go() {
+    ++legs;
+    Tween::MoveX(transform(), legs % 2 ? 1.f : -1.f, 0.25f).OnDone(*this, [this] { Go(); });
+  }
+};
+
+TEST(Tween, ACompletionMayStartTheNextMoveAndAKillEndsTheSeries) {
+  Object& o = World::Get().Create("Boss");
+  auto& w = o.Add<Wanderer>();
+  w.Go();
+  Frames(15);
+  EXPECT_EQ(w.legs, 2);
+  EXPECT_EQ(o.transform().position().x, 1);  // the next leg begins at the next step, from here
+  Frames(1);
+  EXPECT_LT(o.transform().position().x, 1);
+  Frames(43);  // each leg lasts 15 frames: the fourth is under way
+  EXPECT_EQ(w.legs, 4);
+  EXPECT_EQ(Tween::Kill(o.transform()), 1);
+  Frames(60);
+  EXPECT_EQ(w.legs, 4);
+}
+
 TEST(Tween, DiesSilentlyWithItsTargetButOutlivesADisable) {
   Object& ship = World::Get().Create("Ship");
   Object& listenerObject = World::Get().Create("Listener");
