@@ -82,7 +82,11 @@ Tween TweenEngine::Create(TweenKind kind, float seconds) {
 TweenRecord* TweenEngine::Find(const Tween& t) {
   if (t.slot_ >= records_.size()) return nullptr;
   TweenRecord& r = *records_[t.slot_];
-  return r.generation == t.generation_ && r.state == TweenRecord::Live ? &r : nullptr;
+  if (r.generation != t.generation_ || r.state != TweenRecord::Live) return nullptr;
+  // A tween in a chain ends with its chain.
+  for (uint32_t up = r.parent; up != kNoSlot; up = records_[up]->parent)
+    if (records_[up]->state != TweenRecord::Live) return nullptr;
+  return &r;
 }
 
 void TweenEngine::Step() {

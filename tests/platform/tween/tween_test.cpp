@@ -142,7 +142,8 @@ TEST(Tween, KillingFromInsideACallbackStopsEveryTweenOfTheObject) {
     if (++steps == 10) Tween::Kill(o);
   });
   Tween b = Tween::Rotate(o.transform(), 90, 1).OnDone(owner, [&] { ++owner.dones; });
-  Tween chain = Tween::Chain().Append(Tween::Scale(o.transform(), 2, 1));
+  Tween scale = Tween::Scale(o.transform(), 2, 1);
+  Tween chain = Tween::Chain().Append(scale);
   Object& bystander = World::Get().Create("Bystander");
   Tween c = Tween::MoveX(bystander.transform(), 5, 1);
   Frames(10);
@@ -150,6 +151,7 @@ TEST(Tween, KillingFromInsideACallbackStopsEveryTweenOfTheObject) {
   EXPECT_FALSE(a.Running());
   EXPECT_FALSE(b.Running());
   EXPECT_FALSE(chain.Running());
+  EXPECT_FALSE(scale.Running());
   EXPECT_TRUE(c.Running());
   Frames(60);
   EXPECT_EQ(owner.dones, 0);  // killed, not completed
