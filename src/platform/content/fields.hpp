@@ -85,6 +85,9 @@ class FieldContext {
   // Maps an object or component of a cloned source to its copy; outside the source, itself.
   virtual Object* MapObject(Object* source) = 0;
   virtual Component* MapComponent(Component* source) = 0;
+  // Told which top-level field of a component is about to be read, so references deferred by an earlier
+  // reading of the same field (from a base template) can be dropped.
+  virtual void BeginField(std::string_view /*name*/) {}
 };
 
 namespace detail {

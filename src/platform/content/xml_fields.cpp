@@ -44,6 +44,7 @@ class XmlReader : public Fields {
  protected:
   void Visit(std::string_view name, void* value, const FieldType& type, unsigned flags) override {
     std::string key(name);
+    if (names_) ctx_.BeginField(name);
     try {
       switch (type.shape) {
         case FieldShape::Value:

@@ -1,6 +1,7 @@
 // Activation, paths and components of an object.
 #include "platform/core/object.hpp"
 
+#include "platform/content/registry.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/world.hpp"
 
@@ -41,6 +42,7 @@ void Object::Refresh() {
 Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  if (!c.type_) c.type_ = ComponentRegistry::Find(typeid(c));
   components_.push_back(std::move(component));
   c.Sync();
   return c;

@@ -75,19 +75,23 @@ class Ref {
   T* ptr_ = nullptr;
 };
 
-// Ties a callback's life to an owner: Alive() turns false once the owner is destroyed.
+// Ties a callback's life to an owner: Alive() turns false once the owner is destroyed. A token made without an
+// owner stays alive for ever.
 class OwnerToken {
  public:
   OwnerToken() = default;
   template <class T>
-  OwnerToken(const T& owner) : anchor_(AnchorOf(owner)) {}
+  OwnerToken(const T& owner) : anchor_(AnchorOf(owner)), owned_(true) {}
   bool Alive() const {
+    if (!owned_) return true;
     auto a = anchor_.lock();
     return a && a->alive;
   }
+  bool Unowned() const { return !owned_; }
 
  private:
   std::weak_ptr<Anchor> anchor_;
+  bool owned_ = false;
 };
 
 }  // namespace sw

@@ -59,6 +59,11 @@ Object& World::CreateIn(Scene& scene, std::string name, Transform* parent, bool 
   return o;
 }
 
+float World::physicsAlpha() const {
+  double a = physicsAccumulator_ / clock::physicsStep;
+  return static_cast<float>(a < 0 ? 0 : a > 1 ? 1 : a);
+}
+
 void World::OnPhase(Phase phase, std::function<void()> step) {
   phases_[static_cast<int>(phase)].push_back(std::move(step));
 }
@@ -273,17 +278,23 @@ void World::DiscardScene(Scene& scene) {
   std::erase_if(scenes_, [&](auto& s) { return s.get() == &scene; });
 }
 
-void World::MarkPersistent(Object& object) {
-  if (object.transform_.parent_ || object.scene_ == persistent_) return;
-  std::erase(object.scene_->roots_, &object);
+void World::MoveToScene(Object& object, Scene& scene) {
+  if (object.transform_.parent_) {
+    std::erase(object.transform_.parent_->children_, &object.transform_);
+    object.transform_.parent_ = nullptr;
+    object.transform_.MarkDirty();
+  } else {
+    if (object.scene_ == &scene) return;
+    std::erase(object.scene_->roots_, &object);
+  }
   std::vector<Object*> stack{&object};
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
-    o->scene_ = persistent_;
+    o->scene_ = &scene;
     for (Transform* c : o->transform_.children_) stack.push_back(c->owner_);
   }
-  persistent_->roots_.push_back(&object);
+  scene.roots_.push_back(&object);
   object.Refresh();
 }
 

@@ -33,6 +33,9 @@ class World {
   // Ends the run: disables and destroys everything, then the quit hooks have run.
   void Shutdown();
 
+  // How far the game stands between the last physics step and the next, 0 to 1, for drawing bodies smoothly.
+  float physicsAlpha() const;
+
   // Systems take part in the frame through these; registration allocates, steps do not.
   void OnPhase(Phase phase, std::function<void()> step);
   void OnPhysicsStep(std::function<void(float)> step);
@@ -49,7 +52,10 @@ class World {
   // Drops a prepared scene that never went live; no hooks run.
   void DiscardScene(Scene& scene);
   // Moves a root object into the persistent scene.
-  void MarkPersistent(Object& object);
+  void MarkPersistent(Object& object) { MoveToScene(object, *persistent_); }
+  // Moves an object, with its subtree, to the root of another scene; it activates or deactivates as that
+  // scene is live or not.
+  void MoveToScene(Object& object, Scene& scene);
   // The first active root object of any scene with this name, or null.
   Object* FindRoot(std::string_view name) const;
 

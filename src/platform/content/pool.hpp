@@ -1,0 +1,34 @@
+// The object pool: hands out copies of templates (or of live objects) and takes them back, so a storm of
+// bullets allocates nothing once warm. Spawned objects have no parent unless given one; the pool outlives
+// scenes and, when a scene unloads, takes back whatever it had handed out, so leaving a battle leaves none of
+// its objects active.
+#pragma once
+
+#include <functional>
+
+#include "platform/content/templates.hpp"
+#include "platform/core/math.hpp"
+
+namespace sw {
+
+class Object;
+class Transform;
+
+class Pool {
+ public:
+  // An active copy at a world position and rotation. `setup` runs before wake and enable.
+  static Object& Spawn(const Template& t, Vec2 position, float rotation, Transform* parent = nullptr,
+                       const std::function<void(Object&)>& setup = {});
+  static Object& Spawn(Object& live, Vec2 position, float rotation, Transform* parent = nullptr,
+                       const std::function<void(Object&)>& setup = {});
+  // Takes an object back; a second despawn is ignored, and an object that is not the pool's is destroyed.
+  static void Despawn(Object& o);
+  static bool IsSpawned(const Object& o);
+  // Makes `count` copies ready in advance.
+  static void Prewarm(const Template& t, int count);
+  // Takes back everything handed out.
+  static void DespawnAll();
+  static size_t spawnedCount();
+};
+
+}  // namespace sw

@@ -1,0 +1,233 @@
+// Templates, cloning, the pool and scene loading, on small documents written by each test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "../core/test_support.hpp"
+#include "platform/content/event.hpp"
+#include "platform/content/pool.hpp"
+#include "platform/content/scenes.hpp"
+#include "platform/content/templates.hpp"
+#include "platform/core/errors.hpp"
+
+namespace sw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Joined;
+using test::Log;
+
+class Gun : public Component {
+ public:
+  void Describe(Fields& f) override {
+    f("bullet", bullet, kOptional)("firePoints", firePoints)("rest", rest)("owner", owner, kOptional);
+  }
+  void Fire() { Log().push_back("fire:" + name()); }
+  Template bullet;
+  std::vector<Ref<Transform>> firePoints;
+  float rest = 3;
+  Ref<Object> owner;
+
+ protected:
+  void OnWake() override { Log().push_back("wake:" + name() + "@" + std::to_string(transform().position().x)); }
+};
+SW_COMPONENT(Gun);
+SW_ACTION(Gun, Fire);
+
+class Turret : public Component {
+ public:
+  void Describe(Fields& f) override { f("target", target); }
+  Ref<Transform> target;
+};
+SW_COMPONENT(Turret);
+
+class Clicker : public Component {
+ public:
+  void Describe(Fields& f) override { f("onClick", onClick); }
+  Event onClick;
+};
+SW_COMPONENT(Clicker);
+
+struct Folder {
+  fs::path root = fs::temp_directory_path() / ("sw-content-" + std::to_string(::getpid()));
+  Folder() { fs::create_directories(root); }
+  ~Folder() { fs::remove_all(root); }
+  void Write(const std::string& rel, const std::string& text) {
+    fs::create_directories((root / rel).parent_path());
+    std::ofstream(root / rel) << text;
+  }
+};
+
+void WriteBasics(Folder& f) {
+  f.Write("templates/Enemies/base.xml", R"(<templates>
+  <object name="Small" tag="Enemy">
+    <Gun rest="2" firePoints="Left"/>
+    <object name="Left" position="-0.2 -0.3"/>
+  </object>
+</templates>)");
+  f.Write("templates/Enemies/wasp.xml", R"(<object name="Wasp" base="Enemies/Small">
+  <Gun bullet="Bullets/Orb" firePoints="Left Right" owner="."/>
+  <object name="Right" position="0.2 -0.3"/>
+  <object name="Left" position="-0.25 -0.3"/>
+</object>)");
+  f.Write("templates/Bullets/orb.xml", R"(<object name="Orb"><Clicker onClick="Fire"/><Gun/></object>)");
+}
+
+TEST(Templates, BaseIsExtendedNamesIgnoreCaseAndReferencesBindToChildren) {
+  Folder f;
+  WriteBasics(f);
+  Templates::LoadFolder((f.root / "templates").string());
+  Template wasp("enemies/WASP");
+  Object& o = wasp.Instantiate({3, 4}, 0);
+  EXPECT_EQ(o.tag(), "Enemy");
+  Gun& gun = o.Require<Gun>();
+  EXPECT_FLOAT_EQ(gun.rest, 2);  // from the base
+  EXPECT_EQ(gun.bullet.name(), "Bullets/Orb");
+  ASSERT_EQ(gun.firePoints.size(), 2u);
+  EXPECT_EQ(gun.firePoints[0]->object().Path(), "Wasp/Left");
+  EXPECT_NEAR(gun.firePoints[0]->position().x, 3 - 0.25f, 1e-5);  // the derived override of Left
+  EXPECT_EQ(gun.owner.get(), &o);
+  EXPECT_EQ(o.transform().childCount(), 2);
+  EXPECT_EQ(Joined(), "wake:Wasp@3.000000");  // woken with its position already set
+  // Each copy's references point into itself.
+  Object& second = wasp.Instantiate({0, 0}, 0);
+  EXPECT_EQ(second.Require<Gun>().firePoints[1]->object().parent(), &second);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST(Templates, EventsCallRegisteredActionsInTheCopy) {
+  Folder f;
+  WriteBasics(f);
+  Templates::LoadFolder((f.root / "templates").string());
+  Object& orb = Template("Bullets/Orb").Instantiate();
+  Joined();
+  orb.Require<Clicker>().onClick.Invoke();
+  EXPECT_EQ(Joined(), "fire:Orb");
+}
+
+TEST(Templates, BadContentNamesFileAndLine) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"<object name=\"A\">\n  <Nope/>\n</object>", 2, "unknown component \"Nope\""},
+      {"<object name=\"A\">\n\n  <Gun speed=\"1\"/>\n</object>", 3, "unknown field \"speed\""},
+      {"<object name=\"A\">\n  <Gun firePoints=\"Missing\"/>\n</object>", 2, "no object \"Missing\""},
+      {"<object name=\"A\">\n  <Gun bullet=\"Bullets/None\" firePoints=\"\"/>\n</object>", 2, "unknown template"},
+      {"<object name=\"A\">\n  <Turret/>\n</object>", 2, "required reference"},
+      {"<object name=\"A\">\n  <Gun rest=\"slow\" firePoints=\"\"/>\n</object>", 2, "expected a number"},
+      {"<object name=\"A\" base=\"Nowhere\"/>", 1, "unknown template \"Nowhere\""},
+      {"<object name=\"A\" colour=\"red\"/>", 1, "unknown object attribute"},
+      {"<object name=\"A\">\n  <Clicker onClick=\"Explode\"/>\n</object>", 2, "unknown action"},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    Folder f;
+    std::string name = "Case" + std::to_string(i++);
+    std::string text = c.text;
+    text.replace(text.find("\"A\""), 3, "\"" + name + "\"");
+    f.Write("templates/Bad/" + name + ".xml", text);
+    Templates::LoadFolder((f.root / "templates").string());
+    try {
+      Templates::Prototype("Bad/" + name);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const ContentError& e) {
+      EXPECT_EQ(e.file(), "templates/Bad/" + name + ".xml");
+      EXPECT_EQ(e.line(), c.line) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Pool, ReusesCopiesIgnoresSecondDespawnAndDestroysStrangers) {
+  Folder f;
+  WriteBasics(f);
+  Templates::LoadFolder((f.root / "templates").string());
+  Template orb("Bullets/Orb");
+  int setups = 0;
+  Object& a = Pool::Spawn(orb, {1, 0}, 90, nullptr, [&](Object& o) {
+    ++setups;
+    EXPECT_FALSE(o.activeInHierarchy());  // set-up runs before wake and enable
+  });
+  EXPECT_EQ(setups, 1);
+  EXPECT_TRUE(a.activeInHierarchy());
+  EXPECT_EQ(a.parent(), nullptr);
+  EXPECT_NEAR(a.transform().rotation(), 90, 1e-4);
+  Pool::Despawn(a);
+  Pool::Despawn(a);
+  EXPECT_FALSE(a.activeInHierarchy());
+  Object& b = Pool::Spawn(orb, {2, 0}, 0);
+  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(Pool::spawnedCount(), 1u);
+
+  // A member destroyed behind the pool's back is not handed out again.
+  b.Destroy();
+  World::Get().Frame();
+  Object& c = Pool::Spawn(orb, {0, 0}, 0);
+  EXPECT_TRUE(c.activeInHierarchy());
+  Pool::DespawnAll();
+  EXPECT_EQ(Pool::spawnedCount(), 0u);
+
+  Object& stranger = World::Get().Create("Stranger");
+  Ref<Object> ref(stranger);
+  Pool::Despawn(stranger);
+  World::Get().Frame();
+  EXPECT_FALSE(ref);
+
+  // A live object serves as a template.
+  Object& live = World::Get().Create("Live");
+  live.Add<Gun>().rest = 9;
+  EXPECT_FLOAT_EQ(Pool::Spawn(live, {0, 0}, 0).Require<Gun>().rest, 9);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+TEST(Scenes, AsyncLoadReportsProgressHoldsActivationAndSwitches) {
+  Folder f;
+  WriteBasics(f);
+  std::string objects;
+  for (int i = 0; i < 600; ++i) objects += "<object name=\"Rock" + std::to_string(i) + "\"/>\n";
+  f.Write("scenes/Level1.xml", "<scene name=\"level1\">\n<object name=\"Boss\" base=\"Enemies/Wasp\"/>\n" +
+                                   objects + "</scene>");
+  Templates::LoadFolder((f.root / "templates").string());
+  Scenes::LoadFolder((f.root / "scenes").string());
+  World& world = World::Get();
+  Object& old = world.Create("OldThing");
+  Ref<Object> oldRef(old);
+
+  auto load = Scenes::LoadAsync("LEVEL1");
+  load->allowActivation = false;
+  std::vector<float> progress;
+  for (int i = 0; i < 6; ++i) {
+    world.Frame();
+    progress.push_back(load->progress());
+  }
+  EXPECT_LT(progress[0], 0.9f);
+  EXPECT_GT(progress[0], 0.f);
+  EXPECT_FLOAT_EQ(progress.back(), 0.9f);
+  EXPECT_FALSE(load->isDone());
+  EXPECT_TRUE(oldRef);
+  EXPECT_EQ(world.FindRoot("Boss"), nullptr);  // built but not live
+
+  load->allowActivation = true;
+  world.Frame();
+  EXPECT_TRUE(load->isDone());
+  EXPECT_FLOAT_EQ(load->progress(), 1);
+  EXPECT_FALSE(oldRef);
+  EXPECT_NE(world.FindRoot("Boss"), nullptr);
+  EXPECT_EQ(Scenes::activeName(), "level1");
+
+  auto abandoned = Scenes::LoadAsync("level1");
+  world.Frame();
+  abandoned->Abandon();
+  world.Frame();
+  world.Frame();
+  EXPECT_FALSE(abandoned->isDone());
+  EXPECT_EQ(Scenes::activeName(), "level1");
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace sw
