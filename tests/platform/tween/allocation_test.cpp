@@ -1,48 +1,12 @@
-// Tweens allocate nothing once their pool is warm: neither stepping nor starting them again. Counts every
-// allocation of this test program through a replaced global operator new.
+// Tweens allocate nothing once their pool is warm: neither stepping nor starting them again.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
+#include "../allocation_counter.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/world.hpp"
 #include "platform/tween/tween.hpp"
-
-// AddressSanitizer brings its own operator new, which checks every pairing of new and delete in this program;
-// the count is left to the plain build there.
-#if defined(__SANITIZE_ADDRESS__)
-#define SW_COUNT_ALLOCATIONS 0
-#else
-#define SW_COUNT_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-#if SW_COUNT_ALLOCATIONS
-// Every form of the plain operators goes through malloc, so none pairs with a library's own.
-void* operator new(std::size_t size) {
-  ++gAllocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++gAllocations;
-  return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-#endif
 
 namespace sw {
 namespace {
@@ -73,7 +37,7 @@ void Scenario(Object& a, Object& b, Object& c, Counter& owner) {
 }
 
 TEST(TweenAllocation, AWarmPoolStartsAndStepsTweensWithoutAllocating) {
-  if (!SW_COUNT_ALLOCATIONS) GTEST_SKIP() << "allocations are counted in the plain build";
+  if (!test::CountingAvailable()) GTEST_SKIP() << "the sanitizers count allocations themselves";
   Object& a = World::Get().Create("A");
   Object& b = World::Get().Create("B");
   Object& c = World::Get().Create("C");
@@ -81,10 +45,10 @@ TEST(TweenAllocation, AWarmPoolStartsAndStepsTweensWithoutAllocating) {
   for (int i = 0; i < 10; ++i) World::Get().Frame();
   Scenario(a, b, c, owner);
 
-  long before = gAllocations.load();
+  long before = test::Allocations();
   ASSERT_GT(before, 0);  // the counter sees this program's allocations
   Scenario(a, b, c, owner);
-  long during = gAllocations.load() - before;
+  long during = test::Allocations() - before;
   EXPECT_EQ(during, 0);
   EXPECT_EQ(owner.done, 2);
   EXPECT_EQ(owner.value, 1);
