@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/animation/animations.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/content/scenes.hpp"
@@ -21,13 +22,18 @@
 #include "platform/core/real_timers.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/input/input_event.hpp"
 #include "platform/physics/layer_matrix.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/glyph_cache.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scene/draw_scene.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/window.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/storage/pref_store.hpp"
+#include "platform/ui/event_system.hpp"
 
 namespace sw {
 namespace fs = std::filesystem;
@@ -59,6 +65,7 @@ struct Runtime::Systems {
   std::unique_ptr<Window> window;
   std::unique_ptr<SpriteAtlas> sprites;
   std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<DrawScene> draw;
 };
 
 std::string DefaultDataDir() {
@@ -93,7 +100,8 @@ bool Runtime::Start() {
   s.device.ChooseLanguage(options_.language);
   Random::Seed(options_.seed ? options_.seed
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  s.audio = std::make_unique<AudioSystem>(options_.silent || !SoundMayExist() ? AudioOutput::None : AudioOutput::Device);
+  s.audio =
+      std::make_unique<AudioSystem>(options_.silent || !SoundMayExist() ? AudioOutput::None : AudioOutput::Device);
   s.audio->SetSoundFolder((fs::path(assetRoot_) / "sound").string());
 
   try {
@@ -114,7 +122,12 @@ bool Runtime::Start() {
     }
     s.sprites = std::make_unique<SpriteAtlas>((fs::path(assetRoot_) / "sprites").string());
     s.renderer = std::make_unique<Renderer>(*s.window, *s.sprites, s.glyphs);
+    s.draw = std::make_unique<DrawScene>(*s.renderer, *s.sprites, s.glyphs, s.fonts);
   }
+  Input::Install();
+  Input::UseDevice(&s.device);
+  EventSystem::Install();
+  FitView();
 
   Engine::Install({.prefs = &s.prefs,
                    .dispatcher = &s.dispatcher,
@@ -137,6 +150,8 @@ bool Runtime::Start() {
     for (int i = 0; i < Layers::kCount; ++i) names.push_back(layers.Name(i));
     Layers::SetNames(std::move(names));
     Physics::SetLayers(layers);
+    if (fs::exists(fs::path(assetRoot_) / "animations"))
+      Animations::LoadFolder((fs::path(assetRoot_) / "animations").string());
     Templates::LoadFolder((fs::path(assetRoot_) / "templates").string());
     Scenes::LoadFolder((fs::path(assetRoot_) / "scenes").string());
   } catch (const std::exception& e) {
@@ -163,24 +178,51 @@ void Runtime::Step() {
   ++frames_;
 }
 
+// Touches are read through the same view the game is drawn in: the drawable's size, or the reference canvas
+// when there is no window.
+void Runtime::FitView() {
+  Systems& s = *systems_;
+  Camera view;
+  if (s.window) {
+    auto size = s.window->DrawableSize();
+    s.device.SetRenderSize({static_cast<float>(size.w), static_cast<float>(size.h)});
+    view = s.renderer->View();
+    view.SetDrawable(size.w, size.h);
+  } else {
+    s.device.SetRenderSize({Camera::kCanvasWidth, Camera::kCanvasHeight});
+    view.SetDrawable(static_cast<int>(Camera::kCanvasWidth), static_cast<int>(Camera::kCanvasHeight));
+  }
+  EventSystem::SetView(view);
+}
+
 void Runtime::Draw(float alpha) {
   Systems& s = *systems_;
   if (!s.renderer) return;
-  auto size = s.window->DrawableSize();
-  Engine::installed().device->SetRenderSize({static_cast<float>(size.w), static_cast<float>(size.h)});
-  s.renderer->BeginFrame(Color::Black());
-  (void)alpha;
-  s.renderer->EndFrame();
+  FitView();
+  s.draw->Draw(alpha);
   if (afterDraw) afterDraw();
   s.window->Swap();
 }
 
+int Runtime::drawCalls() const { return systems_->draw ? systems_->draw->drawCalls() : 0; }
+
 void Runtime::PumpEvents() {
   SDL_Event e;
   World& world = World::Get();
+  Systems& s = *systems_;
   while (SDL_PollEvent(&e)) {
+    if (s.window) {
+      auto logical = s.window->LogicalSize();
+      auto drawable = s.window->DrawableSize();
+      InputEvent input;
+      if (TranslateSdlEvent(e, {static_cast<float>(logical.w), static_cast<float>(logical.h)},
+                            {static_cast<float>(drawable.w), static_cast<float>(drawable.h)}, input))
+        Input::Feed(input);
+    }
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_WINDOWEVENT:
         // Minimising is the application pause; losing focus is not, and no resume comes without a pause.
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
@@ -193,10 +235,12 @@ void Runtime::PumpEvents() {
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
           world.BroadcastApplicationFocus(true);
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          Input::CancelAll();  // the lifts will not arrive
           world.BroadcastApplicationFocus(false);
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -227,6 +271,7 @@ void Runtime::Stop() {
   World::Get().Shutdown();
   systems_->prefs.Close();
   Engine::Install({});
+  systems_->draw.reset();
   systems_->renderer.reset();
   systems_->sprites.reset();
   systems_->window.reset();

@@ -11,12 +11,12 @@
 namespace sw {
 
 struct RuntimeOptions {
-  std::string dataDir;          // empty: the user's data folder
-  std::string language;         // empty: from the environment
+  std::string dataDir;   // empty: the user's data folder
+  std::string language;  // empty: from the environment
   bool fullscreen = false;
-  bool headless = false;        // no window, no renderer; everything still simulates
-  bool silent = false;          // no sound device
-  uint64_t seed = 0;            // 0: from the clock
+  bool headless = false;  // no window, no renderer; everything still simulates
+  bool silent = false;    // no sound device
+  uint64_t seed = 0;      // 0: from the clock
   std::string firstScene = "Loading";
 };
 
@@ -45,6 +45,8 @@ class Runtime {
   void Stop();
 
   long frames() const { return frames_; }
+  // Draw calls of the last drawn frame; 0 without a window.
+  int drawCalls() const;
   bool quitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
   const std::string& assetRoot() const { return assetRoot_; }
@@ -56,6 +58,7 @@ class Runtime {
  private:
   struct Systems;
   void PumpEvents();
+  void FitView();
   RuntimeOptions options_;
   std::unique_ptr<Systems> systems_;
   std::string error_, notice_, assetRoot_;

@@ -60,6 +60,8 @@ struct RoutineTest : ::testing::Test {
     world.Frame();
     Log().clear();
   }
+  // Routines still waiting at the end would outlive the test's objects.
+  void TearDown() override { world.Shutdown(); }
 };
 
 TEST_F(RoutineTest, RunsAtOnceThenAtMostOncePerFrameAndZeroWaitsOneFrame) {
