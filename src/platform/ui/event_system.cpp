@@ -219,17 +219,20 @@ bool EventSystem::IsPointerOverUi(int fingerId) {
 bool EventSystem::ScreenToLocal(const Transform& widget, Vec2 screen, Vec2& local) {
   Canvas* c = Canvas::Of(widget.object());
   if (!c) return false;
+  FollowCamera();
   local = c->LocalToWorld(widget, S().view).Inverse().Apply(S().view.ScreenToWorld(screen));
   return true;
 }
 
 Vec2 EventSystem::LocalToScreen(const Transform& widget, Vec2 local) {
+  FollowCamera();
   Canvas* c = Canvas::Of(widget.object());
   Vec2 world = c ? c->LocalToWorld(widget, S().view).Apply(local) : widget.TransformPoint(local);
   return S().view.WorldToScreen(world);
 }
 
 Vec2 EventSystem::CanvasToScreen(Vec2 canvasPoint) {
+  FollowCamera();
   return S().view.WorldToScreen(S().view.CanvasToWorld(canvasPoint));
 }
 
