@@ -20,7 +20,6 @@ struct Pointer {
   int finger = 0;
   Ref<Component> press;  // what went down
   Ref<Component> drag;   // what takes its drag
-  Ref<Object> pressedObject;
   bool dragging = false;
   bool overUi = false;
   PointerEvent event;
@@ -119,7 +118,6 @@ void Began(const Touch& t) {
   Graphic* hit = Top(t.position);
   p.overUi = hit != nullptr;
   if (hit) {
-    p.pressedObject = hit->object();
     p.press = FindHandler(&hit->object(), [](PointerHandler&) { return true; });
     p.drag = FindHandler(&hit->object(), [](PointerHandler& h) { return h.HandlesDrag(); });
   }
