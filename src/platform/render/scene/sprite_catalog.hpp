@@ -37,7 +37,7 @@ class SpriteCatalog {
 
   std::unordered_map<std::string, SpriteEntry> entries_;  // by folded name
   std::string path_;
-  std::string fallback_;  // read on first lookup when nothing was loaded
+  bool main_ = false;  // reads the baked manifest on its first lookup when nothing was loaded
   bool loaded_ = false;
 };
 
