@@ -1,6 +1,3 @@
-// The draw pass that the app runs each display frame: the main camera's view and background, then every active
-// and enabled drawable in sorting order (sorting layer, sorting group, order in layer, creation), each asked to
-// submit its draws to the renderer.
 #pragma once
 
 #include <vector>
@@ -15,6 +12,9 @@ class Renderer;
 class SpriteAtlas;
 class SpriteMask;
 
+// The draw pass that the app runs each display frame: the main camera's view and background, then every active
+// and enabled drawable in sorting order (sorting layer, sorting group, order in layer, creation), each asked to
+// submit its draws to the renderer.
 class DrawScene {
  public:
   // All four must outlive the pass; `fonts` are the faces world texts are set in.
