@@ -24,6 +24,10 @@ Body* Collider::attachedBody() const {
 
 void Collider::OnEnable() { PhysicsSystem::Get().Attach(*this); }
 
+Collider::~Collider() {
+  if (proxy_ && PhysicsSystem::Alive()) PhysicsSystem::Get().Detach(*this);
+}
+
 void Collider::OnDisable() {
   if (PhysicsSystem::Alive()) PhysicsSystem::Get().Detach(*this);
 }

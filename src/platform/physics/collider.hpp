@@ -13,6 +13,7 @@ class Body;
 // component enabled and its object active), and the body it belongs to. Every collider is a trigger.
 class Collider : public Component {
  public:
+  ~Collider() override;
   void Describe(Fields& f) override;
 
   Vec2 offset{};

@@ -1,6 +1,7 @@
 #include "platform/physics/contact_world.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <bit>
 #include <cmath>
 
@@ -111,6 +112,27 @@ void ContactWorld::SetPose(ProxyId id, const Affine& pose) {
   Proxy& p = Checked(id);
   p.pose = pose;
   p.geometry = Geometry::Place(p.shape, pose);
+}
+
+void ContactWorld::Place(ProxyId id, const ShapeDesc& shape, const Affine& pose) {
+  Proxy& p = Checked(id);
+  if (shape.kind == ShapeKind::kCircle && p.shape.kind == ShapeKind::kCircle && p.shape.offset == shape.offset) {
+    // Bullets: a moved circle needs only its centre, radius and bounds, with one square root.
+    p.pose = pose;
+    p.shape.radius = shape.radius;
+    Geometry& g = p.geometry;
+    g.points[0] = pose.Apply(shape.offset);
+    g.count = 1;
+    g.radius = std::fabs(shape.radius) *
+               std::sqrt(std::max(pose.a * pose.a + pose.b * pose.b, pose.c * pose.c + pose.d * pose.d));
+    g.lower = g.points[0] - Vec2{g.radius, g.radius};
+    g.upper = g.points[0] + Vec2{g.radius, g.radius};
+    g.finite = std::isfinite(g.lower.x + g.lower.y + g.upper.x + g.upper.y);
+    return;
+  }
+  p.pose = pose;
+  p.shape = shape;
+  p.geometry = Geometry::Place(shape, pose);
 }
 
 void ContactWorld::SetShape(ProxyId id, const ShapeDesc& shape) {
@@ -240,8 +262,7 @@ void ContactWorld::KeepBelieved() {
 void ContactWorld::Gather() {
   // A shape placed by a broken pose (a zero scale inverted, say) has no place on a grid; it meets nothing.
   auto searched = [](const Proxy& p) {
-    return p.alive && p.enabled && std::isfinite(p.geometry.lower.x) && std::isfinite(p.geometry.lower.y) &&
-           std::isfinite(p.geometry.upper.x) && std::isfinite(p.geometry.upper.y);
+    return p.alive && p.enabled && p.geometry.finite;
   };
   std::array<uint32_t, LayerMatrix::kLayers + 1> cursor{};
   for (const Proxy& p : proxies_) {

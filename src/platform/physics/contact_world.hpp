@@ -68,6 +68,8 @@ class ContactWorld {
   // enter or stay in a step being delivered. Switching on raises enter at the next step for what it overlaps.
   void SetEnabled(ProxyId id, bool enabled, ContactSink& sink);
   void SetPose(ProxyId id, const Affine& pose);
+  // Sets shape and pose together, placing the shape once; nothing is done when neither changed.
+  void Place(ProxyId id, const ShapeDesc& shape, const Affine& pose);
   void SetShape(ProxyId id, const ShapeDesc& shape);
   void SetLayer(ProxyId id, int layer);
 

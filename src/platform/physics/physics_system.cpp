@@ -49,7 +49,7 @@ void PhysicsSystem::Attach(Collider& collider) {
   collider.proxy_ = id;
   collider.reportedLayer_ = layer;
   if (bySlot_.size() <= id.index) bySlot_.resize(id.index + 1);
-  bySlot_[id.index] = Ref<Collider>(collider);
+  bySlot_[id.index] = &collider;
   SyncCollider(collider);
 }
 
@@ -59,7 +59,7 @@ void PhysicsSystem::Detach(Collider& collider) {
   // The collider stays findable by its slot while its exits go out.
   world_.Remove(id, *this);
   collider.proxy_ = {};
-  if (id.index < bySlot_.size() && bySlot_[id.index] == &collider) bySlot_[id.index].reset();
+  if (id.index < bySlot_.size() && bySlot_[id.index] == &collider) bySlot_[id.index] = nullptr;
 }
 
 void PhysicsSystem::AddBody(Body& body) {
@@ -81,12 +81,11 @@ void PhysicsSystem::RemoveBody(Body& body) {
 
 Collider* PhysicsSystem::ColliderOf(ProxyId id) const {
   if (!world_.Contains(id) || id.index >= bySlot_.size()) return nullptr;
-  return bySlot_[id.index].get();
+  return bySlot_[id.index];
 }
 
 void PhysicsSystem::SyncCollider(Collider& collider) {
-  world_.SetPose(collider.proxy_, collider.transform().World());
-  world_.SetShape(collider.proxy_, collider.Shape());
+  world_.Place(collider.proxy_, collider.Shape(), collider.transform().World());
   int layer = collider.object().layer();
   if (layer >= 0 && layer < LayerMatrix::kLayers) {
     world_.SetLayer(collider.proxy_, layer);
@@ -103,7 +102,7 @@ void PhysicsSystem::Step(float dt) {
     if (Body* body = bodies_[i].get()) body->Step(dt, gravity);
   }
   for (size_t i = 0; i < bySlot_.size(); ++i) {
-    if (Collider* collider = bySlot_[i].get()) SyncCollider(*collider);
+    if (Collider* collider = bySlot_[i]) SyncCollider(*collider);
   }
   world_.Step(*this);
 }
@@ -112,8 +111,8 @@ void PhysicsSystem::Report(const Contact& contact, Kind kind) {
   Collider* a = ColliderOf(contact.a);
   Collider* b = ColliderOf(contact.b);
   // A proxy being removed is no longer in the world, but its slot still names its collider until it has gone.
-  if (!a && contact.a.index < bySlot_.size()) a = bySlot_[contact.a.index].get();
-  if (!b && contact.b.index < bySlot_.size()) b = bySlot_[contact.b.index].get();
+  if (!a && contact.a.index < bySlot_.size()) a = bySlot_[contact.a.index];
+  if (!b && contact.b.index < bySlot_.size()) b = bySlot_[contact.b.index];
   if (!a || !b) return;
   Ref<Collider> refA(a), refB(b);
   TriggerHook hook = kind == Kind::kEnter  ? &HookCaller::TriggerEnter

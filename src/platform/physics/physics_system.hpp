@@ -50,7 +50,9 @@ class PhysicsSystem final : public ContactSink {
   void SyncCollider(Collider& collider);
 
   ContactWorld world_;
-  std::vector<Ref<Collider>> bySlot_;  // by proxy slot
+  // By proxy slot. Plain pointers: a collider leaves this list when it is disabled, which comes before it is
+  // destroyed, and the step reads every entry, so a weak handle would cost a cache miss apiece.
+  std::vector<Collider*> bySlot_;
   std::vector<Ref<Body>> bodies_;
 };
 

@@ -31,13 +31,17 @@ Geometry Geometry::Box(Vec2 centre, Vec2 size, float degrees) {
 }
 
 Geometry Geometry::Place(const ShapeDesc& shape, const Affine& pose) {
+  if (shape.kind == ShapeKind::kCircle) {
+    // The common case, bullets, with one square root.
+    float scale = std::sqrt(std::max(pose.a * pose.a + pose.b * pose.b, pose.c * pose.c + pose.d * pose.d));
+    return Circle(pose.Apply(shape.offset), shape.radius * scale);
+  }
   Vec2 axisX{pose.a, pose.b}, axisY{pose.c, pose.d};
   float scaleX = axisX.Length(), scaleY = axisY.Length();
   Vec2 centre = pose.Apply(shape.offset);
   Geometry g;
   switch (shape.kind) {
-    case ShapeKind::kCircle:
-      return Circle(centre, shape.radius * std::max(scaleX, scaleY));
+    case ShapeKind::kCircle: break;  // placed above
     case ShapeKind::kBox: {
       Vec2 h = shape.size * 0.5f;
       Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
@@ -79,6 +83,7 @@ void Geometry::FitBounds() {
   }
   lower -= Vec2{radius, radius};
   upper += Vec2{radius, radius};
+  finite = std::isfinite(lower.x) && std::isfinite(lower.y) && std::isfinite(upper.x) && std::isfinite(upper.y);
 }
 
 }  // namespace sw

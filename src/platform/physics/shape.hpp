@@ -31,6 +31,7 @@ struct Geometry {
   int count = 0;
   float radius = 0;
   Vec2 lower{}, upper{};  // bounding box, radius included
+  bool finite = true;     // false when a broken pose (a zero scale inverted, say) put it nowhere
 
   // The shape under a world pose: a circle's radius grows with the larger axis scale, a box follows rotation,
   // scale, mirroring and shear, a capsule's width and length scale with their own axes.
