@@ -74,8 +74,12 @@ std::string TextOf(Object& o) {
 }
 
 void SendKey(Key key) {
-  Input::Feed({.kind = InputEvent::Kind::KeyDown, .key = key});
-  Input::Feed({.kind = InputEvent::Kind::KeyUp, .key = key});
+  InputEvent e;
+  e.key = key;
+  e.kind = InputEvent::Kind::KeyDown;
+  Input::Feed(e);
+  e.kind = InputEvent::Kind::KeyUp;
+  Input::Feed(e);
 }
 
 }  // namespace
