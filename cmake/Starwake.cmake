@@ -34,3 +34,16 @@ function(starwake_link_whole target)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endforeach()
 endfunction()
+
+# A game folder: a module that sees the engine through its precompiled header.
+# It registers itself in the global STARWAKE_GAME_MODULES once it has sources.
+function(starwake_game_module name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  starwake_module(${name} ${dir})
+  target_link_libraries(${name} PUBLIC sw_platform)
+  target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/engine.hpp)
+  set_property(GLOBAL APPEND PROPERTY STARWAKE_GAME_MODULES ${name})
+endfunction()

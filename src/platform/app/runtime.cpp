@@ -26,10 +26,12 @@
 #include "platform/input/input_event.hpp"
 #include "platform/physics/layer_matrix.hpp"
 #include "platform/physics/physics.hpp"
-#include "platform/render/glyph_cache.hpp"
 #include "platform/render/camera.hpp"
+#include "platform/render/glyph_cache.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene/draw_scene.hpp"
+#include "platform/render/scene/sorting_layers.hpp"
+#include "platform/render/scene/sprite_catalog.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/window.hpp"
 #include "platform/storage/pref_store.hpp"
@@ -150,6 +152,8 @@ bool Runtime::Start() {
     for (int i = 0; i < Layers::kCount; ++i) names.push_back(layers.Name(i));
     Layers::SetNames(std::move(names));
     Physics::SetLayers(layers);
+    SortingLayers::Load((fs::path(assetRoot_) / "data" / "sorting_layers.xml").string());
+    SpriteCatalog::Main().Load((fs::path(assetRoot_) / "sprites" / "manifest.json").string());
     if (fs::exists(fs::path(assetRoot_) / "animations"))
       Animations::LoadFolder((fs::path(assetRoot_) / "animations").string());
     Templates::LoadFolder((fs::path(assetRoot_) / "templates").string());
@@ -199,7 +203,8 @@ void Runtime::Draw(float alpha) {
   Systems& s = *systems_;
   if (!s.renderer) return;
   FitView();
-  s.draw->Draw(alpha);
+  (void)alpha;  // the pass reads how far the physics step has gone from the world
+  s.draw->Draw();
   if (afterDraw) afterDraw();
   s.window->Swap();
 }

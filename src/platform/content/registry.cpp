@@ -41,6 +41,8 @@ ComponentType* ComponentRegistry::Find(const std::type_info& type) {
 
 const std::vector<std::unique_ptr<ComponentType>>& ComponentRegistry::All() { return Types(); }
 
+bool MarkComponentUsedByCode(const std::type_info& type) { return ComponentRegistry::MarkUsedByCode(type); }
+
 bool ComponentRegistry::MarkUsedByCode(const std::type_info& type) {
   if (ComponentType* t = Find(type)) t->usedByCode = true;
   CodeUses().push_back(&type);

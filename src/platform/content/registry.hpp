@@ -11,6 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/code_uses.hpp"
+
 namespace sw {
 
 class Component;
@@ -34,10 +36,6 @@ class ComponentRegistry {
   static bool MarkUsedByCode(const std::type_info& type);
 };
 
-// Instantiated wherever code names a component type through the engine's templates; its initialiser marks the
-// type as used, for the content check.
-template <class T>
-inline const bool kUsedByCode = ComponentRegistry::MarkUsedByCode(typeid(T));
 
 template <class T>
 bool RegisterComponent(std::string_view qualifiedName) {

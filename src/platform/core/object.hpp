@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/code_uses.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/transform.hpp"
 
@@ -47,6 +48,7 @@ class Object : public Anchored {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
   T* Get() const {
+    MarkUsed<T>();
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
@@ -66,6 +68,7 @@ class Object : public Anchored {
   // Adds a component of a registered or plain type; wakes and enables it at once on an active object.
   template <class T, class... Args>
   T& Add(Args&&... args) {
+    MarkUsed<T>();
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& c = *owned;
     Attach(std::move(owned));
@@ -74,6 +77,9 @@ class Object : public Anchored {
   Component& Attach(std::unique_ptr<Component> component);
 
  private:
+  // Code that names a component type uses it, for the content check's list of unused components.
+  template <class T>
+  static void MarkUsed();
   friend class World;
   friend class Transform;
   friend class Component;
@@ -95,6 +101,11 @@ class Object : public Anchored {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+template <class T>
+void Object::MarkUsed() {
+  (void)kUsedByCode<T>;
+}
 
 template <class T>
 void Object::Search(const Object& root, bool includeInactive, bool all, std::vector<T*>* out, T** first) {

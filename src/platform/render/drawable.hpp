@@ -32,7 +32,7 @@ class Drawable : public Component {
 
   virtual void Draw(DrawContext& ctx) = 0;
 
-  // Every drawable in existence, active or not, in creation order.
+  // Every drawable in existence, active or not, in no particular order (removal swaps the last one in).
   static const std::vector<Drawable*>& All();
 
  protected:

@@ -5,7 +5,7 @@
 #include <new>
 #include <vector>
 
-#include "../allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/body.hpp"

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "../allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/world.hpp"
 #include "platform/tween/tween.hpp"

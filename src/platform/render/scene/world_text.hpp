@@ -1,5 +1,3 @@
-// Text set in the world at its object (damage numbers, warnings, labels over things), in the game's faces.
-// Its alignment also places it: left-aligned text starts at the object, centred text is centred on it.
 #pragma once
 
 #include <string>
@@ -7,11 +5,16 @@
 #include "platform/render/drawable.hpp"
 #include "platform/render/scene/draw_fields.hpp"
 #include "platform/render/text_layout.hpp"
+#include "platform/tween/color_target.hpp"
 
 namespace sw {
 
-class WorldText : public Drawable {
+// Text set in the world at its object (damage numbers, warnings, labels over things), in the game's faces.
+// Its alignment also places it: left-aligned text starts at the object, centred text is centred on it.
+class WorldText : public Drawable, public ColorTarget {
  public:
+  Color tweenColor() const override { return color; }
+  void SetTweenColor(Color c) override { color = c; }
   void Describe(Fields& f) override;
   void Draw(DrawContext& ctx) override;
 

@@ -1,11 +1,12 @@
 // Sprite names: looked up without regard to case, sized from the manifest, and unknown ones refused by name.
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "platform/content/documents.hpp"
-#include "platform/render/scene/asset_folder.hpp"
+#include "platform/core/asset_paths.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
 #include "platform/render/scene/sprite_name.hpp"
@@ -68,7 +69,7 @@ TEST_F(Catalog, MalformedManifestNamesFileAndSprite) {
 TEST(BakedData, LayersAndSpritesLoadFromBesideTheProgram) {
   EXPECT_EQ(SortingLayers::Find("UI"), SortingLayers::Count() - 1);
   EXPECT_EQ(SortingLayers::Find("EnemyBullet"), SortingLayers::Count() - 2);  // above all but the HUD
-  std::ifstream manifest(BakedAssetPath("sprites/manifest.json"));
+  std::ifstream manifest((std::filesystem::path(AssetRoot()) / "sprites/manifest.json").string());
   std::stringstream text;
   text << manifest.rdbuf();
   std::smatch first;

@@ -21,7 +21,7 @@ class Content : public test::SceneTest {
     std::ofstream(path) << text;
   }
   void Load() { Templates::LoadFolder((root / "templates").string()); }
-  fs::path root = fs::path(::testing::TempDir()) / "scene_content";
+  fs::path root = test::TempFolder() / "content";
 };
 
 TEST_F(Content, PooledCopiesKeepTheirDrawingFieldsAndStartTheirTrailAfresh) {

@@ -1,0 +1,46 @@
+// The registry of script commands, conditions and content checks.
+#include "platform/app/play_commands.hpp"
+
+#include <map>
+
+namespace sw {
+namespace {
+struct Registry {
+  std::map<std::string, PlayCommands::Command, std::less<>> commands;
+  std::map<std::string, PlayCommands::Condition, std::less<>> conditions;
+  std::vector<std::pair<std::string, PlayCommands::ContentCheck>> checks;
+};
+Registry& R() {
+  static Registry r;
+  return r;
+}
+}  // namespace
+
+bool PlayCommands::Add(std::string_view name, Command command) {
+  R().commands[std::string(name)] = std::move(command);
+  return true;
+}
+
+bool PlayCommands::AddCondition(std::string_view name, Condition condition) {
+  R().conditions[std::string(name)] = std::move(condition);
+  return true;
+}
+
+bool PlayCommands::AddContentCheck(std::string_view name, ContentCheck check) {
+  R().checks.emplace_back(std::string(name), std::move(check));
+  return true;
+}
+
+const PlayCommands::Command* PlayCommands::Find(std::string_view name) {
+  auto it = R().commands.find(name);
+  return it == R().commands.end() ? nullptr : &it->second;
+}
+
+const PlayCommands::Condition* PlayCommands::FindCondition(std::string_view name) {
+  auto it = R().conditions.find(name);
+  return it == R().conditions.end() ? nullptr : &it->second;
+}
+
+std::vector<std::pair<std::string, PlayCommands::ContentCheck>> PlayCommands::ContentChecks() { return R().checks; }
+
+}  // namespace sw
