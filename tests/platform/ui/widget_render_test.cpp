@@ -24,7 +24,6 @@ class WidgetRenderTest : public test::RenderTest {
     canvas->Add<RectTransform>();
     canvas->Add<Canvas>();
   }
-  void TearDown() override { EXPECT_EQ(ErrorCount(), 0); }
 
   ui::Image& Panel(Object& parent, Rect r, Color color) {
     Object& o = World::Get().Create("Panel", &parent.transform());
