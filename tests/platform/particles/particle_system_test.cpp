@@ -319,6 +319,16 @@ TEST_F(Particles, DurationAndStartValuesSetFromCodeTakeEffect) {
   Run(0.8f);
   EXPECT_FALSE(ps.IsAlive());
   EXPECT_FALSE(ps.isPlaying());
+
+  // A prewarmed loop starts as if it had run a whole cycle.
+  auto& warm = Make("warm", [](ParticleSystem& s) {
+    s.main.prewarm = true;
+    s.main.duration = 2;
+    s.main.startLifetime = 5;
+    s.emission.rateOverTime = 10;
+  });
+  EXPECT_EQ(warm.particleCount(), 20);
+  EXPECT_NEAR(warm.particles()[0].age, 1.9f, 0.02f);  // the first came a tenth of a second in
 }
 
 TEST_F(Particles, ShapesPlaceAndAimParticlesAndOneSeedGivesOneRun) {
