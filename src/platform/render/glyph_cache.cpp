@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_ttf.h>
 
+#include <array>
 #include <filesystem>
 #include <unordered_map>
 
@@ -15,10 +16,12 @@ namespace {
 constexpr int kOpenSize = 32;  // any size: fonts are resized before each use
 constexpr int kGlyphGap = 1;   // clear pixels between glyphs so filtering keeps them apart
 constexpr int kMaxSizePx = 1024;
-constexpr const char* kPlayRegular = "Play-Regular.ttf";
-constexpr const char* kPlayBold = "Play-Bold.ttf";
-constexpr const char* kInterRegular = "Inter-Regular.otf";  // has the glyphs Play lacks, Vietnamese among them
-constexpr const char* kInterBold = "Inter-Bold.otf";
+// Each face by its file names, the first found winning. Inter has the glyphs Play lacks, Vietnamese among
+// them, and ships as OpenType or TrueType.
+constexpr std::array<const char*, 1> kPlayRegular = {"Play-Regular.ttf"};
+constexpr std::array<const char*, 1> kPlayBold = {"Play-Bold.ttf"};
+constexpr std::array<const char*, 2> kInterRegular = {"Inter-Regular.otf", "Inter-Regular.ttf"};
+constexpr std::array<const char*, 2> kInterBold = {"Inter-Bold.otf", "Inter-Bold.ttf"};
 
 struct CloseFont {
   void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
@@ -151,12 +154,13 @@ const Glyph& GlyphCache::Rasterise(FontId font, int sizePx, char32_t codepoint) 
 }
 
 FontFamily GlyphCache::LoadFamily(std::span<const std::string> folders) {
-  auto find = [&](const char* file) {
-    for (const std::string& folder : folders) {
-      std::string path = folder + "/" + file;
-      if (std::filesystem::exists(path)) return Load(path);
-    }
-    throw EngineError(std::string("font ") + file + " is missing");
+  auto find = [&](std::span<const char* const> files) {
+    for (const std::string& folder : folders)
+      for (const char* file : files) {
+        std::string path = folder + "/" + file;
+        if (std::filesystem::exists(path)) return Load(path);
+      }
+    throw EngineError(std::string("font ") + files[0] + " is missing");
   };
   return {find(kPlayRegular), find(kPlayBold), find(kInterRegular), find(kInterBold)};
 }

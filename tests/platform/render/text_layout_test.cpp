@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/errors.hpp"
 #include "render_fixture.hpp"
 
 namespace sw::test {
@@ -128,6 +129,17 @@ TEST_F(TextTest, LineSpacingAndPreferredSize) {
   Vec2 wrapped = layout.PreferredSize(glyphs, "Finish the level", Style(40, {120, 0}));
   EXPECT_LT(wrapped.x, preferred.x);
   EXPECT_GT(wrapped.y, preferred.y);
+}
+
+TEST(Fonts, AMissingFaceIsNamed) {
+  GlyphCache glyphs;
+  const std::vector<std::string> playOnly = {kSystemFontFolders[0]};
+  try {
+    glyphs.LoadFamily(playOnly);
+    FAIL() << "loaded a family without its fallback face";
+  } catch (const EngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("Inter-Regular"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(RenderTest, TextDrawsInkInItsBox) {
