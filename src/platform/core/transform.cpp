@@ -23,6 +23,7 @@ void Transform::SetLocalPosition(Vec2 p) {
 }
 void Transform::SetLocalRotation(float degrees) {
   angle_ = NormalizeAngle(degrees);
+  turn_ = Affine::Pose({}, angle_, {1, 1});
   MarkDirty();
 }
 void Transform::SetLocalScale(Vec2 s) {
@@ -32,12 +33,14 @@ void Transform::SetLocalScale(Vec2 s) {
 void Transform::SetLocalPose(Vec2 p, float degrees) {
   position_ = p;
   angle_ = NormalizeAngle(degrees);
+  turn_ = Affine::Pose({}, angle_, {1, 1});
   MarkDirty();
 }
 
 const Affine& Transform::World() const {
   if (dirty_) {
-    Affine local = Affine::Pose(position_, angle_, scale_);
+    // The turn is kept from the last change of angle, so moving needs no sine or cosine.
+    Affine local{turn_.a * scale_.x, turn_.b * scale_.x, turn_.c * scale_.y, turn_.d * scale_.y, position_.x, position_.y};
     world_ = parent_ ? parent_->World() * local : local;
     dirty_ = false;
   }

@@ -30,7 +30,7 @@ class Transform {
   void SetLocalPose(Vec2 p, float degrees);
 
   // World pose.
-  Vec2 position() const { return World().Translation(); }
+  Vec2 position() const { return parent_ ? World().Translation() : position_; }
   float rotation() const;
   Vec2 lossyScale() const;
   void SetPosition(Vec2 p);
@@ -71,6 +71,7 @@ class Transform {
   std::vector<Transform*> children_;
   Vec2 position_{};
   float angle_ = 0;
+  Affine turn_{};  // the rotation of angle_ alone
   Vec2 scale_{1, 1};
   mutable Affine world_{};
   mutable bool dirty_ = true;

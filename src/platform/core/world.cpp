@@ -59,6 +59,11 @@ Object& World::CreateIn(Scene& scene, std::string name, Transform* parent, bool 
   return o;
 }
 
+float World::physicsAlpha() const {
+  double a = physicsAccumulator_ / clock::physicsStep;
+  return static_cast<float>(a < 0 ? 0 : a > 1 ? 1 : a);
+}
+
 void World::OnPhase(Phase phase, std::function<void()> step) {
   phases_[static_cast<int>(phase)].push_back(std::move(step));
 }

@@ -33,6 +33,9 @@ class World {
   // Ends the run: disables and destroys everything, then the quit hooks have run.
   void Shutdown();
 
+  // How far the game stands between the last physics step and the next, 0 to 1, for drawing bodies smoothly.
+  float physicsAlpha() const;
+
   // Systems take part in the frame through these; registration allocates, steps do not.
   void OnPhase(Phase phase, std::function<void()> step);
   void OnPhysicsStep(std::function<void(float)> step);

@@ -83,7 +83,8 @@ DrawScene& DrawScene::Current() {
   return *gCurrent;
 }
 
-void DrawScene::Draw(float alpha) {
+void DrawScene::Draw() {
+  float alpha = World::Get().physicsAlpha();
   Camera& view = renderer_.View();
   Color background = Color::Black();
   if (SceneCamera* camera = SceneCamera::Main()) {

@@ -1,6 +1,3 @@
-// The draw pass that the app runs each display frame: the main camera's view and background, then every active
-// and enabled drawable in sorting order (sorting layer, sorting group, order in layer, creation), each asked to
-// submit its draws to the renderer.
 #pragma once
 
 #include <vector>
@@ -15,14 +12,17 @@ class Renderer;
 class SpriteAtlas;
 class SpriteMask;
 
+// The draw pass that the app runs each display frame: the main camera's view and background, then every active
+// and enabled drawable in sorting order (sorting layer, sorting group, order in layer, creation), each asked to
+// submit its draws to the renderer.
 class DrawScene {
  public:
   // All four must outlive the pass; `fonts` are the faces world texts are set in.
   DrawScene(Renderer& renderer, SpriteAtlas& sprites, GlyphCache& glyphs, FontFamily fonts);
 
-  // Draws one display frame, from BeginFrame to EndFrame; the caller then reads pixels or swaps. `alpha` is how
-  // far the display frame lies between the last two physics steps.
-  void Draw(float alpha = 1);
+  // Draws one display frame, from BeginFrame to EndFrame; the caller then reads pixels or swaps. Bodies are
+  // drawn as far between their last two steps as the world stands between physics steps.
+  void Draw();
   // Draw calls that the last frame took.
   int drawCalls() const { return drawCalls_; }
 

@@ -1,5 +1,3 @@
-// The enabled components of one kind, in the order they were enabled, for the few that the draw pass looks up
-// (cameras and masks). Components join it from OnEnable and leave it from OnDisable.
 #pragma once
 
 #include <algorithm>
@@ -7,6 +5,8 @@
 
 namespace sw {
 
+// The enabled components of one kind, in the order they were enabled, for the few that the draw pass looks up
+// (cameras and masks). Components join it from OnEnable and leave it from OnDisable.
 template <class T>
 class EnabledList {
  public:

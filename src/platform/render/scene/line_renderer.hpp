@@ -1,5 +1,3 @@
-// A polyline whose points game code sets as it likes (lasers, aim guides, tethers), in the object's space or the
-// world's, of one width, with its colour running from start to end along it.
 #pragma once
 
 #include <span>
@@ -10,6 +8,8 @@
 
 namespace sw {
 
+// A polyline whose points game code sets as it likes (lasers, aim guides, tethers), in the object's space or the
+// world's, of one width, with its colour running from start to end along it.
 class LineRenderer : public Drawable {
  public:
   void Describe(Fields& f) override;

@@ -1,5 +1,3 @@
-// The game's view of the world: orthographic, centred on its object, half-height 5 world units, letterboxed to
-// 9:16, over a background colour. Shakes move `offset`, so they never fight whatever moves the object.
 #pragma once
 
 #include <vector>
@@ -9,6 +7,8 @@
 
 namespace sw {
 
+// The game's view of the world: orthographic, centred on its object, half-height 5 world units, letterboxed to
+// 9:16, over a background colour. Shakes move `offset`, so they never fight whatever moves the object.
 class SceneCamera : public Component {
  public:
   static constexpr float kDefaultHalfHeight = 5.f;

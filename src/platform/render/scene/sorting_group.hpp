@@ -1,5 +1,3 @@
-// Makes an object and everything below it sort as one unit among the other drawables: the unit takes this
-// group's sorting layer and order, and its members sort among themselves by their own.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +7,8 @@
 
 namespace sw {
 
+// Makes an object and everything below it sort as one unit among the other drawables: the unit takes this
+// group's sorting layer and order, and its members sort among themselves by their own.
 class SortingGroup : public Component {
  public:
   SortingGroup();

@@ -2,11 +2,12 @@
 #include "platform/render/scene/sorting_layers.hpp"
 
 #include <cstdio>
+#include <filesystem>
 #include <pugixml.hpp>
 #include <vector>
 
+#include "platform/core/asset_paths.hpp"
 #include "platform/core/errors.hpp"
-#include "platform/render/scene/asset_folder.hpp"
 #include "platform/render/scene/name_case.hpp"
 
 namespace sw {
@@ -39,9 +40,8 @@ int LineAt(const std::string& path, std::ptrdiff_t offset) {
 void EnsureLoaded() {
   LayerList& list = Layers();
   if (list.loaded) return;
-  std::string path = BakedAssetPath("data/sorting_layers.xml");
   try {
-    SortingLayers::Load(path);
+    SortingLayers::Load((std::filesystem::path(AssetRoot()) / "data/sorting_layers.xml").string());
   } catch (const EngineError& e) {
     // Without the list every drawable still sorts by order; the report fails any test or play script.
     ReportError("sorting layers", e.what());

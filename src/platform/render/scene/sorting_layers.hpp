@@ -1,5 +1,3 @@
-// The game's sorting layers, back to front, read from data/sorting_layers.xml. Drawables and sorting groups
-// name a layer; the draw pass orders by its index.
 #pragma once
 
 #include <string>
@@ -9,6 +7,8 @@
 
 namespace sw {
 
+// The game's sorting layers, back to front, read from data/sorting_layers.xml. Drawables and sorting groups
+// name a layer; the draw pass orders by its index.
 class SortingLayers {
  public:
   // Replaces the list with the file's. Throws ContentError naming the file (and line) when it is unreadable,

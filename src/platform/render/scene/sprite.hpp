@@ -1,5 +1,3 @@
-// A sprite drawn at its object: a baked image with a multiply tint, an additive tint (hit flashes rest at
-// black), normal or additive blending, an optional grey material, flips, nine-slicing to a size, and masking.
 #pragma once
 
 #include "platform/render/drawable.hpp"
@@ -8,6 +6,8 @@
 
 namespace sw {
 
+// A sprite drawn at its object: a baked image with a multiply tint, an additive tint (hit flashes rest at
+// black), normal or additive blending, an optional grey material, flips, nine-slicing to a size, and masking.
 class Sprite : public Drawable {
  public:
   void Describe(Fields& f) override;

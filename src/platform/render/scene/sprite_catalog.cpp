@@ -1,11 +1,12 @@
 // Reads the sprite manifest that the bake writes beside the sprite images.
 #include "platform/render/scene/sprite_catalog.hpp"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/asset_paths.hpp"
 #include "platform/core/errors.hpp"
-#include "platform/render/scene/asset_folder.hpp"
 #include "platform/render/scene/name_case.hpp"
 #include "platform/render/sprite_atlas.hpp"
 
@@ -36,12 +37,13 @@ std::array<float, N> Numbers(const nlohmann::json& entry, const char* key, const
 
 SpriteCatalog& SpriteCatalog::Main() {
   static SpriteCatalog catalog;
-  if (catalog.fallback_.empty()) catalog.fallback_ = BakedAssetPath("sprites/manifest.json");
+  catalog.main_ = true;
   return catalog;
 }
 
 void SpriteCatalog::EnsureLoaded() const {
-  if (!loaded_ && !fallback_.empty()) const_cast<SpriteCatalog*>(this)->Load(fallback_);
+  if (!loaded_ && main_)
+    const_cast<SpriteCatalog*>(this)->Load((std::filesystem::path(AssetRoot()) / "sprites/manifest.json").string());
 }
 
 void SpriteCatalog::Load(const std::string& path) {

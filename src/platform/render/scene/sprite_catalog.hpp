@@ -1,5 +1,3 @@
-// The baked sprites by name, with their sizes, pivots and slice borders, read from the bake's manifest so that
-// content can be checked and sprites sized with no GL (a run without a renderer still simulates everything).
 #pragma once
 
 #include <string>
@@ -10,6 +8,7 @@
 
 namespace sw {
 
+// One baked sprite as the manifest describes it.
 struct SpriteEntry {
   std::string name;            // as the manifest spells it
   int pixelW = 0, pixelH = 0;  // canvas pixels
@@ -18,6 +17,8 @@ struct SpriteEntry {
   float border[4] = {};        // left, bottom, right, top, in pixels
 };
 
+// The baked sprites by name, with their sizes, pivots and slice borders, read from the bake's manifest so that
+// content can be checked and sprites sized with no GL (a run without a renderer still simulates everything).
 class SpriteCatalog {
  public:
   // The game's catalog; its first lookup without a Load reads the baked manifest.
@@ -37,7 +38,7 @@ class SpriteCatalog {
 
   std::unordered_map<std::string, SpriteEntry> entries_;  // by folded name
   std::string path_;
-  std::string fallback_;  // read on first lookup when nothing was loaded
+  bool main_ = false;  // reads the baked manifest on its first lookup when nothing was loaded
   bool loaded_ = false;
 };
 

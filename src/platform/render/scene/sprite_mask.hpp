@@ -1,6 +1,3 @@
-// A sprite's shape that limits where masked sprites show: sprites set to insideMask show only within the masks
-// that reach them, outsideMask ones only beyond. A mask reaches the sprites of its own sorting group (or, outside
-// any group, those outside groups), and with a custom range only those whose layer and order lie within it.
 #pragma once
 
 #include <vector>
@@ -14,6 +11,9 @@ namespace sw {
 class Drawable;
 class SortingGroup;
 
+// A sprite's shape that limits where masked sprites show: sprites set to insideMask show only within the masks
+// that reach them, outsideMask ones only beyond. A mask reaches the sprites of its own sorting group (or, outside
+// any group, those outside groups), and with a custom range only those whose layer and order lie within it.
 class SpriteMask : public Component {
  public:
   void Describe(Fields& f) override;

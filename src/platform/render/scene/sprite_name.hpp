@@ -1,5 +1,3 @@
-// A reference to a baked sprite by name, as content writes it (image="enemies/wasp"). The name is checked
-// against the sprite catalog when parsed or made, so an unknown sprite fails where it is written.
 #pragma once
 
 #include <string>
@@ -12,6 +10,8 @@ namespace sw {
 
 struct SpriteEntry;
 
+// A reference to a baked sprite by name, as content writes it (image="enemies/wasp"). The name is checked
+// against the sprite catalog when parsed or made, so an unknown sprite fails where it is written.
 class SpriteName {
  public:
   SpriteName() = default;

@@ -13,9 +13,10 @@ SW_COMPONENT(TrailRenderer);
 
 namespace {
 constexpr float kDefaultWidth = 0.1f;  // world units
-}
+constexpr size_t kBands = 8;           // lines a trail is drawn with, at most
+}  // namespace
 
-TrailRenderer::TrailRenderer() : width(AnimationCurve::Constant(kDefaultWidth)), segment_(2) {}
+TrailRenderer::TrailRenderer() : width(AnimationCurve::Constant(kDefaultWidth)) {}
 
 void TrailRenderer::Describe(Fields& f) {
   f("time", time)("width", width)("color", color)("minVertexDistance", minVertexDistance)("blend", blend);
@@ -46,21 +47,27 @@ void TrailRenderer::OnLateFrame() {
 void TrailRenderer::Draw(DrawContext& ctx) {
   if (points_.empty() || time <= 0) return;
   double now = Time::time();
-  auto age = [&](double born) { return Clamp01(static_cast<float>((now - born) / time)); };
-  Vec2 head = DrawPose(transform(), ctx.alpha).Translation();
-  // One line a segment, as width and colour change along the trail.
-  for (size_t i = 0; i < points_.size(); ++i) {
-    const Point& from = points_[i];
-    Vec2 to = i + 1 < points_.size() ? points_[i + 1].position : head;
-    float toAge = i + 1 < points_.size() ? age(points_[i + 1].born) : 0;
-    if (from.position == to) continue;
-    float fromAge = age(from.born);
-    segment_[0] = from.position, segment_[1] = to;
+  strip_.clear();
+  ages_.clear();
+  auto add = [&](Vec2 p, float age) {
+    if (!strip_.empty() && strip_.back() == p) return;  // a zero-length segment has no direction to join
+    strip_.push_back(p);
+    ages_.push_back(age);
+  };
+  for (const Point& p : points_) add(p.position, Clamp01(static_cast<float>((now - p.born) / time)));
+  add(DrawPose(transform(), ctx.alpha).Translation(), 0);
+  if (strip_.size() < 2) return;
+  // A line has one width, so the trail is drawn as a few bands of joined segments, each as wide as the
+  // curve at its middle, with the colour running along it.
+  size_t segments = strip_.size() - 1;
+  size_t perBand = (segments + kBands - 1) / kBands;
+  for (size_t first = 0; first < segments; first += perBand) {
+    size_t last = std::min(first + perBand, segments);
     LineDraw d;
-    d.points = segment_;
-    d.width = width.Evaluate((fromAge + toAge) * 0.5f);
-    d.start = color.Evaluate(fromAge);
-    d.end = color.Evaluate(toAge);
+    d.points = std::span<const Vec2>(strip_.data() + first, last - first + 1);
+    d.width = width.Evaluate((ages_[first] + ages_[last]) * 0.5f);
+    d.start = color.Evaluate(ages_[first]);
+    d.end = color.Evaluate(ages_[last]);
     d.blend = blend;
     ctx.renderer.SubmitLine(d);
   }

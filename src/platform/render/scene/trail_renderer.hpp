@@ -1,6 +1,3 @@
-// A fading ribbon behind a moving object (engine exhaust, fast shots): the object leaves a point each time it
-// has moved far enough, points live for `time` seconds of game time, and width and colour follow a point's age
-// from the head (0) to the tail (1). Enabling starts afresh, so a pooled object never drags its last life's trail.
 #pragma once
 
 #include <vector>
@@ -11,6 +8,9 @@
 
 namespace sw {
 
+// A fading ribbon behind a moving object (engine exhaust, fast shots): the object leaves a point each time it
+// has moved far enough, points live for `time` seconds of game time, and width and colour follow a point's age
+// from the head (0) to the tail (1). Enabling starts afresh, so a pooled object never drags its last life's trail.
 class TrailRenderer : public Drawable {
  public:
   TrailRenderer();
@@ -39,7 +39,8 @@ class TrailRenderer : public Drawable {
   void Forget(double now);
 
   std::vector<Point> points_;
-  std::vector<Vec2> segment_;
+  std::vector<Vec2> strip_;  // the points and the head, as drawn, kept between frames
+  std::vector<float> ages_;
 };
 
 }  // namespace sw

@@ -23,8 +23,8 @@ void WorldText::Describe(Fields& f) {
 void WorldText::Draw(DrawContext& ctx) {
   if (text.empty()) return;
   DrawScene& pass = DrawScene::Current();
-  Laid want{text, fontSize, box, hAlign, vAlign, &pass.glyphs()};
-  if (!(want == laid_)) {
+  if (text != laid_.text || fontSize != laid_.fontSize || box != laid_.box || hAlign != laid_.hAlign ||
+      vAlign != laid_.vAlign || &pass.glyphs() != laid_.glyphs) {
     TextStyle style;
     style.family = pass.fonts();
     style.size = fontSize;
@@ -32,7 +32,7 @@ void WorldText::Draw(DrawContext& ctx) {
     style.hAlign = hAlign;
     style.vAlign = vAlign;
     layout_.Layout(pass.glyphs(), text, style);
-    laid_ = std::move(want);
+    laid_ = {text, fontSize, box, hAlign, vAlign, &pass.glyphs()};
   }
   Vec2 extent{box.x > 0 ? box.x : layout_.Size().x, box.y > 0 ? box.y : layout_.Size().y};
   Vec2 corner{-extent.x * AnchorX(hAlign) / kPixelsPerUnit, -extent.y * AnchorY(vAlign) / kPixelsPerUnit};

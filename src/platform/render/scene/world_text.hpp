@@ -1,5 +1,3 @@
-// Text set in the world at its object (damage numbers, warnings, labels over things), in the game's faces.
-// Its alignment also places it: left-aligned text starts at the object, centred text is centred on it.
 #pragma once
 
 #include <string>
@@ -10,6 +8,8 @@
 
 namespace sw {
 
+// Text set in the world at its object (damage numbers, warnings, labels over things), in the game's faces.
+// Its alignment also places it: left-aligned text starts at the object, centred text is centred on it.
 class WorldText : public Drawable {
  public:
   void Describe(Fields& f) override;
@@ -31,7 +31,6 @@ class WorldText : public Drawable {
     HAlign hAlign = HAlign::Centre;
     VAlign vAlign = VAlign::Middle;
     const GlyphCache* glyphs = nullptr;
-    bool operator==(const Laid&) const = default;
   };
   TextLayout layout_;
   Laid laid_;

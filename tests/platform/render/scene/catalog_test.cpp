@@ -1,7 +1,12 @@
 // Sprite names: looked up without regard to case, sized from the manifest, and unknown ones refused by name.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "platform/content/documents.hpp"
+#include "platform/core/asset_paths.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
 #include "platform/render/scene/sprite_name.hpp"
@@ -58,6 +63,22 @@ TEST_F(Catalog, MalformedManifestNamesFileAndSprite) {
   }
   EXPECT_THROW(SpriteCatalog::Main().Load(test::WriteTempFile("torn.json", "{\"a\": ")), ContentError);
   EXPECT_NE(SpriteCatalog::Main().Find("ui/panel"), nullptr);  // a failed load keeps what was there
+}
+
+// With nothing loaded by hand, the layers and sprites come from the baked tree beside the program.
+TEST(BakedData, LayersAndSpritesLoadFromBesideTheProgram) {
+  EXPECT_EQ(SortingLayers::Find("UI"), SortingLayers::Count() - 1);
+  EXPECT_EQ(SortingLayers::Find("EnemyBullet"), SortingLayers::Count() - 2);  // above all but the HUD
+  std::ifstream manifest((std::filesystem::path(AssetRoot()) / "sprites/manifest.json").string());
+  std::stringstream text;
+  text << manifest.rdbuf();
+  std::smatch first;
+  std::string json = text.str();
+  ASSERT_TRUE(std::regex_search(json, first, std::regex("\"([^\"]+)\": \\{\"size\": \\[(\\d+)")));
+  const SpriteEntry* entry = SpriteCatalog::Main().Find(first[1].str());
+  ASSERT_NE(entry, nullptr) << first[1];
+  EXPECT_FLOAT_EQ(entry->worldSize.x, std::stof(first[2]) / 192);
+  EXPECT_EQ(ErrorCount(), 0);
 }
 
 }  // namespace

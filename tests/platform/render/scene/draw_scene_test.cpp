@@ -1,11 +1,14 @@
 // The draw pass on a real offscreen GL context: what the player would see.
 #include "platform/render/scene/draw_scene.hpp"
 
+#include "../../allocation_counter.hpp"
 #include "../render_fixture.hpp"
+#include "platform/render/scene/line_renderer.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 #include "platform/render/scene/sorting_group.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/render/scene/sprite_mask.hpp"
+#include "platform/render/scene/trail_renderer.hpp"
 #include "platform/render/scene/world_text.hpp"
 #include "scene_fixture.hpp"
 
@@ -109,6 +112,35 @@ TEST_F(DrawSceneTest, WorldTextIsPlacedByItsAlignment) {
   Image left = Frame();
   EXPECT_FALSE(lit(left, -1.f, -0.1f, -3));
   EXPECT_TRUE(lit(left, 1.4f, 1.8f, -3));
+}
+
+TEST_F(DrawSceneTest, AWarmFrameAllocatesNothing) {
+  if (!test::CountingAvailable()) GTEST_SKIP() << "the sanitizers count allocations themselves";
+  World::Get().Create("camera").Add<SceneCamera>();
+  Place("hole", {0, 0}, {2, 2}).Add<SpriteMask>().image = SpriteName("white");
+  for (int i = 0; i < 300; ++i) {
+    Sprite& s = Paint(i % 2 ? "red" : "grey", {(i % 20) * 0.25f - 2.5f, (i / 20) * 0.5f - 4}, {0.2f, 0.2f},
+                      i % 3 ? "EnemyBullet" : "Enemy", i % 7);
+    if (i % 10 == 0) s.maskInteraction = MaskInteraction::InsideMask;
+  }
+  Object& ship = World::Get().Create("ship");
+  ship.Add<SortingGroup>();
+  auto& line = World::Get().Create("laser", &ship.transform()).Add<LineRenderer>();
+  const Vec2 points[] = {{0, 0}, {1, 1}, {2, 0}};
+  line.SetPoints(points);
+  line.useWorldSpace = false;
+  World::Get().Create("trail", &ship.transform()).Add<TrailRenderer>().time = 0.2f;
+  auto& label = World::Get().Create("label").Add<WorldText>();
+  label.text = "x 100";
+  for (int i = 0; i < 30; ++i) {
+    ship.transform().SetPosition({0.1f * i, 0});
+    World::Get().Frame();  // the trail reaches its length
+  }
+  pass->Draw();
+  pass->Draw();
+  long before = test::Allocations();
+  pass->Draw();
+  EXPECT_EQ(test::Allocations() - before, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,8 +24,15 @@ inline constexpr const char* kManifest = R"({
   "red": {"size": [8, 8], "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]}
 })";
 
+// A folder of this test process's own, as test cases run side by side.
+inline std::filesystem::path TempFolder() {
+  auto folder = std::filesystem::path(::testing::TempDir()) / ("scene_test_" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
 inline std::string WriteTempFile(const std::string& name, const std::string& text) {
-  std::string path = (std::filesystem::path(::testing::TempDir()) / name).string();
+  std::string path = (TempFolder() / name).string();
   std::ofstream(path) << text;
   return path;
 }

@@ -1,0 +1,235 @@
+// Start-up, the frame loop and shut-down.
+#include "platform/app/runtime.hpp"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/app/engine.hpp"
+#include "platform/audio/audio_system.hpp"
+#include "platform/content/scenes.hpp"
+#include "platform/content/templates.hpp"
+#include "platform/core/asset_paths.hpp"
+#include "platform/core/clock.hpp"
+#include "platform/core/device.hpp"
+#include "platform/core/errors.hpp"
+#include "platform/core/layers.hpp"
+#include "platform/core/main_thread_dispatcher.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/real_timers.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world.hpp"
+#include "platform/physics/layer_matrix.hpp"
+#include "platform/render/glyph_cache.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/sprite_atlas.hpp"
+#include "platform/render/window.hpp"
+#include "platform/physics/physics.hpp"
+#include "platform/storage/pref_store.hpp"
+
+namespace sw {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr double kMaxCatchUpSeconds = 0.25;  // after a stall, drop time rather than run a burst of frames
+
+// Whether a sound device could exist: a sound server's socket or a sound card. Opening the device with neither
+// makes the sound libraries print pages of complaints before they give up; silence says it better.
+bool SoundMayExist() {
+  if (std::getenv("SDL_AUDIODRIVER")) return true;
+  if (std::getenv("PULSE_SERVER")) return true;
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
+    for (const char* name : {"pulse/native", "pipewire-0"})
+      if (fs::exists(fs::path(run) / name)) return true;
+  return fs::exists("/dev/snd");
+}
+}  // namespace
+
+struct Runtime::Systems {
+  PrefStore prefs;
+  MainThreadDispatcher dispatcher;
+  RealTimers timers{dispatcher};
+  Clock clock;
+  Device device;
+  std::unique_ptr<AudioSystem> audio;
+  GlyphCache glyphs;
+  FontFamily fonts;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<SpriteAtlas> sprites;
+  std::unique_ptr<Renderer> renderer;
+};
+
+std::string DefaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "starwake").string();
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return (fs::path(home) / ".local" / "share" / "starwake").string();
+  return (fs::temp_directory_path() / "starwake").string();
+}
+
+Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), systems_(std::make_unique<Systems>()) {}
+
+Runtime::~Runtime() { Stop(); }
+
+bool Runtime::Start() {
+  Systems& s = *systems_;
+  try {
+    assetRoot_ = AssetRoot();
+  } catch (const std::exception& e) {
+    error_ = e.what();
+    return false;
+  }
+  if (options_.dataDir.empty()) options_.dataDir = DefaultDataDir();
+  std::error_code ec;
+  fs::create_directories(options_.dataDir, ec);
+  auto opened = s.prefs.Open(options_.dataDir);
+  if (!opened.ok) {
+    error_ = opened.message;
+    return false;
+  }
+  if (opened.startedFresh) notice_ = opened.message;
+
+  s.device.ChooseLanguage(options_.language);
+  Random::Seed(options_.seed ? options_.seed
+                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  s.audio = std::make_unique<AudioSystem>(options_.silent || !SoundMayExist() ? AudioOutput::None : AudioOutput::Device);
+  s.audio->SetSoundFolder((fs::path(assetRoot_) / "sound").string());
+
+  try {
+    std::vector<std::string> fontFolders{(fs::path(assetRoot_) / "fonts").string()};
+    s.fonts = s.glyphs.LoadFamily(fontFolders);
+  } catch (const std::exception& e) {
+    error_ = e.what();
+    return false;
+  }
+  if (!options_.headless) {
+    WindowOptions wo;
+    wo.fullscreen = options_.fullscreen;
+    std::string why;
+    s.window = Window::Create(wo, why);
+    if (!s.window) {
+      error_ = why;
+      return false;
+    }
+    s.sprites = std::make_unique<SpriteAtlas>((fs::path(assetRoot_) / "sprites").string());
+    s.renderer = std::make_unique<Renderer>(*s.window, *s.sprites, s.glyphs);
+  }
+
+  Engine::Install({.prefs = &s.prefs,
+                   .dispatcher = &s.dispatcher,
+                   .timers = &s.timers,
+                   .clock = &s.clock,
+                   .device = &s.device,
+                   .audio = s.audio.get(),
+                   .renderer = s.renderer.get(),
+                   .sprites = s.sprites.get(),
+                   .glyphs = &s.glyphs,
+                   .fonts = &s.fonts});
+
+  World& world = World::Get();
+  world.OnPhase(Phase::Input, [this] { systems_->dispatcher.RunDue(); });
+  world.OnPhase(Phase::Commit, [this] { systems_->prefs.CommitFrame(); });
+
+  try {
+    LayerMatrix layers = LayerMatrix::Load((fs::path(assetRoot_) / "data" / "physics_layers.xml").string());
+    std::vector<std::string> names;
+    for (int i = 0; i < Layers::kCount; ++i) names.push_back(layers.Name(i));
+    Layers::SetNames(std::move(names));
+    Physics::SetLayers(layers);
+    Templates::LoadFolder((fs::path(assetRoot_) / "templates").string());
+    Scenes::LoadFolder((fs::path(assetRoot_) / "scenes").string());
+  } catch (const std::exception& e) {
+    error_ = e.what();
+    return false;
+  }
+  return true;
+}
+
+void Runtime::Boot() {
+  if (!Scenes::Exists(options_.firstScene)) {
+    ReportError("boot", "no scene \"" + options_.firstScene + "\"");
+    return;
+  }
+  try {
+    Scenes::Load(options_.firstScene);
+  } catch (const std::exception& e) {
+    ReportError("boot", e.what());
+  }
+}
+
+void Runtime::Step() {
+  World::Get().Frame();
+  ++frames_;
+}
+
+void Runtime::Draw(float alpha) {
+  Systems& s = *systems_;
+  if (!s.renderer) return;
+  auto size = s.window->DrawableSize();
+  Engine::installed().device->SetRenderSize({static_cast<float>(size.w), static_cast<float>(size.h)});
+  s.renderer->BeginFrame(Color::Black());
+  (void)alpha;
+  s.renderer->EndFrame();
+  if (afterDraw) afterDraw();
+  s.window->Swap();
+}
+
+void Runtime::PumpEvents() {
+  SDL_Event e;
+  World& world = World::Get();
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        // Minimising is the application pause; losing focus is not, and no resume comes without a pause.
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
+          paused_ = true;
+          world.BroadcastApplicationPause(true);
+        } else if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) &&
+                   paused_) {
+          paused_ = false;
+          world.BroadcastApplicationPause(false);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+          world.BroadcastApplicationFocus(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          world.BroadcastApplicationFocus(false);
+        }
+        break;
+      default: break;
+    }
+  }
+}
+
+int Runtime::Run(long maxFrames) {
+  using clock = std::chrono::steady_clock;
+  auto last = clock::now();
+  double accumulator = 0;
+  while (!quit_ && (maxFrames < 0 || frames_ < maxFrames)) {
+    PumpEvents();
+    auto now = clock::now();
+    accumulator += std::min(std::chrono::duration<double>(now - last).count(), kMaxCatchUpSeconds);
+    last = now;
+    if (options_.headless) accumulator = Time::kFrameSeconds;
+    while (accumulator >= Time::kFrameSeconds && !quit_ && (maxFrames < 0 || frames_ < maxFrames)) {
+      Step();
+      accumulator -= Time::kFrameSeconds;
+    }
+    Draw(static_cast<float>(accumulator / Time::kFrameSeconds));
+    if (options_.headless) continue;
+  }
+  return ErrorCount() == 0 ? 0 : 1;
+}
+
+void Runtime::Stop() {
+  if (stopped_ || !systems_) return;
+  stopped_ = true;
+  World::Get().Shutdown();
+  systems_->prefs.Close();
+  Engine::Install({});
+  systems_->renderer.reset();
+  systems_->sprites.reset();
+  systems_->window.reset();
+}
+
+}  // namespace sw
