@@ -1,30 +1,18 @@
-// A warm particle step allocates nothing: every global allocation of this test program is counted.
+// A warm particle step allocates nothing.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cmath>
 
+#include "../allocation_counter.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
 #include "platform/particles/particle_system.hpp"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-  ++gAllocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace sw {
 namespace {
 
 TEST(ParticleAllocation, AWarmFrameOfABusySystemAllocatesNothing) {
+  if (!test::CountingAvailable()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
   Random::Seed(11);
   World& world = World::Get();
   Object& ship = world.Create("ship");
@@ -50,12 +38,12 @@ TEST(ParticleAllocation, AWarmFrameOfABusySystemAllocatesNothing) {
   emitter.SetActive(true);
 
   for (int i = 0; i < 180; ++i) world.Frame();  // warm: the store is full and emptying
-  long before = gAllocations.load();
+  long before = test::Allocations();
   for (int i = 0; i < 120; ++i) {
     emitter.transform().SetPosition({std::sin(i * 0.1f), 0});
     world.Frame();
   }
-  EXPECT_EQ(gAllocations.load() - before, 0);
+  EXPECT_EQ(test::Allocations() - before, 0);
   EXPECT_GT(ps.particleCount(), 100);
   EXPECT_EQ(ErrorCount(), 0);
 }
