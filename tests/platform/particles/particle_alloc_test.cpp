@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "../allocation_counter.hpp"
+#include "../render/scene/scene_fixture.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -13,6 +14,7 @@ namespace {
 
 TEST(ParticleAllocation, AWarmFrameOfABusySystemAllocatesNothing) {
   if (!test::CountingAvailable()) GTEST_SKIP() << "allocations are not counted under the sanitizers";
+  test::LoadSceneData();
   Random::Seed(11);
   World& world = World::Get();
   Object& ship = world.Create("ship");

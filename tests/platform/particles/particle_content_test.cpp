@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../render/scene/scene_fixture.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/world.hpp"
@@ -15,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ParticleContent, ModulesReadFromATemplateAndCopyIntoEachInstance) {
+  test::LoadSceneData();
   fs::path root = fs::path(::testing::TempDir()) / "particle-templates";
   fs::create_directories(root / "Effects");
   std::ofstream(root / "Effects" / "sparks.xml") << R"(<object name="Sparks">
@@ -69,6 +71,7 @@ TEST(ParticleContent, ModulesReadFromATemplateAndCopyIntoEachInstance) {
 }
 
 TEST(ParticleContent, AnUnknownChoiceNamesItsValues) {
+  test::LoadSceneData();
   fs::path root = fs::path(::testing::TempDir()) / "particle-bad";
   fs::create_directories(root);
   std::ofstream(root / "bad.xml")

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "../render/scene/scene_fixture.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
@@ -32,7 +33,10 @@ class Listener : public Component {
 
 class Particles : public ::testing::Test {
  protected:
-  void SetUp() override { Random::Seed(7); }
+  void SetUp() override {
+    test::LoadSceneData();
+    Random::Seed(7);
+  }
   void TearDown() override { EXPECT_EQ(ErrorCount(), 0); }
 
   // A system that emits nothing by itself, from one point, straight up at no speed, set up by `configure`
