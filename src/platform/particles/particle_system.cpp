@@ -9,6 +9,7 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/render/renderer.hpp"
+#include "platform/render/scene/draw_pose.hpp"
 #include "platform/render/scene/draw_scene.hpp"
 
 namespace sw {
@@ -365,7 +366,14 @@ void ParticleSystem::Finish() {
 void ParticleSystem::Draw(DrawContext& ctx) {
   if (count_ == 0) return;
   DrawScene& pass = DrawScene::Current();
-  Affine toWorld = SimToWorld();
+  // Spaces carried by a moving body are drawn where the body is drawn, between its physics steps.
+  Affine toWorld;
+  if (main.simulationSpace == SimulationSpace::Local) {
+    toWorld = DrawPose(transform(), ctx.alpha);
+  } else if (Transform* space = main.customSimulationSpace.get();
+             space && main.simulationSpace == SimulationSpace::Custom) {
+    toWorld = DrawPose(*space, ctx.alpha);
+  }
   float spaceAngle = Vec2{toWorld.c, toWorld.d}.Angle();  // where the space's up axis points
   float sizeScale = LargestScale(transform());
   const auto& frames = textureSheet.frames;

@@ -114,6 +114,18 @@ TEST_F(Particles, RateOverTimeEmitsItsCountInOneSecondAndCapsAtMaxParticles) {
   EXPECT_EQ(capped.particleCount(), 12);
   capped.Emit(5);
   EXPECT_EQ(capped.particleCount(), 12);
+
+  // At time scale 0 only a system on unscaled time goes on.
+  auto& scaled = Make("scaled", [](ParticleSystem& s) { s.emission.rateOverTime = 30; });
+  auto& unscaled = Make("unscaled", [](ParticleSystem& s) {
+    s.emission.rateOverTime = 30;
+    s.main.useUnscaledTime = true;
+  });
+  Time::SetScale(0);
+  Run(1);
+  Time::SetScale(1);
+  EXPECT_EQ(scaled.particleCount(), 0);
+  EXPECT_EQ(unscaled.particleCount(), 30);
 }
 
 TEST_F(Particles, ParticlesDieAtTheEndOfTheirLifetime) {
