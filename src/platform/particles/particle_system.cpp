@@ -129,7 +129,7 @@ void ParticleSystem::Begin() {
     paused_ = false;
     return;
   }
-  if (playing_) return;
+  if (playing_ && emitting_) return;
   Reserve();
   playing_ = emitting_ = running_ = true;
   time_ = 0;

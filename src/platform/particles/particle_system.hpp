@@ -1,6 +1,4 @@
-// Emits, moves and draws many small sprites from one object: sparks, flames, smoke, glows. Stepped once a frame
-// with the tweens and animators, whether or not anything is drawn, since effects time gameplay (a freeze lasts
-// as long as its ice effect). Nothing is allocated in a step once the particle store is sized to maxParticles.
+// The particle system component: its live particles, their contacts, and its playing state.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +31,9 @@ struct ParticleContact {
   Ref<Object> other;
 };
 
+// Emits, moves and draws many small sprites from one object: sparks, flames, smoke, glows. Stepped once a frame
+// with the tweens and animators, whether or not anything is drawn, since effects time gameplay (a freeze lasts
+// as long as its ice effect). Nothing is allocated in a step once the particle store is sized to maxParticles.
 class ParticleSystem : public Drawable {
  public:
   ParticleSystem();
@@ -48,8 +49,9 @@ class ParticleSystem : public Drawable {
   ParticleContacts trigger, collision;
   ParticleRendering renderer;
 
-  // Starts, or resumes when paused; a system already playing goes on. Children are the particle systems below
-  // this object.
+  // Starts, or resumes when paused; a system still emitting goes on, and one whose last cycle is over starts
+  // again beside the particles still out (a muzzle flash played for each shot). Children are the particle
+  // systems below this object.
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true, StopBehavior behavior = StopBehavior::StopEmitting);
   void Pause(bool withChildren = true);

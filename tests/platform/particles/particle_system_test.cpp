@@ -332,7 +332,14 @@ TEST_F(Particles, DurationAndStartValuesSetFromCodeTakeEffect) {
   EXPECT_FLOAT_EQ(ps.time(), 0.5f);
   EXPECT_EQ(ps.particles()[0].lifetime, 0.8f);
   EXPECT_EQ(ps.particles()[0].startSize, 2.5f);
-  Run(0.8f);
+  // Its cycle is over but its particles are out: playing again starts a new cycle beside them.
+  ps.main.startDelay = 0;
+  ps.Play();
+  EXPECT_TRUE(ps.isEmitting());
+  Run(0.1f);
+  EXPECT_EQ(ps.particleCount(), 12);
+  ps.Stop();
+  Run(0.9f);  // the youngest particle was born just before the stop
   EXPECT_FALSE(ps.IsAlive());
   EXPECT_FALSE(ps.isPlaying());
 
