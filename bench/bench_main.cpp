@@ -14,8 +14,8 @@ void RunStorm(benchmark::State& state) {
   for (int i = 0; i < kWarmFrames; ++i) storm->Frame();
   long before = storm->hits();
   for (auto _ : state) storm->Frame();
-  state.counters["hits"] = benchmark::Counter(static_cast<double>(storm->hits() - before),
-                                              benchmark::Counter::kAvgIterations);
+  state.counters["hits"] =
+      benchmark::Counter(static_cast<double>(storm->hits() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BulletStorm(benchmark::State& state) { RunStorm<sw::MakeEngineStorm>(state); }

@@ -120,6 +120,8 @@ class Box2DStorm : public Storm, public b2ContactListener {
 
 }  // namespace
 
-std::unique_ptr<Storm> MakeBox2DStorm(int bullets, uint64_t seed) { return std::make_unique<Box2DStorm>(bullets, seed); }
+std::unique_ptr<Storm> MakeBox2DStorm(int bullets, uint64_t seed) {
+  return std::make_unique<Box2DStorm>(bullets, seed);
+}
 
 }  // namespace sw

@@ -11,7 +11,7 @@ namespace sw {
 
 struct StormShape {
   static constexpr float kFieldWidth = 6, kFieldHeight = 11;
-  static constexpr float kSpeed = 4;              // units a second
+  static constexpr float kSpeed = 4;  // units a second
   static constexpr float kBulletRadius = 0.05f;
   static constexpr float kTargetRadius = 0.15f;
   static constexpr int kTargetColumns = 10, kTargetRows = 10;

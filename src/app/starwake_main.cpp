@@ -1,6 +1,5 @@
 // Starts the game: a portrait window that steps the game at 60 Hz and draws at the display's rate.
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 
 #include "platform/app/runtime.hpp"

@@ -1,7 +1,8 @@
 // The two bullet storms do the same work: over the same frames they score the same hits, within 5 %.
+#include "../../bench/storm.hpp"
+
 #include <gtest/gtest.h>
 
-#include "../../bench/storm.hpp"
 #include "platform/core/errors.hpp"
 
 namespace sw {

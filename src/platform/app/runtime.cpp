@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/animation/animations.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/content/scenes.hpp"
@@ -22,11 +23,11 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/layer_matrix.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/glyph_cache.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/window.hpp"
-#include "platform/physics/physics.hpp"
 #include "platform/storage/pref_store.hpp"
 
 namespace sw {
@@ -93,7 +94,8 @@ bool Runtime::Start() {
   s.device.ChooseLanguage(options_.language);
   Random::Seed(options_.seed ? options_.seed
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  s.audio = std::make_unique<AudioSystem>(options_.silent || !SoundMayExist() ? AudioOutput::None : AudioOutput::Device);
+  s.audio =
+      std::make_unique<AudioSystem>(options_.silent || !SoundMayExist() ? AudioOutput::None : AudioOutput::Device);
   s.audio->SetSoundFolder((fs::path(assetRoot_) / "sound").string());
 
   try {
@@ -137,6 +139,8 @@ bool Runtime::Start() {
     for (int i = 0; i < Layers::kCount; ++i) names.push_back(layers.Name(i));
     Layers::SetNames(std::move(names));
     Physics::SetLayers(layers);
+    if (fs::exists(fs::path(assetRoot_) / "animations"))
+      Animations::LoadFolder((fs::path(assetRoot_) / "animations").string());
     Templates::LoadFolder((fs::path(assetRoot_) / "templates").string());
     Scenes::LoadFolder((fs::path(assetRoot_) / "scenes").string());
   } catch (const std::exception& e) {
@@ -180,7 +184,9 @@ void Runtime::PumpEvents() {
   World& world = World::Get();
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
-      case SDL_QUIT: quit_ = true; break;
+      case SDL_QUIT:
+        quit_ = true;
+        break;
       case SDL_WINDOWEVENT:
         // Minimising is the application pause; losing focus is not, and no resume comes without a pause.
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused_) {
@@ -196,7 +202,8 @@ void Runtime::PumpEvents() {
           world.BroadcastApplicationFocus(false);
         }
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -11,12 +11,12 @@
 namespace sw {
 
 struct RuntimeOptions {
-  std::string dataDir;          // empty: the user's data folder
-  std::string language;         // empty: from the environment
+  std::string dataDir;   // empty: the user's data folder
+  std::string language;  // empty: from the environment
   bool fullscreen = false;
-  bool headless = false;        // no window, no renderer; everything still simulates
-  bool silent = false;          // no sound device
-  uint64_t seed = 0;            // 0: from the clock
+  bool headless = false;  // no window, no renderer; everything still simulates
+  bool silent = false;    // no sound device
+  uint64_t seed = 0;      // 0: from the clock
   std::string firstScene = "Loading";
 };
 

@@ -1,5 +1,6 @@
-// Pool bookkeeping: a free list per source object and a record per member. Members that are destroyed behind
-// the pool's back drop out when next met.
+// Pool bookkeeping: a free list per source object, and a record per member that the member's object points
+// back to, so taking and returning needs no search. Members destroyed behind the pool's back drop out when
+// next met.
 #include "platform/content/pool.hpp"
 
 #include <unordered_map>
@@ -10,19 +11,21 @@
 #include "platform/core/world.hpp"
 
 namespace sw {
-namespace {
 
-struct Member {
+struct PoolMember {
   Ref<Object> object;
-  Object* source;
+  Object* source = nullptr;
   bool out = false;
   size_t outSlot = 0;
 };
 
+namespace {
+
 struct PoolState {
   std::unordered_map<Object*, std::vector<Ref<Object>>> free;  // by source
-  std::unordered_map<Object*, Member> members;                 // by member
-  std::vector<Object*> out;                                    // handed out, for DespawnAll
+  std::vector<PoolMember> members;
+  std::vector<int> freeMembers;  // record slots of members that were destroyed
+  std::vector<int> out;          // records handed out, for DespawnAll
   bool registered = false;
 };
 
@@ -35,48 +38,58 @@ PoolState& State() {
   return s;
 }
 
-Member* Find(const Object& o) {
-  auto& members = State().members;
-  auto it = members.find(const_cast<Object*>(&o));
-  if (it == members.end()) return nullptr;
-  // A different object may now live at a destroyed member's address.
-  if (it->second.object.get() != &o) {
-    members.erase(it);
-    return nullptr;
-  }
-  return &it->second;
-}
-
-void MarkOut(Member& m, Object& o) {
-  auto& out = State().out;
-  m.out = true;
-  m.outSlot = out.size();
-  out.push_back(&o);
-}
-
-void MarkIn(Member& m) {
+void MarkOut(int slot) {
   auto& s = State();
-  Object* last = s.out.back();
+  PoolMember& m = s.members[slot];
+  m.out = true;
+  m.outSlot = s.out.size();
+  s.out.push_back(slot);
+}
+
+void MarkIn(int slot) {
+  auto& s = State();
+  PoolMember& m = s.members[slot];
+  int last = s.out.back();
   s.out[m.outSlot] = last;
-  if (auto it = s.members.find(last); it != s.members.end()) it->second.outSlot = m.outSlot;
+  s.members[last].outSlot = m.outSlot;
   s.out.pop_back();
   m.out = false;
 }
 
-// A new copy may take the address of a member destroyed behind the pool's back: forget that one first.
-void Enrol(Object& o, Object& source) {
-  auto& members = State().members;
-  if (auto it = members.find(&o); it != members.end()) {
-    if (it->second.out) MarkIn(it->second);
-    members.erase(it);
-  }
-  members.emplace(&o, Member{Ref<Object>(o), &source});
+// Forgets a member whose object is gone.
+void Drop(int slot) {
+  auto& s = State();
+  if (s.members[slot].out) MarkIn(slot);
+  s.members[slot] = PoolMember{};
+  s.freeMembers.push_back(slot);
 }
 
-Object& Take(Object& source, Vec2 position, float rotation, Transform* parent,
-             const std::function<void(Object&)>& setup) {
+}  // namespace
+
+int Pool::Enrol(Object& o, Object& source) {
+  auto& s = State();
+  int slot;
+  if (!s.freeMembers.empty()) {
+    slot = s.freeMembers.back();
+    s.freeMembers.pop_back();
+  } else {
+    slot = static_cast<int>(s.members.size());
+    s.members.emplace_back();
+  }
+  s.members[slot] = PoolMember{Ref<Object>(o), &source};
+  o.poolSlot_ = slot;
+  return slot;
+}
+
+PoolMember* Pool::Find(const Object& o) {
+  if (o.poolSlot_ < 0) return nullptr;
+  PoolMember& m = State().members[o.poolSlot_];
+  return m.object.get() == &o ? &m : nullptr;
+}
+
+Object& Pool::Take(Object& source, Vec2 position, float rotation, Transform* parent,
+                   const std::function<void(Object&)>& setup) {
   PoolState& s = State();
-  World& world = World::Get();
   auto& list = s.free[&source];
   Object* o = nullptr;
   while (!list.empty() && !o) {
@@ -84,20 +97,17 @@ Object& Take(Object& source, Vec2 position, float rotation, Transform* parent,
     list.pop_back();
   }
   if (!o) {
-    o = &Clone(source, {.scene = &world.poolScene(), .active = false});
+    o = &Clone(source, {.scene = &World::Get().poolScene(), .active = false});
     Enrol(*o, source);
   }
-  Member& m = s.members[o];
   if (parent) o->transform().SetParent(parent, false);
   o->transform().SetLocalScale(source.transform().localScale());
   o->transform().SetPose(position, rotation);
-  MarkOut(m, *o);
+  MarkOut(o->poolSlot_);
   if (setup) setup(*o);
   o->SetActive(true);
   return *o;
 }
-
-}  // namespace
 
 Object& Pool::Spawn(const Template& t, Vec2 position, float rotation, Transform* parent,
                     const std::function<void(Object&)>& setup) {
@@ -110,27 +120,26 @@ Object& Pool::Spawn(Object& live, Vec2 position, float rotation, Transform* pare
 }
 
 void Pool::Despawn(Object& o) {
-  Member* m = Find(o);
+  PoolMember* m = Find(o);
   if (!m) {
     o.Destroy();
     return;
   }
   if (!m->out) return;
-  MarkIn(*m);
+  MarkIn(o.poolSlot_);
   o.SetActive(false);
   World::Get().MoveToScene(o, World::Get().poolScene());
   State().free[m->source].push_back(m->object);
 }
 
 bool Pool::IsSpawned(const Object& o) {
-  const Member* m = Find(o);
+  const PoolMember* m = Find(o);
   return m && m->out;
 }
 
 void Pool::Prewarm(const Template& t, int count) {
   Object& source = t.prototype();
-  PoolState& s = State();
-  auto& list = s.free[&source];
+  auto& list = State().free[&source];
   for (int i = 0; i < count; ++i) {
     Object& o = Clone(source, {.scene = &World::Get().poolScene(), .active = false});
     Enrol(o, source);
@@ -139,21 +148,23 @@ void Pool::Prewarm(const Template& t, int count) {
 }
 
 void Pool::DespawnAll() {
-  auto& out = State().out;
+  auto& s = State();
   // Despawning swaps the last one in; walk from the end. Destroyed members drop out on the way.
-  while (!out.empty()) {
-    Object* o = out.back();
-    auto it = State().members.find(o);
-    if (it == State().members.end() || it->second.object.get() != o) {
-      out.pop_back();
-      if (it != State().members.end()) State().members.erase(it);
-      continue;
-    }
-    Despawn(*o);
-    if (!out.empty() && out.back() == o && !IsSpawned(*o)) out.pop_back();
+  while (!s.out.empty()) {
+    int slot = s.out.back();
+    if (Object* o = s.members[slot].object.get())
+      Despawn(*o);
+    else
+      Drop(slot);
   }
 }
 
-size_t Pool::spawnedCount() { return State().out.size(); }
+size_t Pool::spawnedCount() {
+  auto& s = State();
+  // Members destroyed while out are not handed out any more.
+  for (size_t i = s.out.size(); i-- > 0;)
+    if (!s.members[s.out[i]].object) Drop(s.out[i]);
+  return s.out.size();
+}
 
 }  // namespace sw

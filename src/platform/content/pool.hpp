@@ -13,6 +13,7 @@ namespace sw {
 
 class Object;
 class Transform;
+struct PoolMember;
 
 class Pool {
  public:
@@ -29,6 +30,12 @@ class Pool {
   // Takes back everything handed out.
   static void DespawnAll();
   static size_t spawnedCount();
+
+ private:
+  static int Enrol(Object& o, Object& source);
+  static PoolMember* Find(const Object& o);
+  static Object& Take(Object& source, Vec2 position, float rotation, Transform* parent,
+                      const std::function<void(Object&)>& setup);
 };
 
 }  // namespace sw

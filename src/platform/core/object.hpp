@@ -77,6 +77,7 @@ class Object : public Anchored {
   friend class World;
   friend class Transform;
   friend class Component;
+  friend class Pool;
   Object() : transform_(*this) {}
   void Refresh();
   template <class T>
@@ -90,6 +91,7 @@ class Object : public Anchored {
   bool destroying_ = false;
   Scene* scene_ = nullptr;
   size_t slot_ = 0;  // index in the world's object list
+  int poolSlot_ = -1;  // its record in the pool, for members of the pool
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

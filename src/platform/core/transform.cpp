@@ -40,7 +40,8 @@ void Transform::SetLocalPose(Vec2 p, float degrees) {
 const Affine& Transform::World() const {
   if (dirty_) {
     // The turn is kept from the last change of angle, so moving needs no sine or cosine.
-    Affine local{turn_.a * scale_.x, turn_.b * scale_.x, turn_.c * scale_.y, turn_.d * scale_.y, position_.x, position_.y};
+    Affine local{turn_.a * scale_.x, turn_.b * scale_.x, turn_.c * scale_.y,
+                 turn_.d * scale_.y, position_.x,        position_.y};
     world_ = parent_ ? parent_->World() * local : local;
     dirty_ = false;
   }

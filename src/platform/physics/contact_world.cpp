@@ -1,9 +1,9 @@
 #include "platform/physics/contact_world.hpp"
 
 #include <algorithm>
-#include <cstring>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/errors.hpp"
 #include "platform/physics/narrow_phase.hpp"
@@ -261,9 +261,7 @@ void ContactWorld::KeepBelieved() {
 
 void ContactWorld::Gather() {
   // A shape placed by a broken pose (a zero scale inverted, say) has no place on a grid; it meets nothing.
-  auto searched = [](const Proxy& p) {
-    return p.alive && p.enabled && p.geometry.finite;
-  };
+  auto searched = [](const Proxy& p) { return p.alive && p.enabled && p.geometry.finite; };
   std::array<uint32_t, LayerMatrix::kLayers + 1> cursor{};
   for (const Proxy& p : proxies_) {
     if (searched(p)) ++cursor[p.layer + 1];

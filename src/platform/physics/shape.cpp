@@ -41,7 +41,8 @@ Geometry Geometry::Place(const ShapeDesc& shape, const Affine& pose) {
   Vec2 centre = pose.Apply(shape.offset);
   Geometry g;
   switch (shape.kind) {
-    case ShapeKind::kCircle: break;  // placed above
+    case ShapeKind::kCircle:
+      break;  // placed above
     case ShapeKind::kBox: {
       Vec2 h = shape.size * 0.5f;
       Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};

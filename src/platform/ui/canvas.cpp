@@ -1,0 +1,144 @@
+// Layout, drawing and the walk over a canvas's widgets.
+#include "platform/ui/canvas.hpp"
+
+#include <algorithm>
+
+#include "platform/content/registry.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/renderer.hpp"
+#include "platform/render/scene/draw_fields.hpp"
+#include "platform/ui/canvas_group.hpp"
+#include "platform/ui/graphic.hpp"
+#include "platform/ui/layout_group.hpp"
+#include "platform/ui/mask.hpp"
+#include "platform/ui/rect_transform.hpp"
+
+namespace sw {
+
+constexpr const char* const kRenderModes[] = {"screen", "world"};
+template <>
+struct FieldTraits<RenderMode> {
+  static const FieldType& Type() { return detail::ChoiceField<RenderMode>(kRenderModes); }
+};
+
+SW_COMPONENT(Canvas);
+
+struct CanvasRegistry {
+  std::vector<Canvas*> all;
+  size_t nextSerial = 0;
+};
+
+namespace {
+const std::shared_ptr<CanvasRegistry>& Registry() {
+  static const auto registry = std::make_shared<CanvasRegistry>();
+  return registry;
+}
+std::vector<Canvas*>& Canvases() { return Registry()->all; }
+
+void LayoutBelow(Object& o) {
+  if (!o.activeInHierarchy()) return;
+  if (auto* group = o.Get<LayoutGroup>(); group && group->enabled()) group->Arrange();
+  for (Transform* child : o.transform().children()) {
+    Object& c = child->object();
+    if (c.Get<Canvas>()) continue;  // a nested canvas lays itself out
+    if (auto* r = c.Get<RectTransform>()) r->Apply();
+    LayoutBelow(c);
+  }
+}
+
+// The world rectangle around a widget's corners, for clipping.
+Rect WorldBounds(const Affine& toWorld, const Rect& local) {
+  Vec2 corners[4] = {toWorld.Apply(local.Min()), toWorld.Apply({local.x + local.w, local.y}),
+                     toWorld.Apply(local.Max()), toWorld.Apply({local.x, local.y + local.h})};
+  Vec2 lo = corners[0], hi = corners[0];
+  for (Vec2 c : corners)
+    lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)}, hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Draws what the walk reports.
+struct DrawVisitor : Canvas::Visitor {
+  DrawVisitor(Canvas& c, Renderer& r) : canvas(c), renderer(r) {}
+  void Visit(Graphic& g, float alpha, bool) override {
+    if (alpha <= 0) return;
+    g.Submit(renderer, canvas.LocalToWorld(g.transform(), renderer.View()), alpha);
+  }
+  void PushMask(Object& o) override {
+    Rect local = o.Get<RectTransform>() ? o.Get<RectTransform>()->rect() : Rect{};
+    renderer.PushClip(WorldBounds(canvas.LocalToWorld(o.transform(), renderer.View()), local));
+  }
+  void PopMask() override { renderer.PopClip(); }
+  Canvas& canvas;
+  Renderer& renderer;
+};
+}  // namespace
+
+Canvas::Canvas() : serial_(Registry()->nextSerial++), registry_(Registry()) { Canvases().push_back(this); }
+Canvas::~Canvas() {
+  if (auto r = registry_.lock()) std::erase(r->all, this);
+}
+
+const std::vector<Canvas*>& Canvas::All() { return Canvases(); }
+
+void Canvas::Describe(Fields& f) {
+  f("renderMode", renderMode)("receivesInput", receivesInput);
+  DescribeSorting(f);
+}
+
+void Canvas::Layout() { LayoutBelow(object()); }
+
+Affine Canvas::LocalToWorld(const Transform& widget, const Camera& view) const {
+  if (renderMode == RenderMode::WorldSpace) return widget.World();
+  // Canvas pixels from the canvas's own pivot, then the reference canvas placed over the view.
+  Affine inCanvas = transform().World().Inverse() * widget.World();
+  Vec2 origin = view.CanvasToWorld(kReferenceSize * 0.5f);
+  Vec2 unitX = view.CanvasToWorld(kReferenceSize * 0.5f + Vec2{1, 0}) - origin;
+  Vec2 unitY = view.CanvasToWorld(kReferenceSize * 0.5f + Vec2{0, 1}) - origin;
+  Affine canvasToWorld{unitX.x, unitX.y, unitY.x, unitY.y, origin.x, origin.y};
+  return canvasToWorld * inCanvas;
+}
+
+void Canvas::Draw(DrawContext& ctx) {
+  Layout();
+  DrawVisitor v(*this, ctx.renderer);
+  Walk(v);
+}
+
+void Canvas::Walk(Visitor& visitor) {
+  if (!isActiveAndEnabled()) return;
+  Walk(object(), 1, true, visitor);
+}
+
+void Canvas::Walk(Object& o, float alpha, bool blocks, Visitor& visitor) {
+  if (!o.activeInHierarchy()) return;
+  if (auto* g = o.Get<CanvasGroup>(); g && g->enabled()) alpha *= g->alpha, blocks = blocks && g->blocksRaycasts;
+  auto* mask = o.Get<Mask>();
+  bool masked = mask && mask->enabled();
+  if (masked) visitor.PushMask(o);
+  for (auto& c : o.components())
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) visitor.Visit(*g, alpha, blocks);
+  for (Transform* child : o.transform().children())
+    if (!child->object().Get<Canvas>()) Walk(child->object(), alpha, blocks, visitor);
+  if (masked) visitor.PopMask();
+}
+
+Canvas* Canvas::Of(const Object& object) {
+  for (const Object* o = &object; o; o = o->parent())
+    if (auto* c = o->Get<Canvas>()) return c;
+  return nullptr;
+}
+
+void Canvas::FrontToBack(std::vector<Canvas*>& out) {
+  out.clear();
+  for (Canvas* c : Canvases())
+    if (c->isActiveAndEnabled()) out.push_back(c);
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+    bool sa = a->renderMode == RenderMode::ScreenSpace, sb = b->renderMode == RenderMode::ScreenSpace;
+    if (sa != sb) return sa;
+    if (a->sortingLayer() != b->sortingLayer()) return a->sortingLayer() > b->sortingLayer();
+    if (a->order != b->order) return a->order > b->order;
+    return a->serial_ > b->serial_;
+  });
+}
+
+}  // namespace sw

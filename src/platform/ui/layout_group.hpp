@@ -1,0 +1,87 @@
+// Arranges the active children of a widget: in a column (vertical) or in cells of a grid. The group overrides
+// each child's anchors and position, and in a grid its size too.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/component.hpp"
+#include "platform/core/math.hpp"
+#include "platform/render/scene/draw_fields.hpp"
+
+namespace sw {
+
+class RectTransform;
+
+// Pixels kept free inside the group's edges.
+struct Padding {
+  float left = 0, right = 0, top = 0, bottom = 0;
+  void Describe(Fields& f);
+};
+
+// Where the arranged block sits inside the group when it does not fill it.
+enum class ChildAlignment : uint8_t {
+  UpperLeft,
+  UpperCentre,
+  UpperRight,
+  MiddleLeft,
+  MiddleCentre,
+  MiddleRight,
+  LowerLeft,
+  LowerCentre,
+  LowerRight
+};
+inline constexpr const char* const kChildAlignments[] = {"upperLeft",  "upperCentre",  "upperRight",
+                                                         "middleLeft", "middleCentre", "middleRight",
+                                                         "lowerLeft",  "lowerCentre",  "lowerRight"};
+template <>
+struct FieldTraits<ChildAlignment> {
+  static const FieldType& Type() { return detail::ChoiceField<ChildAlignment>(kChildAlignments); }
+};
+
+class LayoutGroup : public Component {
+ public:
+  Padding padding;
+  ChildAlignment childAlignment = ChildAlignment::UpperLeft;
+
+  // Places the children; the canvas calls it as it lays out, parents first.
+  virtual void Arrange() = 0;
+
+ protected:
+  void DescribeGroup(Fields& f);
+  // The children that take part: active, with a rect transform.
+  void Children(std::vector<RectTransform*>& out) const;
+  // Puts a child's rectangle at `topLeft` (pixels right and down from the padded inner area's top-left corner)
+  // with `size`.
+  void Place(RectTransform& child, Vec2 topLeft, Vec2 size) const;
+  // How far the block of `used` pixels moves right and down inside the inner area, by the alignment.
+  Vec2 AlignOffset(Vec2 used) const;
+  Rect Inner() const;
+};
+
+class VerticalLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0;
+  // Whether children take the inner width instead of keeping their own.
+  bool stretchWidth = false;
+
+  void Describe(Fields& f) override;
+  void Arrange() override;
+};
+
+enum class GridConstraint : uint8_t { Flexible, FixedColumnCount, FixedRowCount };
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  Vec2 cellSize{100, 100};
+  Vec2 spacing;
+  GridConstraint constraint = GridConstraint::Flexible;
+  int constraintCount = 2;
+
+  void Describe(Fields& f) override;
+  void Arrange() override;
+  // Columns for `count` children under the constraint and the group's width.
+  int Columns(int count) const;
+};
+
+}  // namespace sw

@@ -1,0 +1,95 @@
+// Anchored rectangles and the column and grid layouts.
+#include "platform/ui/layout_group.hpp"
+#include "ui_fixture.hpp"
+
+namespace sw {
+namespace {
+
+using test::UiTest;
+
+TEST_F(UiTest, AnchorsPivotAndSizeDeltaPlaceARectInItsParent) {
+  EXPECT_EQ(canvas->Get<RectTransform>()->rect(), (Rect{-540, -960, 1080, 1920}));  // whatever its fields say
+  Object& parent = Widget("Parent", *canvas, {100, 200, 400, 300}).object();
+  struct Case {
+    Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    Rect inParent;  // pixels from the parent's pivot, here its bottom-left corner
+  } cases[] = {
+      {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {150, 125, 100, 50}},
+      {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -20}, {10, 10, 380, 280}},  // stretched, inset
+      {{1, 1}, {1, 1}, {1, 1}, {-10, -10}, {50, 50}, {340, 240, 50, 50}},      // top-right corner
+      {{0, 0}, {1, 0}, {0.5f, 0}, {0, 20}, {0, 60}, {0, 20, 400, 60}},         // a strip along the bottom
+      {{0.25f, 0}, {0.75f, 1}, {0, 1}, {5, 0}, {0, 0}, {105, 0, 200, 300}},    // pivot moves only its point
+  };
+  for (const Case& c : cases) {
+    Object& o = World::Get().Create("Child", &parent.transform());
+    auto& r = o.Add<RectTransform>();
+    r.anchorMin = c.anchorMin, r.anchorMax = c.anchorMax, r.pivot = c.pivot;
+    r.anchoredPosition = c.position, r.sizeDelta = c.sizeDelta;
+    r.Apply();
+    EXPECT_EQ(r.rectInParent(), c.inParent) << c.inParent.x << "," << c.inParent.y;
+    // The transform sits at the pivot, so its world position (canvas pixels from the canvas's centre) follows.
+    Vec2 pivotInCanvas{100 + c.inParent.x + c.inParent.w * c.pivot.x, 200 + c.inParent.y + c.inParent.h * c.pivot.y};
+    EXPECT_EQ(o.transform().position(), (pivotInCanvas - Vec2{540, 960}));
+  }
+  // A parent that grows carries stretched children with it at the next layout.
+  auto& stretched = Widget("Fill", parent, {});
+  stretched.Stretch(10);
+  parent.Get<RectTransform>()->sizeDelta = {600, 300};
+  canvas->Get<Canvas>()->Layout();
+  EXPECT_EQ(stretched.rectInParent(), (Rect{10, 10, 580, 280}));
+}
+
+TEST_F(UiTest, VerticalLayoutStacksChildrenFromTheTopWithPaddingSpacingAndAlignment) {
+  Object& list = Widget("List", *canvas, {0, 0, 500, 1000}).object();
+  auto& group = list.Add<VerticalLayoutGroup>();
+  group.padding = {10, 20, 30, 40};
+  group.spacing = 5;
+  for (float h : {100.f, 50.f, 200.f}) Widget("Row", list, {0, 0, 300, h});
+  Object& hidden = Widget("Hidden", list, {0, 0, 300, 80}).object();
+  hidden.SetActive(false);  // takes no room
+  auto rects = [&] {
+    canvas->Get<Canvas>()->Layout();
+    std::vector<Rect> out;
+    for (Transform* t : list.transform().children())
+      if (t->object().activeSelf()) out.push_back(t->object().Get<RectTransform>()->rectInParent());
+    return out;
+  };
+  // The parent's rect is its own local frame: 0..500 across, 0..1000 up.
+  EXPECT_EQ(rects(), (std::vector<Rect>{{10, 870, 300, 100}, {10, 815, 300, 50}, {10, 610, 300, 200}}));
+  group.childAlignment = ChildAlignment::LowerRight;
+  group.stretchWidth = false;
+  EXPECT_EQ(rects(), (std::vector<Rect>{{180, 300, 300, 100}, {180, 245, 300, 50}, {180, 40, 300, 200}}));
+  group.childAlignment = ChildAlignment::MiddleCentre;
+  group.stretchWidth = true;
+  EXPECT_EQ(rects(), (std::vector<Rect>{{10, 585, 470, 100}, {10, 530, 470, 50}, {10, 325, 470, 200}}));
+}
+
+TEST_F(UiTest, GridFillsRowsLeftToRightUnderItsConstraint) {
+  Object& grid = Widget("Grid", *canvas, {0, 0, 430, 600}).object();
+  auto& g = grid.Add<GridLayoutGroup>();
+  g.padding = {10, 10, 10, 10};
+  g.cellSize = {100, 80};
+  g.spacing = {10, 20};
+  for (int i = 0; i < 5; ++i) Widget("Cell", grid, {0, 0, 1, 1});
+  auto corners = [&] {
+    canvas->Get<Canvas>()->Layout();
+    std::vector<Vec2> out;
+    for (Transform* t : grid.transform().children()) {
+      Rect r = t->object().Get<RectTransform>()->rectInParent();
+      EXPECT_EQ((Vec2{r.w, r.h}), g.cellSize);
+      out.push_back({r.x, r.y + r.h});  // top-left
+    }
+    return out;
+  };
+  // 410 inner pixels hold three 100-pixel cells with 10 between (320) but not four (430).
+  EXPECT_EQ(corners(), (std::vector<Vec2>{{10, 590}, {120, 590}, {230, 590}, {10, 490}, {120, 490}}));
+  g.constraint = GridConstraint::FixedColumnCount;
+  g.constraintCount = 2;
+  EXPECT_EQ(corners(), (std::vector<Vec2>{{10, 590}, {120, 590}, {10, 490}, {120, 490}, {10, 390}}));
+  g.constraint = GridConstraint::FixedRowCount;  // two rows of three, centred in the grid
+  g.childAlignment = ChildAlignment::UpperCentre;
+  EXPECT_EQ(corners(), (std::vector<Vec2>{{55, 590}, {165, 590}, {275, 590}, {55, 490}, {165, 490}}));
+}
+
+}  // namespace
+}  // namespace sw
