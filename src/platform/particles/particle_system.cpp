@@ -27,7 +27,6 @@ bool gRegistryGone = false;
 
 struct Registry {
   std::vector<ParticleSystem*> all;
-  bool stepping = false;  // the world's animate phase calls StepAll
   ~Registry() { gRegistryGone = true; }
 };
 Registry& Systems() {
@@ -64,12 +63,12 @@ void ForTree(ParticleSystem& root, bool withChildren, F f) {
 }
 }  // namespace
 
+// Joined before anything runs: the first system may well be made inside another animate step (a tween's
+// callback spawning an explosion), when the world's list of steps must not grow.
+const bool ParticleSystem::kStepping = (World::Get().OnPhase(Phase::Animate, &ParticleSystem::StepAll), true);
+
 ParticleSystem::ParticleSystem() {
   Registry& r = Systems();
-  if (!r.stepping) {
-    r.stepping = true;
-    World::Get().OnPhase(Phase::Animate, &ParticleSystem::StepAll);
-  }
   slot_ = r.all.size();
   r.all.push_back(this);
 }
