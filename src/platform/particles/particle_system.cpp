@@ -20,6 +20,7 @@ namespace {
 constexpr float kGravity = 9.81f;           // world units a second squared, at gravityModifier 1
 constexpr float kShortestCycle = 0.01f;     // seconds; a zero duration would never advance
 constexpr float kShortestInterval = 1e-3f;  // seconds between repeats of one burst
+constexpr float kPerShare = 1.f / 65536;    // from 16 random bits to a share
 constexpr double kCountSlack = 1e-3;        // particles; absorbs float drift in the owed count
 
 // Set once the registry itself is gone at exit, when the world may still be destroying systems.
@@ -383,8 +384,9 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     const Particle& p = particles_[i];
     float t = p.age / p.lifetime;
     float size = SizeOf(p) * sizeScale;
-    Vec2 flip{(p.bits & 0xffff) < renderer.flip.x * 0xffff ? -1.f : 1.f,
-              (p.bits >> 16) < renderer.flip.y * 0xffff ? -1.f : 1.f};
+    // Each half of the bits is a share in 0..1 below 1, so a share of 1 flips every particle and 0 none.
+    Vec2 flip{static_cast<float>(p.bits & 0xffff) * kPerShare < renderer.flip.x ? -1.f : 1.f,
+              static_cast<float>(p.bits >> 16) * kPerShare < renderer.flip.y ? -1.f : 1.f};
     Vec2 at = toWorld.Apply(p.position);
     if (renderer.renderMode == ParticleRenderMode::Stretched) {
       Vec2 v = toWorld.ApplyVector(p.velocity);
