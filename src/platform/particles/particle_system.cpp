@@ -251,58 +251,62 @@ void ParticleSystem::Move(float dt) {
 }
 
 void ParticleSystem::Step(float dt, bool hooks) {
-  if (paused_ || (!running_ && count_ == 0) || dt <= 0) return;
-  Move(dt);
-  if (emitting_) {
-    Reserve();
-    Affine spawn =
-        main.simulationSpace == SimulationSpace::Local ? Affine{} : SimToWorld().Inverse() * transform().World();
-    float run = dt;
-    if (delay_ > 0) {
-      delay_ -= run;
-      run = delay_ > 0 ? 0 : -delay_;
-      delay_ = std::max(delay_, 0.f);
+  if (paused_ || (!running_ && count_ == 0)) return;
+  // At time scale 0 nothing moves or meets anything, but a cleared system still reports that it stopped.
+  if (dt > 0) {
+    Move(dt);
+    if (emitting_) RunCycle(dt);
+    if (hooks) {
+      Touch(trigger, true);
+      if (!isActiveAndEnabled()) return;
+      Touch(collision, false);
+      if (!isActiveAndEnabled()) return;
     }
-    while (run > 0 && emitting_) {
-      float duration = std::max(main.duration, kShortestCycle);
-      bool ends = run >= duration - time_;
-      float span = ends ? duration - time_ : run;
-      float end = ends ? duration : time_ + span;
-      owed_ +=
-          static_cast<double>(emission.rateOverTime.Evaluate(time_ / duration, Pick(emission.rateOverTime))) * span;
-      int due = static_cast<int>(std::floor(owed_ + kCountSlack));
-      owed_ = std::max(owed_ - due, 0.0);
-      for (int i = 0; i < due; ++i) EmitOne(spawn);
-      burstsDone_.resize(emission.bursts.size());
-      for (size_t b = 0; b < emission.bursts.size(); ++b) {
-        const ParticleBurst& burst = emission.bursts[b];
-        int cycles = burst.cycles > 0 ? burst.cycles : INT_MAX;
-        while (burstsDone_[b] < cycles) {
-          float at = burst.time + burstsDone_[b] * std::max(burst.interval, kShortestInterval);
-          if (at > end || at >= duration) break;
-          ++burstsDone_[b];
-          for (int i = 0; i < burst.count; ++i) EmitOne(spawn);
-        }
-      }
-      run -= span;
-      time_ = end;
-      if (ends) {
-        if (main.looping) {
-          time_ = 0;
-          std::fill(burstsDone_.begin(), burstsDone_.end(), 0);
-        } else {
-          emitting_ = false;
-        }
-      }
-    }
-  }
-  if (hooks) {
-    Touch(trigger, true);
-    if (!isActiveAndEnabled()) return;
-    Touch(collision, false);
-    if (!isActiveAndEnabled()) return;
   }
   if (running_ && !emitting_ && count_ == 0) Finish();
+}
+
+void ParticleSystem::RunCycle(float dt) {
+  Reserve();
+  Affine spawn =
+      main.simulationSpace == SimulationSpace::Local ? Affine{} : SimToWorld().Inverse() * transform().World();
+  float run = dt;
+  if (delay_ > 0) {
+    delay_ -= run;
+    run = delay_ > 0 ? 0 : -delay_;
+    delay_ = std::max(delay_, 0.f);
+  }
+  while (run > 0 && emitting_) {
+    float duration = std::max(main.duration, kShortestCycle);
+    bool ends = run >= duration - time_;
+    float span = ends ? duration - time_ : run;
+    float end = ends ? duration : time_ + span;
+    owed_ += static_cast<double>(emission.rateOverTime.Evaluate(time_ / duration, Pick(emission.rateOverTime))) * span;
+    int due = static_cast<int>(std::floor(owed_ + kCountSlack));
+    owed_ = std::max(owed_ - due, 0.0);
+    for (int i = 0; i < due; ++i) EmitOne(spawn);
+    burstsDone_.resize(emission.bursts.size());
+    for (size_t b = 0; b < emission.bursts.size(); ++b) {
+      const ParticleBurst& burst = emission.bursts[b];
+      int cycles = burst.cycles > 0 ? burst.cycles : INT_MAX;
+      while (burstsDone_[b] < cycles) {
+        float at = burst.time + burstsDone_[b] * std::max(burst.interval, kShortestInterval);
+        if (at > end || at >= duration) break;
+        ++burstsDone_[b];
+        for (int i = 0; i < burst.count; ++i) EmitOne(spawn);
+      }
+    }
+    run -= span;
+    time_ = end;
+    if (ends) {
+      if (main.looping) {
+        time_ = 0;
+        std::fill(burstsDone_.begin(), burstsDone_.end(), 0);
+      } else {
+        emitting_ = false;
+      }
+    }
+  }
 }
 
 void ParticleSystem::Touch(ParticleContacts& list, bool isTrigger) {

@@ -87,6 +87,8 @@ class ParticleSystem : public Drawable {
   static const bool kStepping;  // StepAll is one of the world's animate steps
   // `dt`: seconds of the system's own time. Without hooks nothing is raised (prewarming).
   void Step(float dt, bool hooks);
+  // Emission over `dt` seconds of the cycle: the start delay, the rate, the bursts, and the loop.
+  void RunCycle(float dt);
   void Begin();
   void Finish();
   void Reserve();

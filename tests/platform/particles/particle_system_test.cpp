@@ -207,6 +207,19 @@ TEST_F(Particles, StopActionRunsOnceAfterTheLastParticleDies) {
     EXPECT_EQ(listener.stopped, 1);
     ps.object().Destroy();
   }
+
+  // A clear at time scale 0 still reports the stop at the next frame.
+  auto& frozen = Make("frozen", [](ParticleSystem& s) {
+    s.main.stopAction = StopAction::Callback;
+    s.emission.rateOverTime = 20;
+  });
+  auto& frozenListener = frozen.object().Add<Listener>();
+  Run(0.5f);
+  Time::SetScale(0);
+  frozen.Stop(true, StopBehavior::StopEmittingAndClear);
+  Run(1.f / 60);
+  EXPECT_EQ(frozenListener.stopped, 1);
+  Time::SetScale(1);
 }
 
 TEST_F(Particles, SimulationSpaceDecidesWhetherParticlesFollowTheEmitter) {
