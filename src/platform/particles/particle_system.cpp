@@ -404,7 +404,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
       d.sprite = fixed;
     } else {
       int n = static_cast<int>(frames.size());
-      d.sprite = frames[static_cast<int>(t * textureSheet.cycles * n) % n].Resolve(pass.sprites());
+      d.sprite = frames[static_cast<int>(t * std::max(textureSheet.cycles, 0.f) * n) % n].Resolve(pass.sprites());
     }
     d.tint = p.startColor * overLifetime.color.Evaluate(t, p.pick);
     ctx.renderer.Submit(d);
