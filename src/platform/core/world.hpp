@@ -86,6 +86,8 @@ class World {
  private:
   World();
   void RunStarts();
+  void RunPhase(Phase phase);
+  void JoinPendingSteps();
   void RunFrameHooks(std::vector<Component*>& list, bool late);
   void DestroyQueued();
   void DestroyNow(Object& o);
@@ -103,6 +105,8 @@ class World {
   std::vector<Object*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
   std::vector<std::function<void()>> phases_[5];
+  std::vector<std::pair<Phase, std::function<void()>>> pendingSteps_;
+  int runningPhases_ = 0;
   std::vector<std::function<void(float)>> physics_;
   double physicsAccumulator_ = 0;
   bool inFrameHooks_ = false;
