@@ -25,6 +25,11 @@ SpriteAtlas* Engine::sprites() { return gServices.sprites; }
 GlyphCache& Engine::glyphs() { return Need(gServices.glyphs, "glyph cache"); }
 const FontFamily& Engine::fonts() { return Need(gServices.fonts, "fonts"); }
 
+const std::string& Engine::startNotice() {
+  static const std::string none;
+  return gServices.startNotice ? *gServices.startNotice : none;
+}
+
 void Engine::Install(const Services& services) { gServices = services; }
 const Engine::Services& Engine::installed() { return gServices; }
 

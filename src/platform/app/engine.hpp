@@ -3,6 +3,8 @@
 // renderer. The runtime sets them up before the first scene loads; using one before then throws.
 #pragma once
 
+#include <string>
+
 namespace sw {
 
 class PrefStore;
@@ -32,6 +34,9 @@ class Engine {
   static GlyphCache& glyphs();
   static const FontFamily& fonts();
 
+  // What start-up wants the player told, such as a damaged save set aside; empty when nothing.
+  static const std::string& startNotice();
+
   struct Services {
     PrefStore* prefs = nullptr;
     MainThreadDispatcher* dispatcher = nullptr;
@@ -43,6 +48,7 @@ class Engine {
     SpriteAtlas* sprites = nullptr;
     GlyphCache* glyphs = nullptr;
     const FontFamily* fonts = nullptr;
+    const std::string* startNotice = nullptr;
   };
   // Used by the runtime and by tests.
   static void Install(const Services& services);

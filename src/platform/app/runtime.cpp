@@ -140,7 +140,8 @@ bool Runtime::Start() {
                    .renderer = s.renderer.get(),
                    .sprites = s.sprites.get(),
                    .glyphs = &s.glyphs,
-                   .fonts = &s.fonts});
+                   .fonts = &s.fonts,
+                   .startNotice = &notice_});
 
   World& world = World::Get();
   world.OnPhase(Phase::Input, [this] { systems_->dispatcher.RunDue(); });

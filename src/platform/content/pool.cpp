@@ -87,8 +87,7 @@ PoolMember* Pool::Find(const Object& o) {
   return m.object.get() == &o ? &m : nullptr;
 }
 
-Object& Pool::Take(Object& source, Vec2 position, float rotation, Transform* parent,
-                   const std::function<void(Object&)>& setup) {
+Object& Pool::Take(Object& source, Vec2 position, float rotation, Transform* parent, FunctionRef<void(Object&)> setup) {
   PoolState& s = State();
   auto& list = s.free[&source];
   Object* o = nullptr;
@@ -110,12 +109,11 @@ Object& Pool::Take(Object& source, Vec2 position, float rotation, Transform* par
 }
 
 Object& Pool::Spawn(const Template& t, Vec2 position, float rotation, Transform* parent,
-                    const std::function<void(Object&)>& setup) {
+                    FunctionRef<void(Object&)> setup) {
   return Take(t.prototype(), position, rotation, parent, setup);
 }
 
-Object& Pool::Spawn(Object& live, Vec2 position, float rotation, Transform* parent,
-                    const std::function<void(Object&)>& setup) {
+Object& Pool::Spawn(Object& live, Vec2 position, float rotation, Transform* parent, FunctionRef<void(Object&)> setup) {
   return Take(live, position, rotation, parent, setup);
 }
 

@@ -4,9 +4,8 @@
 // its objects active.
 #pragma once
 
-#include <functional>
-
 #include "platform/content/templates.hpp"
+#include "platform/core/function_ref.hpp"
 #include "platform/core/math.hpp"
 
 namespace sw {
@@ -19,9 +18,9 @@ class Pool {
  public:
   // An active copy at a world position and rotation. `setup` runs before wake and enable.
   static Object& Spawn(const Template& t, Vec2 position, float rotation, Transform* parent = nullptr,
-                       const std::function<void(Object&)>& setup = {});
+                       FunctionRef<void(Object&)> setup = {});
   static Object& Spawn(Object& live, Vec2 position, float rotation, Transform* parent = nullptr,
-                       const std::function<void(Object&)>& setup = {});
+                       FunctionRef<void(Object&)> setup = {});
   // Takes an object back; a second despawn is ignored, and an object that is not the pool's is destroyed.
   static void Despawn(Object& o);
   static bool IsSpawned(const Object& o);
@@ -35,7 +34,7 @@ class Pool {
   static int Enrol(Object& o, Object& source);
   static PoolMember* Find(const Object& o);
   static Object& Take(Object& source, Vec2 position, float rotation, Transform* parent,
-                      const std::function<void(Object&)>& setup);
+                      FunctionRef<void(Object&)> setup);
 };
 
 }  // namespace sw

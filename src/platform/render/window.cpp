@@ -63,6 +63,8 @@ bool HoldVideo(std::string& error) {
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
   // ES through EGL, so the GLES library we link speaks to the same driver as the context.
   SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+  // On X11 too: GLX may offer no ES profile (a virtual display has none) where EGL does.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   if (!HoldVideo(error)) return nullptr;
   auto state = std::make_unique<State>();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

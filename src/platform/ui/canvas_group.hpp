@@ -3,11 +3,14 @@
 #pragma once
 
 #include "platform/core/component.hpp"
+#include "platform/tween/color_target.hpp"
 
 namespace sw {
 
-class CanvasGroup : public Component {
+class CanvasGroup : public Component, public ColorTarget {
  public:
+  Color tweenColor() const override { return Color{1, 1, 1, alpha}; }
+  void SetTweenColor(Color c) override { alpha = c.a; }
   float alpha = 1;
   // Whether buttons and other controls below it answer.
   bool interactable = true;

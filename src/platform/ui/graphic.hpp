@@ -3,14 +3,17 @@
 
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
+#include "platform/tween/color_target.hpp"
 
 namespace sw {
 
 class Renderer;
 class RectTransform;
 
-class Graphic : public Component {
+class Graphic : public Component, public ColorTarget {
  public:
+  Color tweenColor() const override { return color; }
+  void SetTweenColor(Color c) override { color = c; }
   Color color = Color::White();
   // Whether touches stop at it; a label over a button usually lets them through to the button.
   bool raycastTarget = true;

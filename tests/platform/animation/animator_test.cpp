@@ -14,6 +14,7 @@
 #include "platform/core/errors.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
+#include "support/error_guard.hpp"
 
 namespace sw {
 namespace {
@@ -396,6 +397,7 @@ TEST(AnimationContent, UnknownNamesAreErrorsWithFileAndLine) {
 }
 
 TEST(AnimationContent, MissingChildIsReportedOnceWithFileAndLine) {
+  test::ExpectEngineErrors(1);
   Animations::AddClip("lost/reach",
                       "<clip length=\"1\">\n<curve path=\"Hand\" property=\"rotation\"><key/></curve>\n</clip>",
                       "lost/reach.xml");

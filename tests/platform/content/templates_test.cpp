@@ -1,4 +1,6 @@
 // Templates, cloning, the pool and scene loading, on small documents written by each test.
+#include "platform/content/templates.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,7 +10,6 @@
 #include "platform/content/event.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/scenes.hpp"
-#include "platform/content/templates.hpp"
 #include "platform/core/errors.hpp"
 
 namespace sw {
@@ -189,8 +190,8 @@ TEST(Scenes, AsyncLoadReportsProgressHoldsActivationAndSwitches) {
   WriteBasics(f);
   std::string objects;
   for (int i = 0; i < 600; ++i) objects += "<object name=\"Rock" + std::to_string(i) + "\"/>\n";
-  f.Write("scenes/Level1.xml", "<scene name=\"level1\">\n<object name=\"Boss\" base=\"Enemies/Wasp\"/>\n" +
-                                   objects + "</scene>");
+  f.Write("scenes/Level1.xml",
+          "<scene name=\"level1\">\n<object name=\"Boss\" base=\"Enemies/Wasp\"/>\n" + objects + "</scene>");
   Templates::LoadFolder((f.root / "templates").string());
   Scenes::LoadFolder((f.root / "scenes").string());
   World& world = World::Get();

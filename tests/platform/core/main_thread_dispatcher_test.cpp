@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "support/error_guard.hpp"
+
 namespace sw {
 namespace {
 
@@ -48,6 +50,7 @@ TEST(MainThreadDispatcherTest, RunsDueActionsInTimeThenPostingOrder) {
 }
 
 TEST(MainThreadDispatcherTest, DropsActionsWhoseOwnerIsGoneAndReportsOnesThatThrow) {
+  test::ExpectEngineErrors(1);
   ManualDispatcher m;
   auto kept = std::make_unique<Owner>();
   auto gone = std::make_unique<Owner>();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/errors.hpp"
+#include "support/error_guard.hpp"
 #include "test_support.hpp"
 
 namespace sw {
@@ -114,6 +115,7 @@ TEST(Hooks, DestroyIsDeferredToFrameEndAndDisablesFirst) {
 }
 
 TEST(Refs, StaleHandleThrowsAndTheEngineReportsAndGoesOn) {
+  test::ExpectEngineErrors(2);
   World& world = World::Get();
   Object& target = world.Create("Target");
   Ref<Transform> aim(target.transform());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/time.hpp"
+#include "support/error_guard.hpp"
 #include "test_support.hpp"
 
 namespace sw {
@@ -152,6 +153,7 @@ TEST_F(RoutineTest, ConditionAndEndOfFrameWaits) {
 }
 
 TEST_F(RoutineTest, ThrowingRoutineIsReportedWithItsObjectAndEnds) {
+  test::ExpectEngineErrors(1);
   auto h = s.StartRoutine(s.Throws());
   ::testing::internal::CaptureStderr();
   world.Frame();

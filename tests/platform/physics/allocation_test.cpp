@@ -5,7 +5,6 @@
 #include <new>
 #include <vector>
 
-#include "../allocation_counter.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/physics/body.hpp"
@@ -13,6 +12,7 @@
 #include "platform/physics/contact_world.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/physics/physics_system.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace sw {
 namespace {

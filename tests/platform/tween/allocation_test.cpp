@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "../allocation_counter.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/world.hpp"
 #include "platform/tween/tween.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace sw {
 namespace {

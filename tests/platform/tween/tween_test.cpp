@@ -11,6 +11,7 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/tween/color_target.hpp"
+#include "support/error_guard.hpp"
 
 namespace sw {
 namespace {
@@ -365,6 +366,7 @@ TEST(Tween, ColourFadeShakeAndValueTweensWriteThroughTheirTargets) {
 }
 
 TEST(Tween, ACallbackThatThrowsIsReportedAndEndsOnlyItsTween) {
+  test::ExpectEngineErrors(1);
   Object& o = World::Get().Create("Ship");
   auto& owner = o.Add<Listener>();
   Tween bad = Tween::MoveX(o.transform(), 1, 1).OnStep(owner, [] { throw EngineError("bad step"); });

@@ -5,13 +5,16 @@
 #include "platform/render/drawable.hpp"
 #include "platform/render/scene/draw_fields.hpp"
 #include "platform/render/text_layout.hpp"
+#include "platform/tween/color_target.hpp"
 
 namespace sw {
 
 // Text set in the world at its object (damage numbers, warnings, labels over things), in the game's faces.
 // Its alignment also places it: left-aligned text starts at the object, centred text is centred on it.
-class WorldText : public Drawable {
+class WorldText : public Drawable, public ColorTarget {
  public:
+  Color tweenColor() const override { return color; }
+  void SetTweenColor(Color c) override { color = c; }
   void Describe(Fields& f) override;
   void Draw(DrawContext& ctx) override;
 

@@ -1,7 +1,7 @@
 // The draw pass on a real offscreen GL context: what the player would see.
 #include "platform/render/scene/draw_scene.hpp"
 
-#include "../../allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "../render_fixture.hpp"
 #include "platform/render/scene/line_renderer.hpp"
 #include "platform/render/scene/scene_camera.hpp"

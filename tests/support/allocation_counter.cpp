@@ -1,5 +1,5 @@
 // The replaced global operators. Every form goes through malloc, so none pairs with a library's own.
-#include "allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 
 #include <atomic>
 #include <cstdlib>
