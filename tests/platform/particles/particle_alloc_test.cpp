@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "../allocation_counter.hpp"
+#include "support/allocation_counter.hpp"
 #include "../render/scene/scene_fixture.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
