@@ -54,7 +54,7 @@ void GunChildEnemy::DecreaHealth(int damage) {
     isBreak = true;
     if (bar) HealthBar::Hide(*bar);
     delegateGunBreak.Invoke(*this);
-  } else if (bar && !HealthBar::Shown(*bar)) {
+  } else if (!isBreak && bar && !HealthBar::Shown(*bar)) {  // a broken part's bar stays hidden
     HealthBar::Show(*bar, healthBar_tranform.get(), static_cast<float>(health), StartHealth);
   }
 }
