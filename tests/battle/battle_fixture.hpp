@@ -13,7 +13,6 @@
 #include "foundation/effects/battle_links.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/core/layers.hpp"
-#include "platform/engine.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/layer_matrix.hpp"
 #include "platform/physics/physics.hpp"
@@ -25,18 +24,6 @@ class FakeShip : public HealthManager {
  public:
   void DecreaHealth(int damage) override { hits.push_back(damage); }
   std::vector<int> hits;
-};
-
-// Counts the bullets that an enemy fires: each one that the pool enables.
-class ShotCounter : public Component {
- public:
-  static int& Count() {
-    static int count = 0;
-    return count;
-  }
-
- protected:
-  void OnEnable() override { ++Count(); }
 };
 
 class BattleFixture : public ::testing::Test {
@@ -67,8 +54,8 @@ class BattleFixture : public ::testing::Test {
 
 namespace detail {
 inline std::string ShippedLayers() {
-  std::string here = __FILE__;
-  return here.substr(0, here.rfind("tests/battle/")) + "assets/data/physics_layers.xml";
+  std::string here = __FILE__;  // the repository's tests/battle/ folder, perhaps reached through another one
+  return here.substr(0, here.rfind("battle_fixture.hpp")) + "../../assets/data/physics_layers.xml";
 }
 }  // namespace detail
 

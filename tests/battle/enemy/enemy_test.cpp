@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "../battle_fixture.hpp"
-#include "platform/engine.hpp"  // game headers stand on the engine header
-
 namespace sw {
 namespace {
 
