@@ -43,6 +43,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   if (!c.type_) c.type_ = ComponentRegistry::Find(typeid(c));
+  World::StructureChanged();
   components_.push_back(std::move(component));
   c.Sync();
   return c;

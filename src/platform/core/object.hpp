@@ -96,7 +96,7 @@ class Object : public Anchored {
   bool live_ = false;  // active in the hierarchy of a live scene
   bool destroying_ = false;
   Scene* scene_ = nullptr;
-  size_t slot_ = 0;  // index in the world's object list
+  size_t slot_ = 0;    // index in the world's object list
   int poolSlot_ = -1;  // its record in the pool, for members of the pool
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
