@@ -12,7 +12,7 @@ class DamageableEffect : public Component {
  public:
   void Describe(Fields& f) override;
 
-  static constexpr float kGoldSteps = 30;      // gold groups over the whole phase
+  static constexpr float kGoldSteps = 30;  // gold groups over the whole phase
   static constexpr float kGoldCheckSeconds = 0.2f;
   static constexpr int kGoldKind = 0, kGoldMin = 1, kGoldMax = 3;
 

@@ -9,8 +9,8 @@ class MyParticle : public Component {
  public:
   void Describe(Fields& f) override;
 
-  float lifeTime = 1;  // seconds; taken from the particle system below it when there is one
-  float speed = 1;     // world units a second
+  float lifeTime = 1;        // seconds; taken from the particle system below it when there is one
+  float speed = 1;           // world units a second
   AnimationCurve curveMove;  // the flight's ease; none flies at an even speed
   Vec2 targetPos;
   float baseDistance = 0;

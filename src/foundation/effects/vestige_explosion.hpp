@@ -6,8 +6,8 @@ namespace sw {
 // Drifts to the bottom of the play area at a steady speed, like the ground scrolling past, then despawns itself.
 class VestigeExplosion : public Component {
  public:
-  static constexpr float kEndY = -6.5f;     // world units, below the screen
-  static constexpr float kSpeed = 0.6f;     // world units a second
+  static constexpr float kEndY = -6.5f;  // world units, below the screen
+  static constexpr float kSpeed = 0.6f;  // world units a second
 
   Ref<Transform> m_transform;
 

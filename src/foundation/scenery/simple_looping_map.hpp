@@ -12,7 +12,7 @@ class SimpleLoopingMap : public Component {
   static constexpr float kSpeed = 0.6f;  // world units a second
 
   Ref<Transform> tfMap;
-  float delayTime = 0;     // seconds
+  float delayTime = 0;      // seconds
   float distanceLoop = 10;  // world units
 
  private:
