@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/effects/hit_flash.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 

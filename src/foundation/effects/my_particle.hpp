@@ -1,6 +1,8 @@
 // One pseudo-particle: a pooled object that flies straight along its up axis for its lifetime.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Flies `speed` units a second along its own up direction from where it was spawned, and returns to the pool

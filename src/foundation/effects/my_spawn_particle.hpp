@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Spawns pseudo-particles (objects with MyParticle) from a base line 2 × radius wide, fanned into a cone of

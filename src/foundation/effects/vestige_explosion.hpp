@@ -1,6 +1,8 @@
 // The trace an explosion leaves behind: it drifts down the screen and goes back to the pool.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Drifts to the bottom of the play area at a steady speed, like the ground scrolling past, then despawns itself.

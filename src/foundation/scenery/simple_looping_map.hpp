@@ -1,6 +1,8 @@
 // A level map that appears after a delay and scrolls down in an endless loop.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Shows its first child after `delayTime` seconds, scrolls it down to y 0, then loops it from 0 down to
