@@ -20,6 +20,7 @@ namespace {
 constexpr float kGravity = 9.81f;           // world units a second squared, at gravityModifier 1
 constexpr float kShortestCycle = 0.01f;     // seconds; a zero duration would never advance
 constexpr float kShortestInterval = 1e-3f;  // seconds between repeats of one burst
+constexpr float kPerShare = 1.f / 65536;    // from 16 random bits to a share
 constexpr double kCountSlack = 1e-3;        // particles; absorbs float drift in the owed count
 
 // Set once the registry itself is gone at exit, when the world may still be destroying systems.
@@ -27,7 +28,6 @@ bool gRegistryGone = false;
 
 struct Registry {
   std::vector<ParticleSystem*> all;
-  bool stepping = false;  // the world's animate phase calls StepAll
   ~Registry() { gRegistryGone = true; }
 };
 Registry& Systems() {
@@ -64,12 +64,12 @@ void ForTree(ParticleSystem& root, bool withChildren, F f) {
 }
 }  // namespace
 
+// Joined before anything runs: the first system may well be made inside another animate step (a tween's
+// callback spawning an explosion), when the world's list of steps must not grow.
+const bool ParticleSystem::kStepping = (World::Get().OnPhase(Phase::Animate, &ParticleSystem::StepAll), true);
+
 ParticleSystem::ParticleSystem() {
   Registry& r = Systems();
-  if (!r.stepping) {
-    r.stepping = true;
-    World::Get().OnPhase(Phase::Animate, &ParticleSystem::StepAll);
-  }
   slot_ = r.all.size();
   r.all.push_back(this);
 }
@@ -251,58 +251,62 @@ void ParticleSystem::Move(float dt) {
 }
 
 void ParticleSystem::Step(float dt, bool hooks) {
-  if (paused_ || (!running_ && count_ == 0) || dt <= 0) return;
-  Move(dt);
-  if (emitting_) {
-    Reserve();
-    Affine spawn =
-        main.simulationSpace == SimulationSpace::Local ? Affine{} : SimToWorld().Inverse() * transform().World();
-    float run = dt;
-    if (delay_ > 0) {
-      delay_ -= run;
-      run = delay_ > 0 ? 0 : -delay_;
-      delay_ = std::max(delay_, 0.f);
+  if (paused_ || (!running_ && count_ == 0)) return;
+  // At time scale 0 nothing moves or meets anything, but a cleared system still reports that it stopped.
+  if (dt > 0) {
+    Move(dt);
+    if (emitting_) RunCycle(dt);
+    if (hooks) {
+      Touch(trigger, true);
+      if (!isActiveAndEnabled()) return;
+      Touch(collision, false);
+      if (!isActiveAndEnabled()) return;
     }
-    while (run > 0 && emitting_) {
-      float duration = std::max(main.duration, kShortestCycle);
-      bool ends = run >= duration - time_;
-      float span = ends ? duration - time_ : run;
-      float end = ends ? duration : time_ + span;
-      owed_ +=
-          static_cast<double>(emission.rateOverTime.Evaluate(time_ / duration, Pick(emission.rateOverTime))) * span;
-      int due = static_cast<int>(std::floor(owed_ + kCountSlack));
-      owed_ = std::max(owed_ - due, 0.0);
-      for (int i = 0; i < due; ++i) EmitOne(spawn);
-      burstsDone_.resize(emission.bursts.size());
-      for (size_t b = 0; b < emission.bursts.size(); ++b) {
-        const ParticleBurst& burst = emission.bursts[b];
-        int cycles = burst.cycles > 0 ? burst.cycles : INT_MAX;
-        while (burstsDone_[b] < cycles) {
-          float at = burst.time + burstsDone_[b] * std::max(burst.interval, kShortestInterval);
-          if (at > end || at >= duration) break;
-          ++burstsDone_[b];
-          for (int i = 0; i < burst.count; ++i) EmitOne(spawn);
-        }
-      }
-      run -= span;
-      time_ = end;
-      if (ends) {
-        if (main.looping) {
-          time_ = 0;
-          std::fill(burstsDone_.begin(), burstsDone_.end(), 0);
-        } else {
-          emitting_ = false;
-        }
-      }
-    }
-  }
-  if (hooks) {
-    Touch(trigger, true);
-    if (!isActiveAndEnabled()) return;
-    Touch(collision, false);
-    if (!isActiveAndEnabled()) return;
   }
   if (running_ && !emitting_ && count_ == 0) Finish();
+}
+
+void ParticleSystem::RunCycle(float dt) {
+  Reserve();
+  Affine spawn =
+      main.simulationSpace == SimulationSpace::Local ? Affine{} : SimToWorld().Inverse() * transform().World();
+  float run = dt;
+  if (delay_ > 0) {
+    delay_ -= run;
+    run = delay_ > 0 ? 0 : -delay_;
+    delay_ = std::max(delay_, 0.f);
+  }
+  while (run > 0 && emitting_) {
+    float duration = std::max(main.duration, kShortestCycle);
+    bool ends = run >= duration - time_;
+    float span = ends ? duration - time_ : run;
+    float end = ends ? duration : time_ + span;
+    owed_ += static_cast<double>(emission.rateOverTime.Evaluate(time_ / duration, Pick(emission.rateOverTime))) * span;
+    int due = static_cast<int>(std::floor(owed_ + kCountSlack));
+    owed_ = std::max(owed_ - due, 0.0);
+    for (int i = 0; i < due; ++i) EmitOne(spawn);
+    burstsDone_.resize(emission.bursts.size());
+    for (size_t b = 0; b < emission.bursts.size(); ++b) {
+      const ParticleBurst& burst = emission.bursts[b];
+      int cycles = burst.cycles > 0 ? burst.cycles : INT_MAX;
+      while (burstsDone_[b] < cycles) {
+        float at = burst.time + burstsDone_[b] * std::max(burst.interval, kShortestInterval);
+        if (at > end || at >= duration) break;
+        ++burstsDone_[b];
+        for (int i = 0; i < burst.count; ++i) EmitOne(spawn);
+      }
+    }
+    run -= span;
+    time_ = end;
+    if (ends) {
+      if (main.looping) {
+        time_ = 0;
+        std::fill(burstsDone_.begin(), burstsDone_.end(), 0);
+      } else {
+        emitting_ = false;
+      }
+    }
+  }
 }
 
 void ParticleSystem::Touch(ParticleContacts& list, bool isTrigger) {
@@ -384,8 +388,9 @@ void ParticleSystem::Draw(DrawContext& ctx) {
     const Particle& p = particles_[i];
     float t = p.age / p.lifetime;
     float size = SizeOf(p) * sizeScale;
-    Vec2 flip{(p.bits & 0xffff) < renderer.flip.x * 0xffff ? -1.f : 1.f,
-              (p.bits >> 16) < renderer.flip.y * 0xffff ? -1.f : 1.f};
+    // Each half of the bits is a share in 0..1 below 1, so a share of 1 flips every particle and 0 none.
+    Vec2 flip{static_cast<float>(p.bits & 0xffff) * kPerShare < renderer.flip.x ? -1.f : 1.f,
+              static_cast<float>(p.bits >> 16) * kPerShare < renderer.flip.y ? -1.f : 1.f};
     Vec2 at = toWorld.Apply(p.position);
     if (renderer.renderMode == ParticleRenderMode::Stretched) {
       Vec2 v = toWorld.ApplyVector(p.velocity);
@@ -399,7 +404,7 @@ void ParticleSystem::Draw(DrawContext& ctx) {
       d.sprite = fixed;
     } else {
       int n = static_cast<int>(frames.size());
-      d.sprite = frames[static_cast<int>(t * textureSheet.cycles * n) % n].Resolve(pass.sprites());
+      d.sprite = frames[static_cast<int>(t * std::max(textureSheet.cycles, 0.f) * n) % n].Resolve(pass.sprites());
     }
     d.tint = p.startColor * overLifetime.color.Evaluate(t, p.pick);
     ctx.renderer.Submit(d);

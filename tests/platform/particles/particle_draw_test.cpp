@@ -21,6 +21,7 @@ class ParticleDraw : public test::RenderTest {
     test::LoadSceneData();
     RenderTest::SetUp();
     Square("white", {255, 255, 255, 255});
+    Square("red", kRed);
     pass = std::make_unique<DrawScene>(*renderer, atlas, *glyphs, glyphs->LoadFamily(test::kSystemFontFolders));
   }
   void TearDown() override { EXPECT_EQ(ErrorCount(), 0); }
@@ -65,6 +66,19 @@ TEST_F(ParticleDraw, WorldParticlesStayWhereBornAndStretchedOnesLieAlongTheirFli
   EXPECT_PRED2(Near, At(image, {1, -2}), kRed);
   EXPECT_PRED2(Near, At(image, {-1, -2}), kRed);
   EXPECT_PRED2(Near, At(image, {0, -1.5f}), kBlack);
+}
+
+TEST_F(ParticleDraw, TheTextureSheetShowsItsFramesInTurnOverALifeAndTheColourFollowsItsGradient) {
+  auto& ps = Emitter({0, 0}, 1, 0);
+  ps.main.startColor = Color::White();
+  ps.main.startLifetime = 1;
+  ps.textureSheet.frames = {SpriteName("white"), SpriteName("red")};
+  ps.overLifetime.color =
+      MinMaxGradient::Of(Gradient({{0, Color::White()}, {0.5f, Color::White()}, {1, Color::Black()}}));
+  World::Get().Frame();
+  EXPECT_PRED2(Near, At(Frame(), {0, 0}), (Rgba{255, 255, 255, 255}));
+  for (int i = 0; i < 45; ++i) World::Get().Frame();  // three quarters of its life
+  EXPECT_PRED2(Near, At(Frame(), {0, 0}), (Rgba{128, 0, 0, 255}));
 }
 
 }  // namespace

@@ -207,6 +207,19 @@ TEST_F(Particles, StopActionRunsOnceAfterTheLastParticleDies) {
     EXPECT_EQ(listener.stopped, 1);
     ps.object().Destroy();
   }
+
+  // A clear at time scale 0 still reports the stop at the next frame.
+  auto& frozen = Make("frozen", [](ParticleSystem& s) {
+    s.main.stopAction = StopAction::Callback;
+    s.emission.rateOverTime = 20;
+  });
+  auto& frozenListener = frozen.object().Add<Listener>();
+  Run(0.5f);
+  Time::SetScale(0);
+  frozen.Stop(true, StopBehavior::StopEmittingAndClear);
+  Run(1.f / 60);
+  EXPECT_EQ(frozenListener.stopped, 1);
+  Time::SetScale(1);
 }
 
 TEST_F(Particles, SimulationSpaceDecidesWhetherParticlesFollowTheEmitter) {
@@ -252,6 +265,34 @@ TEST_F(Particles, SimulationSpaceDecidesWhetherParticlesFollowTheEmitter) {
     EXPECT_NEAR(moved.x, -1.f / 60, 1e-4);
     EXPECT_NEAR(moved.y, 0, 1e-4);
   }
+}
+
+TEST_F(Particles, GravityPullsDownTheWorldAndAddedVelocityKeepsItsAxes) {
+  auto make = [&](const std::function<void(ParticleSystem&)>& configure) -> ParticleSystem& {
+    auto& ps = Make("turned", [&](ParticleSystem& s) {
+      s.emission.bursts = {{.time = 0, .count = 1}};
+      configure(s);
+    });
+    ps.transform().SetRotation(90);  // its up points left, its right points up
+    return ps;
+  };
+  auto& falling = make([](ParticleSystem& s) { s.main.gravityModifier = 1; });
+  auto& worldPush = make([](ParticleSystem& s) {
+    s.overLifetime.velocityX = 2;
+    s.overLifetime.velocityInWorld = true;
+  });
+  auto& ownPush = make([](ParticleSystem& s) { s.overLifetime.velocityX = 2; });
+  Run(0.5f + 1.f / 60);                                // born in the first frame, moved in the next thirty
+  constexpr float kDrop = 9.81f / 3600 * 30 * 31 / 2;  // the velocity grows before each move
+  Vec2 fell = falling.WorldPosition(falling.particles()[0]);
+  EXPECT_NEAR(fell.x, 0, 1e-4);
+  EXPECT_NEAR(fell.y, -kDrop, 1e-3);
+  Vec2 pushed = worldPush.WorldPosition(worldPush.particles()[0]);
+  EXPECT_NEAR(pushed.x, 1, 1e-4);
+  EXPECT_NEAR(pushed.y, 0, 1e-4);
+  Vec2 own = ownPush.WorldPosition(ownPush.particles()[0]);
+  EXPECT_NEAR(own.x, 0, 1e-4);
+  EXPECT_NEAR(own.y, 1, 1e-4);
 }
 
 TEST_F(Particles, PlayingPausingStoppingAndClearingReachTheChildren) {
