@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/core/math.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 

@@ -1,6 +1,8 @@
 // Shakes the battle camera and shows the toxic fog over the screen.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class ParticleSystem;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/effects/hit_flash.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 
@@ -12,7 +13,7 @@ class DamageableEffect : public Component {
  public:
   void Describe(Fields& f) override;
 
-  static constexpr float kGoldSteps = 30;      // gold groups over the whole phase
+  static constexpr float kGoldSteps = 30;  // gold groups over the whole phase
   static constexpr float kGoldCheckSeconds = 0.2f;
   static constexpr int kGoldKind = 0, kGoldMin = 1, kGoldMax = 3;
 

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Sprite;
@@ -21,8 +23,8 @@ class HitFlash {
   void Paint(Color c) const;
 
   std::vector<Ref<Sprite>> renderers;
-  Color InColor{1, 0.3f, 0, 1};  // peak
-  Color OutColor = Color::Black();  // rest: adds nothing
+  Color InColor{1, 0.3f, 0, 1};         // peak
+  Color OutColor = Color::Black();      // rest: adds nothing
   float transitionInDuration = 0.02f;   // seconds
   float transitionOutDuration = 0.18f;  // seconds
 

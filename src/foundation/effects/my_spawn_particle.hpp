@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Spawns pseudo-particles (objects with MyParticle) from a base line 2 × radius wide, fanned into a cone of
@@ -22,9 +24,9 @@ class MySpawnParticle : public Component {
   Ref<Transform> spawnPoint;
   std::vector<Ref<Transform>> drawPoint;  // the cone's corner handles, for drawing it in the editor
   float shapeHeight = 4;
-  float radius = 0;        // world units
-  float angle = 0;         // degrees
-  int32_t emission = 10;   // particles a cycle
+  float radius = 0;         // world units
+  float angle = 0;          // degrees
+  int32_t emission = 10;    // particles a cycle
   float durationSpawn = 1;  // seconds
   float delay = 0;          // seconds
   bool playonAwake = false;

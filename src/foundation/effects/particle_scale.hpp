@@ -1,6 +1,8 @@
 // Keeps real particle systems at the size of what carries them.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Sizes a particle effect to its surroundings: inside the interface it grows and shrinks with the canvas scale

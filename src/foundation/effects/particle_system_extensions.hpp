@@ -1,6 +1,8 @@
 // Play and stop a particle system only when that changes something.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class ParticleSystem;

@@ -1,6 +1,8 @@
 // The off-screen warning of an enemy about to come in.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // A marker at the screen edge where the first leg of an enemy's path crosses it, and a line along that leg. The

@@ -1,6 +1,8 @@
 // Gives a pooled object a fixed lifetime.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Each time it is enabled, leaves its parent (keeping its place), plays its sound if it has one and returns to

@@ -1,6 +1,8 @@
 // Small entry points and markers that content sets up.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Deactivates its object when an animation event asks.

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Places the first button of its row at (0, 100) and the next three at x 0, and makes every button a quarter of

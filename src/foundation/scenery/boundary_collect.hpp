@@ -1,6 +1,8 @@
 // The clean-up boundary around the play area.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Returns to the pool whatever drifts out of the play area: a loose object itself, a child with the group that

@@ -1,6 +1,8 @@
 // The screen-area trigger on which enemies count as inside the screen.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Sizes its box to the visible area when it starts: the view's height, and its width, though never narrower

@@ -1,6 +1,8 @@
 // Moves a plain object along an orbit and back into the pool at its end.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Orbit;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/scenery/path_record.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 

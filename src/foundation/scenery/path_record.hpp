@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // One path: waypoints, a duration (a speed in units a second when speed-based), a start delay, loops, straight

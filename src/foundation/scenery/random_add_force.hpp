@@ -1,6 +1,8 @@
 // A random push on every contact.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Pushes its body on every trigger contact with a force of strength between minForce and maxForce, whose

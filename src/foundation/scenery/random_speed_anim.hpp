@@ -1,6 +1,8 @@
 // An animation event that plays its animator at a random pace.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Gives the object's animator a random speed between half and full when an animation event asks.

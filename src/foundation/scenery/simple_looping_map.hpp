@@ -1,6 +1,8 @@
 // A level map that appears after a delay and scrolls down in an endless loop.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Shows its first child after `delayTime` seconds, scrolls it down to y 0, then loops it from 0 down to
@@ -12,7 +14,7 @@ class SimpleLoopingMap : public Component {
   static constexpr float kSpeed = 0.6f;  // world units a second
 
   Ref<Transform> tfMap;
-  float delayTime = 0;     // seconds
+  float delayTime = 0;      // seconds
   float distanceLoop = 10;  // world units
 
  private:

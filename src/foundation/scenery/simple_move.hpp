@@ -1,6 +1,8 @@
 // Moves an object to a target at a steady speed, then does one thing on arrival.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Sets off each time it is enabled toward `targetPos`, in the world's or the parent's coordinates, and on

@@ -1,6 +1,8 @@
 // Steady spins, a step a frame, that stop while the game is paused.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Turns its object in its own space by `deltaRotate` degrees a frame, times the time scale; in the plane only the

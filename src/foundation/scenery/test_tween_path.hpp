@@ -1,6 +1,8 @@
 // Checks for designers: a path to ride along and a particle collision to report.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Sends its object round its path in 10 s on a curve, facing along it, for ever.

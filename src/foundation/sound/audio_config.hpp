@@ -1,6 +1,8 @@
 // The names by which the game asks for its music and sounds.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // The sound keys that callers pass to AudioManager. Keys are compared exactly, case included.

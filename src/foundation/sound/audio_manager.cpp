@@ -26,7 +26,7 @@ constexpr unsigned kVoice = kPlay | kStop;
 struct KeyEntry {
   const char* key;
   const char* field;  // the source's field name in content
-  Ref<AudioSource> AudioManager::* source;
+  Ref<AudioSource> AudioManager::*source;
   unsigned accepts;
 };
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Maps the keys of AudioConfig to its audio sources and plays, stops, pauses or resumes them; sets the master,

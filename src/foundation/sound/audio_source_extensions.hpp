@@ -1,6 +1,8 @@
 // Play and stop an audio source only when that changes something.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class AudioSource;

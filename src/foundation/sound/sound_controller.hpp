@@ -1,6 +1,8 @@
 // The battle's shot, coin and item sounds.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Plays the short sounds of a battle: the player's shots and coins as pooled sound objects (so many at once
