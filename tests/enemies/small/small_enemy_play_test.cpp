@@ -3,33 +3,19 @@
 // STARWAKE_SHOTS set to a folder, the frames are saved there as pictures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../../battle/battle_fixture.hpp"
-#include "platform/app/engine.hpp"
-#include "platform/app/runtime.hpp"
-#include "platform/render/renderer.hpp"
-#include "platform/render/scene/scene_camera.hpp"
+#include "support/offscreen_runtime.hpp"
 
 namespace sw {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SmallEnemyPlay : public ::testing::Test {
+class SmallEnemyPlay : public test::OffscreenRuntime {
  protected:
   void SetUp() override {
-    RuntimeOptions options;
-    options.dataDir =
-        (fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
-    options.silent = true;
-    options.seed = 11;
-    runtime = std::make_unique<Runtime>(options);
-    ASSERT_TRUE(runtime->Start()) << runtime->error();
-    World::Get().Create("Camera").Add<SceneCamera>();
+    OffscreenRuntime::SetUp();
     auto& links = EnemyLinks::Get();
     links.player = [this] { return ship.get(); };
     links.spawnExplosion = [](const std::string& name, Vec2 at) { Pool::Spawn(Template("Effects/" + name), at, 0); };
@@ -39,22 +25,12 @@ class SmallEnemyPlay : public ::testing::Test {
     EnemyLinks::Get() = {};
     BattleLinks::Get() = {};
   }
-  void Steps(int n) {
-    for (int i = 0; i < n; ++i) runtime->Step();
-  }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("STARWAKE_SHOTS");
-    if (!folder || !Engine::renderer()) return;
-    runtime->Draw(1);
-    Engine::renderer()->SavePng((fs::path(folder) / (name + ".png")).string());
-  }
   int LiveShots() const {
     int n = 0;
     World::Get().ForEachObject([&](const Object& o) { n += o.activeInHierarchy() && o.CompareTag("bullet_enemy"); });
     return n;
   }
 
-  std::unique_ptr<Runtime> runtime;
   Ref<test::FakeShip> ship;
 };
 
