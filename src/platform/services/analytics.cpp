@@ -13,7 +13,8 @@ namespace sw {
 namespace {
 
 namespace fs = std::filesystem;
-using json = nlohmann::json;
+// Ordered, so parameters keep the order they were given in.
+using json = nlohmann::ordered_json;
 
 // The injected clock's time when the engine runs, else the machine's; UTC to the second.
 std::string UtcStamp() {
