@@ -12,6 +12,7 @@
 #include "foundation/state/foundation_links.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "platform/content/scenes.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
 #include "platform/ui/text.hpp"
@@ -126,6 +127,19 @@ TEST_F(Wallet, ScenesSwitchThroughTheLoadingSceneOfThePlayMode) {
     StaticVariable::SetPlaymode(c.mode);
     EXPECT_STREQ(StaticFuntion::LoadingSceneForMode(), c.loading) << PlayModeName(c.mode);
   }
+}
+
+TEST_F(Wallet, GoingHomeFromAnArenaOpensTheArenaLoadingScene) {
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "LoadingARENA.xml") << "<scene name=\"LoadingARENA\">\n</scene>\n";
+  Scenes::LoadFolder((dir / "scenes").string());
+  std::string target;
+  FoundationLinks::setLoadingTarget = [&](const std::string& scene) { target = scene; };
+  StaticVariable::SetPlaymode(PlayMode::ARENA);
+  StaticFuntion::LoadSceneName("Home");
+  World::Get().Frame();
+  EXPECT_EQ(target, "Home");
+  EXPECT_EQ(Scenes::activeName(), "LoadingARENA");
 }
 
 TEST_F(Wallet, OwnedShipsAreListedInOrder) {

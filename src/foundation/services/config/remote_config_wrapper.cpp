@@ -1,6 +1,7 @@
 #include "foundation/services/config/remote_config_wrapper.hpp"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -8,6 +9,7 @@
 #include "foundation/state/checked_math.hpp"
 #include "foundation/state/kzv_prefs.hpp"
 #include "platform/content/registry.hpp"
+#include "platform/core/clock.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/random.hpp"
 
@@ -114,6 +116,12 @@ std::optional<double> TimeOfDay(std::string_view text) {
   return double(parts[0] * kSecondsPerHour + parts[1] * kSecondsPerMinute + parts[2]);
 }
 
+// A fetch time, given in milliseconds since 1970, as UTC text.
+std::string FetchTimeText(int64_t millis) {
+  auto seconds = std::chrono::floor<std::chrono::seconds>(std::chrono::milliseconds(millis));
+  return Clock::Format(Clock::Local{seconds}) + " UTC";
+}
+
 std::unique_ptr<RemoteConfigWrapper>& BareWrapper() {
   static std::unique_ptr<RemoteConfigWrapper> bare;
   return bare;
@@ -166,7 +174,7 @@ void RemoteConfigWrapper::HandleFetch(FetchStatus status) {
   switch (service.lastFetchStatus()) {
     case FetchStatus::Success:
       service.Activate();
-      DebugLog("Remote data loaded and ready (last fetch time " + std::to_string(service.lastFetchTimeMillis()) + ").");
+      DebugLog("Remote data loaded and ready (last fetch time " + FetchTimeText(service.lastFetchTimeMillis()) + ").");
       for (const char* key : kTimeKeys)
         if (!TimeOfDay(service.GetValue(key).StringValue()))
           ReportError("remote configuration",
