@@ -12,6 +12,8 @@
 #include "foundation/state/foundation_links.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "platform/animation/animations.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/content/scenes.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
@@ -110,11 +112,20 @@ TEST_F(Wallet, TheFirstLaunchGrantsOnceAndALaterOneChangesNothing) {
 TEST_F(Wallet, TheHomeCounterShowsEachNewBalance) {
   prefs.SetInt("First_play", 1);
   prefs.SetInt("gold", 1200);
+  Animations::AddController("counter", R"(<controller><state name="Idle"/><state name="scale"/></controller>)",
+                            "counter.controller.xml");
   Text* counter = nullptr;
-  OpenHome(&counter);
+  StaticFuntion& home = OpenHome(&counter);
+  Animator& pulse = World::Get().Create("Pulse").Add<Animator>();
+  pulse.SetController("counter");
+  home.txt_gold_animator = pulse;
   EXPECT_EQ(counter->text, "1200");  // waking refreshes it
   StaticFuntion::SetGold(-500);
   EXPECT_EQ(counter->text, "700");
+  EXPECT_TRUE(pulse.IsName("scale"));
+  pulse.Play("Idle");
+  StaticFuntion::SetStar(3);  // stars have no animation
+  EXPECT_TRUE(pulse.IsName("Idle"));
 }
 
 TEST_F(Wallet, ScenesSwitchThroughTheLoadingSceneOfThePlayMode) {
