@@ -2,6 +2,7 @@
 #include "foundation/data/general_data.hpp"
 
 #include "data_fixture.hpp"
+#include "foundation/data/get_xml_from_map.hpp"
 #include "foundation/data/health_enemy_table.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/core/random.hpp"
@@ -180,6 +181,42 @@ TEST_F(GeneralDataTest, ShipCardsGoThroughTheCardPickup) {
   }
   EXPECT_GT(main, 15);
   EXPECT_LT(main, 40);
+}
+
+}  // namespace
+}  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+TEST_F(GeneralDataTest, TheMapToolWritesAGroupPerPlacedTemplate) {
+  auto& hub = Wake({kCampaign, 1, 1, false});
+  hub.ListEnemyPrefabs = {Template(Live("Drone")), Template(Live("Wasp"))};
+  hub.ListEnvironmentPrefabs = {Template(Live("Cloud"))};
+  Object& map = world.Create("map");
+  auto place = [&](const std::string& name, Vec2 at) -> Transform& {
+    Transform& t = world.Create(name, &map.transform()).transform();
+    t.SetLocalPosition(at);
+    return t;
+  };
+  place("Wasp (3)", {0, 10});
+  place("Rock", {0, 0});  // not a template: left out
+  Transform& cloud = place("Cloud", {-4, 4});
+  cloud.SetLocalScale({2, -1});
+  cloud.SetLocalRotation(90);
+  place("Drone", {9, 3});
+  Object& tool = world.Create("tool");
+  tool.SetActive(false);
+  auto& maker = tool.Add<GetXmlFromMap>();
+  maker.mapPreview = map;
+  maker.pointYStart = 2;
+  maker.speedBackGround = 4;
+  EXPECT_EQ(maker.Snippets(),
+            "<orbit id=\"15\" timestart=\"2\" >\n<enemy id=\"1\" />\n</orbit>\n"
+            "<orbit id=\"0\" timestart=\"0.5\" >\n"
+            "<environment id=\"0\" startScaleX=\"2\" startScaleY=\"-1\" startAngle=\"90\"/>\n</orbit>\n"
+            "<orbit id=\"30\" timestart=\"0.25\" >\n<enemy id=\"0\" />\n</orbit>\n");
+  EXPECT_EQ(maker.listname_enemy, (std::vector<std::string>{"Drone", "Wasp"}));
 }
 
 }  // namespace
