@@ -63,9 +63,7 @@ void GeneralData::OnWake() {
   RunState state = readRunState();
   int best = 0;
   for (int i = 0; i < kMainShipCount; ++i) best = std::max(best, StoredUpgrade("StatusUpgradeMainShip", i));
-  if (state.playMode != kMiniLevel) {
-    if (auto health = BaseHealthFor(state, HealthEnemyTable::Load().rows, best)) BaseHealthEnemy = *health;
-  }
+  if (auto health = BaseHealthFor(state, HealthEnemyTable::Load().rows, best)) BaseHealthEnemy = *health;
   DebugLog("*****BaseHealthEnemy: " + std::to_string(BaseHealthEnemy) + "*****");
   FillShipLists();
   CreateModeObjects(state.playMode);
