@@ -1,10 +1,11 @@
 #include "foundation/sound/audio_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "foundation/effects/battle_links.hpp"
 #include "foundation/sound/audio_config.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/audio/audio_system.hpp"
 
 namespace sw {
@@ -100,21 +101,31 @@ void AudioManager::PlaySound(std::string_view key) {
   if (AudioSource* s = SourceFor(*this, key, kPlayIfIdle)) {
     if (!s->isPlaying()) s->Play();
   } else if (AudioSource* source = SourceFor(*this, key, kPlay)) {
+    std::erase(paused_, source);
     source->Play();
   }
 }
 
 void AudioManager::StopSound(std::string_view key) {
-  if (AudioSource* s = SourceFor(*this, key, kStop)) s->Stop();
+  AudioSource* s = SourceFor(*this, key, kStop);
+  if (!s) return;
+  s->Stop();
+  std::erase(paused_, s);
 }
 
 void AudioManager::PauseSound(std::string_view key) {
-  if (AudioSource* s = SourceFor(*this, key, kPause)) s->Pause();
+  AudioSource* s = SourceFor(*this, key, kPause);
+  if (!s || !s->isPlaying()) return;
+  s->Pause();
+  paused_.emplace_back(*s);
 }
 
 void AudioManager::UnPauseSound(std::string_view key) {
-  // Playing a paused source resumes it where it stopped.
-  if (AudioSource* s = SourceFor(*this, key, kPause)) s->Play();
+  AudioSource* s = SourceFor(*this, key, kPause);
+  auto it = std::find(paused_.begin(), paused_.end(), s);
+  if (!s || it == paused_.end()) return;  // only what was paused resumes; a stopped track stays stopped
+  paused_.erase(it);
+  s->Play();  // playing a paused source resumes it where it stopped
 }
 
 void AudioManager::PlaySoundInTime(std::string_view key, float timeplay, Object& targetGameobject) {
@@ -172,8 +183,7 @@ void AudioManager::OnApplicationFocus(bool focused) {
   if (focused) {
     audio->SetPaused(false);
   } else {
-    auto& paused = BattleLinks::Get().isPaused;
-    if (!(paused && paused())) audio->SetPaused(true);
+    if (!StaticVariable::isPause) audio->SetPaused(true);
   }
 }
 
