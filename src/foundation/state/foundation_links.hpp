@@ -1,6 +1,6 @@
 // Calls from the wallet, the scene switch and the shared utilities into features built beside them: the loading
-// scene, the level table, the guide line, the home screen's sprite registry and the flying reward effects. Each
-// owning feature sets its entry once when the game starts.
+// scene, the guide line, the home screen's sprite registry and the flying reward effects. Each owning feature
+// sets its entry once when the game starts.
 #pragma once
 
 #include <functional>
@@ -18,8 +18,6 @@ class Transform;
 struct FoundationLinks {
   // Stores the scene that the next loading scene loads.
   static inline std::function<void(const std::string& sceneName)> setLoadingTarget;
-  // The number of the last campaign level completed, from the level table.
-  static inline std::function<int()> lastLevelDone;
   // Starts a guide line of the home screen by its index.
   static inline std::function<void(int guideIndex)> startGuideLine;
   // The card sprite of a main ship, when the registry has one for that index.
