@@ -14,7 +14,8 @@ namespace sw {
 class Object;
 class Transform;
 
-// One entry per neighbouring call; an entry that is still empty reports an error when it is needed.
+// One entry per neighbouring call. While an entry is empty, a scene switch or reward effect that needs it reports
+// an error; the guide line is skipped and a ship card has no icon.
 struct FoundationLinks {
   // Stores the scene that the next loading scene loads.
   static inline std::function<void(const std::string& sceneName)> setLoadingTarget;
