@@ -23,6 +23,8 @@ constexpr size_t kMaxIdLength = 128;
 constexpr size_t kMaxNameLength = 64;
 constexpr size_t kMaxUrlLength = 512;
 constexpr size_t kMaxShipListLength = 64;
+// How long an idle kept-alive connection stays open, in seconds.
+constexpr time_t kKeepAliveSeconds = 1;
 // Most entries one leaderboard answer holds.
 constexpr int kMaxListCount = 200;
 // A week, in seconds; weeks start on Monday 00:00 UTC (1970-01-01 was a Thursday, three days later).
@@ -669,6 +671,8 @@ bool PlayerService::Start(std::string* error) {
   }
   Impl& impl = *impl_;
   impl.http.set_payload_max_length(kMaxBodyBytes);
+  // Idle connections are let go soon, so that stopping never waits long for a client that keeps one open.
+  impl.http.set_keep_alive_timeout(kKeepAliveSeconds);
   auto handler = [&impl](const httplib::Request& req, httplib::Response& res) {
     try {
       auto [status, body] = impl.Serve(req.method, req.target, req.body);
