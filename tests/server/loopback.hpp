@@ -2,9 +2,11 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "platform/core/main_thread_dispatcher.hpp"
+#include "server/room_server.hpp"
 
 namespace sw::test {
 
@@ -19,6 +21,16 @@ bool PumpUntil(MainThreadDispatcher& dispatcher, F&& done, double seconds = 3.0)
   }
   dispatcher.RunDue();
   return done();
+}
+
+// A room server on loopback at a free port, already serving; null when it could not start.
+inline std::unique_ptr<RoomServer> LoopbackRoomServer() {
+  RoomServerSettings s;
+  s.listen = "127.0.0.1";
+  s.port = 0;
+  auto server = std::make_unique<RoomServer>(s);
+  if (!server->Start()) server.reset();
+  return server;
 }
 
 }  // namespace sw::test

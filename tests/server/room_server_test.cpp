@@ -58,11 +58,8 @@ struct Player {
 class RoomServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RoomServerSettings s;
-    s.listen = "127.0.0.1";
-    s.port = 0;
-    server = std::make_unique<RoomServer>(s);
-    ASSERT_TRUE(server->Start());
+    server = test::LoopbackRoomServer();
+    ASSERT_TRUE(server);
   }
 
   Player& Join(const std::string& id, const std::string& version = "2.5") {
@@ -172,13 +169,18 @@ TEST_F(RoomServerTest, EventsGoToOthersOrAllAndKeptCallsReachLateJoiners) {
   PayloadTable content;
   content.Set(uint8_t{16}, 55);
   guest.client.RaiseEvent(120, content, {room::Receivers::Others, true, false});
-  guest.client.RaiseEvent(111, content, {room::Receivers::Others, false, false});
   guest.client.RaiseEvent(113, content, {room::Receivers::All, true, false});
-  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return host.heard.events.size() >= 3 && !guest.heard.events.empty(); }));
-  std::vector<uint8_t> codes;
-  for (auto& [code, p] : host.heard.events) codes.push_back(code);
-  EXPECT_NE(std::find(codes.begin(), codes.end(), 120), codes.end());
-  EXPECT_NE(std::find(codes.begin(), codes.end(), 111), codes.end());
+  auto heardCode = [&](uint8_t code) {
+    for (auto& [c, p] : host.heard.events)
+      if (c == code) return true;
+    return false;
+  };
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return heardCode(120) && heardCode(113) && !guest.heard.events.empty(); }));
+  // An unreliable event may be dropped on the way, so it is sent until one arrives.
+  EXPECT_TRUE(PumpUntil(dispatcher, [&] {
+    guest.client.RaiseEvent(111, content, {room::Receivers::Others, false, false});
+    return heardCode(111);
+  }));
   EXPECT_EQ(guest.heard.events.size(), 1u);
   EXPECT_EQ(guest.heard.events[0].first, 113);
   EXPECT_EQ(*guest.heard.events[0].second.Find(room::key::kData)->AsTable()->Find(uint8_t{16}), Payload(55));

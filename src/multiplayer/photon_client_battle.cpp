@@ -1,0 +1,215 @@
+// Battle events of the realtime client: what each one carries, and what its arrival changes.
+#include "multiplayer/payload_reading.hpp"
+#include "multiplayer/peer_limits.hpp"
+#include "multiplayer/photon_client.hpp"
+#include "platform/core/errors.hpp"
+
+namespace sw {
+
+namespace {
+
+using Key = KZVPlayer::KZVPlayerEventKey;
+namespace limits = peer_limits;
+
+// The lives a live update without its own count stands for.
+constexpr int kDefaultLives = 3;
+
+EventOptions ToOther(bool reliable = true) { return {room::Receivers::Others, reliable, false}; }
+
+}  // namespace
+
+PayloadTable PhotonClient::LiveFigures(const PvPInfo& info) const {
+  PayloadTable t;
+  t.Set(Key::PlayerHealth, info.health);
+  t.Set(Key::PlayerBooster, info.booster);
+  t.Set(Key::PlayerScore, info.score);
+  t.Set(Key::PlayerLife, info.life);
+  t.Set(Key::PlayerGold, info.gold);
+  t.Set(Key::PlayerDestroyEnemy, info.destroyEnemyPercent);
+  return t;
+}
+
+void PhotonClient::SendBattlePvPLevel() {
+  PayloadTable t;
+  t.Set(Key::PvPLevel, playerData_.Battle.level);
+  t.Set(Key::PvPLevelDifficult, playerData_.Battle.levelDifficult);
+  Enqueue({KZVPlayer::PvPEventCode_LevelPvP, std::move(t), ToOther()});
+}
+
+void PhotonClient::SendBattleCustomDataPlayer() {
+  if (playerData_.Battle.state != Battle::BATTLE_OPEN) return;
+  PayloadTable t = LiveFigures(playerData_.PvPInfo);
+  t.Set(Key::PlayerSequenceNumber, seqNo_.fetch_add(1));
+  Enqueue({KZVPlayer::PvPEventCode_CustomData, std::move(t), ToOther(false)});
+}
+
+void PhotonClient::SendBattlePlayerDied() {
+  PayloadTable t = LiveFigures(playerData_.PvPInfo);
+  std::string team;
+  if (const auto& room = room_.room())
+    if (const RoomPlayer* me = room->Find(room->localActor))
+      team = ReadText(me->properties, KZVPlayer::KEY_TEAM).value_or("");
+  t.Set(Key::PlayerTeamDied, team);
+  Enqueue({KZVPlayer::PvPEventCode_PlayerDied, std::move(t), {room::Receivers::All, true, false}});
+}
+
+void PhotonClient::SendBattleReplay() {
+  DebugLog("SendBattleReplay");
+  PayloadTable t;
+  t.Set(Key::PvPLevel, playerData_.Battle.level);
+  t.Set(Key::PvPLevelDifficult, playerData_.Battle.levelDifficult);
+  t.Set(Key::ArenaBossId, playerData_.Battle.arenaBossID);
+  // Main thread only, like every reader of the flag, so the monitor is not needed to check and set it.
+  if (_replaySent) return;
+  _replaySent = true;
+  replayAsked_ = true;
+  Enqueue({KZVPlayer::PvPEventCode_PlayerReplay, std::move(t), ToOther()});
+}
+
+void PhotonClient::SendBattleAcceptReplay() {
+  playerData_.Battle.state = Battle::BATTLE_OPEN;
+  Enqueue({KZVPlayer::PvPEventCode_PlayerReplay_Confirmation, PayloadTable{}, ToOther()});
+  _replaySent = false;
+  PvPCallbackTargets.OnWillStartBattle();
+}
+
+void PhotonClient::SendInfoArena() {
+  PayloadTable t;
+  t.Set(Key::PlayerMainShip, playerData_.MainShip);
+  t.Set(Key::PlayerTinyShip, playerData_.TinyShip);
+  t.Set(Key::SupportItem, playerData_.Battle.arena_supportitem);
+  Enqueue({KZVPlayer::ArenaEventCode_DataArena, std::move(t), ToOther()});
+}
+
+void PhotonClient::SendBattleLoadingInfo(int loadingPercent) {
+  PayloadTable t;
+  t.Set(Key::PlayerLoading, loadingPercent);
+  Enqueue({KZVPlayer::PvPEventCode_Loading, std::move(t), ToOther()});
+}
+
+void PhotonClient::SendBattleFinished() {
+  if (playerData_.Battle.state != Battle::BATTLE_OPEN) return;
+  DebugLog("Send battle finishing...");
+  playerData_.Battle.state = Battle::BATTLE_FINISHING;
+  _SendBattleFinished(KZVPlayer::PvPEventCode_Finished);
+}
+
+void PhotonClient::SendBattleFinishedConfirmation() {
+  if (playerData_.Battle.state != Battle::BATTLE_OPEN) return;
+  DebugLog("Send battle finished confirmation");
+  playerData_.Battle.state = Battle::BATTLE_FINISHED;
+  _SendBattleFinished(KZVPlayer::PvPEventCode_Finished_Confirmation);
+}
+
+void PhotonClient::_SendBattleFinished(uint8_t code) {
+  PayloadTable mine = LiveFigures(playerData_.PvPInfo);
+  mine.Set(Key::PlayerDied, playerData_.isDied);
+  mine.Set(Key::PlayerWin, playerData_.isWin);
+  PayloadTable theirs = LiveFigures(opponent_.PvPInfo);
+  theirs.Set(Key::PlayerDied, 0);
+  theirs.Set(Key::PlayerWin, 0);
+  PayloadTable t;
+  t.Set(Key::MyData, std::move(mine));
+  t.Set(Key::OppData, std::move(theirs));
+  Enqueue({code, std::move(t), ToOther()});
+}
+
+bool PhotonClient::_parseDataPlayer(KZVPlayer& player, PayloadTable data) {
+  if (data.Has(Key::PlayerSequenceNumber)) {
+    auto seq = ReadInt(data, Key::PlayerSequenceNumber);
+    if (!seq || *seq < player.PvPInfo.seqNo) return false;
+    player.PvPInfo.seqNo = *seq;
+  }
+  if (!data.Has(Key::PlayerLife)) data.Set(Key::PlayerLife, kDefaultLives);
+  auto health = ReadInt(data, Key::PlayerHealth);
+  auto booster = ReadInt(data, Key::PlayerBooster);
+  auto score = ReadInt(data, Key::PlayerScore);
+  auto destroy = ReadInt(data, Key::PlayerDestroyEnemy);
+  auto gold = ReadInt(data, Key::PlayerGold);
+  auto life = ReadInt(data, Key::PlayerLife);
+  if (!health || !booster || !score || !destroy || !gold || !life) return false;
+  player.PvPInfo.health = *health;
+  player.PvPInfo.booster = *booster;
+  player.PvPInfo.score = *score;
+  player.PvPInfo.destroyEnemyPercent = *destroy;
+  player.PvPInfo.gold = *gold;
+  player.PvPInfo.life = *life;
+  return true;
+}
+
+void PhotonClient::HandleEventLevelPvPReceived(const PayloadTable* payload) {
+  if (!payload || !payload->Has(Key::PvPLevel)) return;
+  auto level = ReadInt(*payload, Key::PvPLevel);
+  auto dif = ReadInt(*payload, Key::PvPLevelDifficult);
+  if (!level || !dif || !limits::In(*level, limits::kMinLevel, limits::kMaxLevel) ||
+      !limits::In(*dif, 0, limits::kMaxDifficulty))
+    return;
+  for (KZVPlayer* p : {&playerData_, &opponent_}) {
+    p->Battle.level = *level;
+    p->Battle.levelDifficult = *dif;
+  }
+}
+
+void PhotonClient::HandleEventDataReceived(const PayloadTable* payload) {
+  if (!payload || playerData_.Battle.state != Battle::BATTLE_OPEN) return;
+  if (_parseDataPlayer(opponent_, *payload)) PvPCallbackTargets.OnBattleUpdatedData();
+}
+
+void PhotonClient::HandleEventPlayerReplay(const PayloadTable* payload) {
+  DebugLog("HandleEventPlayerReplay");
+  if (payload && payload->Has(Key::PvPLevel)) {
+    auto level = ReadInt(*payload, Key::PvPLevel);
+    auto dif = ReadInt(*payload, Key::PvPLevelDifficult);
+    auto boss = ReadInt(*payload, Key::ArenaBossId);
+    if (!level || !dif || !boss || !limits::In(*level, limits::kMinLevel, limits::kMaxLevel) ||
+        !limits::In(*dif, 0, limits::kMaxDifficulty) || !limits::In(*boss, limits::kMinBoss, limits::kMaxBoss)) {
+      // A malformed request is dropped whole; the request no longer counts as pending either.
+      _replaySent = false;
+      return;
+    }
+    for (KZVPlayer* p : {&playerData_, &opponent_}) {
+      p->Battle.level = *level;
+      p->Battle.levelDifficult = *dif;
+      p->Battle.arenaBossID = *boss;
+    }
+  }
+  PvPCallbackTargets.OnBattleReplay();
+}
+
+void PhotonClient::HandleEventArenaInfoRecieved(const PayloadTable* payload) {
+  if (!payload || !payload->Has(Key::SupportItem)) return;
+  auto main = ReadInt(*payload, Key::PlayerMainShip);
+  auto tiny = ReadInt(*payload, Key::PlayerTinyShip);
+  auto item = ReadInt(*payload, Key::SupportItem);
+  if (!main || !tiny || !item || !limits::In(*main, 0, limits::kMaxMainShip) ||
+      !limits::In(*tiny, 0, limits::kMaxTinyShip) || !limits::In(*item, 0, limits::kMaxSupportItem))
+    return;
+  opponent_.MainShip = *main;
+  opponent_.TinyShip = *tiny;
+  opponent_.Battle.arena_supportitem = *item;
+  PvPCallbackTargets.OnReceiveArenaInfo();
+}
+
+void PhotonClient::HandleEventLoadingReceived(const PayloadTable* payload) {
+  if (!payload) return;
+  auto percent = ReadInt(*payload, Key::PlayerLoading);
+  if (!percent) return;
+  PvPCallbackTargets.OnBattleLoading(*percent);
+}
+
+bool PhotonClient::HandleEventPvPBattleFinished(const PayloadTable* payload, bool fanOut) {
+  if (!payload) return false;
+  const Payload* mine = payload->Find(Key::MyData);
+  const Payload* theirs = payload->Find(Key::OppData);
+  if (!mine || !mine->AsTable() || !theirs || !theirs->AsTable()) return false;
+  auto died = ReadInt(*mine->AsTable(), Key::PlayerDied);
+  auto won = ReadInt(*mine->AsTable(), Key::PlayerWin);
+  if (!died || !won) return false;
+  if (!_parseDataPlayer(opponent_, *mine->AsTable())) return false;
+  opponent_.isDied = *died;
+  opponent_.isWin = *won;
+  if (fanOut) PvPCallbackTargets.OnBattleFinished();
+  return true;
+}
+
+}  // namespace sw
