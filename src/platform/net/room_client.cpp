@@ -89,7 +89,8 @@ struct RoomClient::Service {
   EventHandler onEvent;
   ResponseHandler onResponse;
 
-  ENetHost* host = nullptr;  // service thread only
+  RoomConnection connecting;  // service thread only, like what follows
+  ENetHost* host = nullptr;
   ENetPeer* peer = nullptr;  // owned by the host
   bool peerUp = false;
   std::atomic<bool> running{true};
@@ -114,14 +115,13 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
       std::deque<Service::Outgoing> out;
       bool connect = false, disconnect = false;
       ENetAddress address;
-      RoomConnection identity;
       {
         std::lock_guard lock(s.mutex);
         out.swap(s.outgoing);
         std::swap(connect, s.connectRequested);
         std::swap(disconnect, s.disconnectRequested);
         address = s.address;
-        if (connect) identity = s.identity;
+        if (connect) s.connecting = s.identity;
       }
       if (disconnect && s.peer) {
         enet_peer_disconnect_now(s.peer, 0);
@@ -142,7 +142,11 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
           });
         }
       }
-      if (s.peerUp) {
+      if (!s.peerUp && s.linked && !out.empty()) {
+        // Operations asked for while the link comes up wait for it.
+        std::lock_guard lock(s.mutex);
+        s.outgoing.insert(s.outgoing.begin(), std::make_move_iterator(out.begin()), std::make_move_iterator(out.end()));
+      } else if (s.peerUp) {
         for (auto& o : out) {
           ENetPacket* packet =
               enet_packet_create(o.bytes.data(), o.bytes.size(), o.reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
@@ -156,10 +160,10 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
         if (e.type == ENET_EVENT_TYPE_CONNECT) {
           s.peerUp = true;
           PayloadTable auth;
-          auth.Set(key::kAppId, identity.appId);
-          auth.Set(key::kAppVersion, identity.appVersion);
-          auth.Set(key::kUserId, identity.userId);
-          auth.Set(key::kNick, identity.nick);
+          auth.Set(key::kAppId, s.connecting.appId);
+          auth.Set(key::kAppVersion, s.connecting.appVersion);
+          auth.Set(key::kUserId, s.connecting.userId);
+          auth.Set(key::kNick, s.connecting.nick);
           send(Message{Kind::Operation, op::kAuthenticate, 0, {}, std::move(auth)});
         } else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
           s.peer = nullptr;
