@@ -380,16 +380,22 @@ struct PlayerService::Impl {
     if (!value.Step()) return 0;
     bool text = std::string(column) == "player_id" || std::string(column) == "player_name" ||
                 std::string(column).ends_with("_time");
-    Statement& above = Prepared(std::string("SELECT COUNT(*) FROM players WHERE ") + column + " > ?1 OR (" + column +
-                                " = ?1 AND player_id < ?2)");
-    Use v{above};
-    if (text)
-      above.Bind(1, value.Text(0));
-    else
-      above.Bind(1, value.Int(0));
-    above.Bind(2, id);
-    above.Step();
-    return above.Int(0) + 1;
+    // Two counts that each walk the column's index, rather than one whose OR would scan the table.
+    Statement& higher = Prepared(std::string("SELECT COUNT(*) FROM players WHERE ") + column + " > ?1");
+    Statement& tied =
+        Prepared(std::string("SELECT COUNT(*) FROM players WHERE ") + column + " = ?1 AND player_id < ?2");
+    int64_t ahead = 0;
+    for (Statement* count : {&higher, &tied}) {
+      Use v{*count};
+      if (text)
+        count->Bind(1, value.Text(0));
+      else
+        count->Bind(1, value.Int(0));
+      if (count == &tied) count->Bind(2, id);
+      count->Step();
+      ahead += count->Int(0);
+    }
+    return ahead + 1;
   }
 
   Json TopList(const char* column, int count) {
@@ -673,6 +679,8 @@ bool PlayerService::Start(std::string* error) {
   impl.http.set_payload_max_length(kMaxBodyBytes);
   // Idle connections are let go soon, so that stopping never waits long for a client that keeps one open.
   impl.http.set_keep_alive_timeout(kKeepAliveSeconds);
+  // Answers go out at once rather than waiting to be merged with a later write.
+  impl.http.set_tcp_nodelay(true);
   auto handler = [&impl](const httplib::Request& req, httplib::Response& res) {
     try {
       auto [status, body] = impl.Serve(req.method, req.target, req.body);

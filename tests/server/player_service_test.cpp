@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 
 #include "loopback.hpp"
 #include "platform/net/http_client.hpp"
@@ -175,6 +176,14 @@ TEST_F(PlayerServiceTest, BadRequestsAreRefusedAndTheRecordsStayWhole) {
       {"GET", "GetPlayerInfo/%zz/", "", kToken, 400},
   };
   for (const Case& c : cases) EXPECT_EQ(Call(c.method, c.path, c.body, c.token).status, c.status) << c.path << c.body;
+  // Cut and scrambled bodies are refused, never half written.
+  std::string good = R"({"player_id":"a","player_name":"Z","golds":1,"star_campaign":99})";
+  std::mt19937 random(3);
+  for (size_t n = 0; n < good.size(); n += 3) {
+    std::string body = good.substr(0, n);
+    if (n % 2) std::shuffle(body.begin(), body.end(), random);
+    EXPECT_EQ(Call("POST", "Upload/", body).status, 400) << body;
+  }
   // A player id that reads like SQL is only a name, and a slash inside an id travels escaped.
   Json odd = {{"player_id", "x'); DROP TABLE players;--/1"}, {"player_name", "Odd"}};
   EXPECT_EQ(Call("POST", "PostLogin/", odd.dump()).status, 200);
