@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <optional>
 
 #include "../server/loopback.hpp"
 #include "multiplayer/kzv_player.hpp"
+#include "online/fixed_calls.hpp"
 #include "online/rest_service.hpp"
 #include "online/restful_client_top_player.hpp"
 #include "platform/net/json_body.hpp"
@@ -142,6 +144,40 @@ TEST_F(RestClientTest, ResultsUploadsAndLeaderboards) {
   bool failed = false;
   ApiManager::Instance().DoSubmitPlayerInfo(PlayerUploadModel{}, {}, [&] { failed = true; });
   EXPECT_TRUE(Until([&] { return failed; }));
+}
+
+TEST_F(RestClientTest, FixedCallsUseTheBuiltInAddressAndFailToNothing) {
+  base = "http://127.0.0.1:1";  // the configured address is not used by these
+  std::optional<bool> timeOk, versionOk, giftOk;
+  double epoch = 0;
+  int validated = -1;
+  RequestServerTime([&](bool ok, double seconds) {
+    timeOk = ok;
+    epoch = seconds;
+  });
+  RequestAppVersion([&](const CheckAppVersion* v) { versionOk = v != nullptr; });
+  auto now = static_cast<int32_t>(std::time(nullptr));
+  RequestDailyGiftValidation("abcdefghijklmno", now, [&](const ValidateDailyModel* v) {
+    giftOk = v != nullptr;
+    if (v) validated = v->validated;
+  });
+  ASSERT_TRUE(Until([&] { return timeOk && versionOk && giftOk; }));
+  EXPECT_TRUE(*timeOk && *versionOk && *giftOk);
+  EXPECT_NEAR(epoch, now, 5);
+  EXPECT_EQ(validated, 1);
+
+  RestService::Get().fixedAddress = "http://127.0.0.1:1";
+  timeOk.reset();
+  versionOk.reset();
+  RequestServerTime([&](bool ok, double seconds) {
+    timeOk = ok;
+    epoch = seconds;
+  });
+  RequestAppVersion([&](const CheckAppVersion* v) { versionOk = v != nullptr; });
+  ASSERT_TRUE(Until([&] { return timeOk && versionOk; }));
+  EXPECT_FALSE(*timeOk);
+  EXPECT_EQ(epoch, 0);
+  EXPECT_FALSE(*versionOk);
 }
 
 TEST(RestWireFormat, BodiesKeepFieldOrderAndPathsAreEscaped) {
