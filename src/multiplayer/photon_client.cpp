@@ -91,6 +91,8 @@ PhotonClient::PhotonClient(MainThreadDispatcher& dispatcher, std::string host, u
 }
 
 PhotonClient::~PhotonClient() {
+  // The network thread goes first, so nothing is queued while the queues go.
+  room_.Close();
   {
     std::lock_guard lock(_queueEventDataLock);
     _dequeueThreadRunning = false;

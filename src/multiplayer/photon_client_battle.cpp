@@ -162,11 +162,8 @@ void PhotonClient::HandleEventPlayerReplay(const PayloadTable* payload) {
     auto dif = ReadInt(*payload, Key::PvPLevelDifficult);
     auto boss = ReadInt(*payload, Key::ArenaBossId);
     if (!level || !dif || !boss || !limits::In(*level, limits::kMinLevel, limits::kMaxLevel) ||
-        !limits::In(*dif, 0, limits::kMaxDifficulty) || !limits::In(*boss, limits::kMinBoss, limits::kMaxBoss)) {
-      // A malformed request is dropped whole; the request no longer counts as pending either.
-      _replaySent = false;
-      return;
-    }
+        !limits::In(*dif, 0, limits::kMaxDifficulty) || !limits::In(*boss, limits::kMinBoss, limits::kMaxBoss))
+      return;  // malformed: dropped, and nobody is told
     for (KZVPlayer* p : {&playerData_, &opponent_}) {
       p->Battle.level = *level;
       p->Battle.levelDifficult = *dif;

@@ -218,13 +218,19 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
   });
 }
 
-RoomClient::~RoomClient() {
+RoomClient::~RoomClient() { Close(); }
+
+void RoomClient::Close() {
   service_->running = false;
   if (service_->thread.joinable()) service_->thread.join();
   if (service_->host) {
     if (service_->peer) enet_peer_disconnect_now(service_->peer, 0);
     enet_host_destroy(service_->host);
+    service_->host = nullptr;
+    service_->peer = nullptr;
   }
+  connected_ = false;
+  inRoom_ = false;
 }
 
 void RoomClient::Post(std::function<void()> action) { dispatcher_.Post(std::move(action), OwnerToken(*this)); }

@@ -111,6 +111,8 @@ class RoomClient : public Anchored {
 
   explicit RoomClient(MainThreadDispatcher& dispatcher);
   ~RoomClient();
+  // Stops the service thread and drops the connection without waiting; no handler runs after it returns.
+  void Close();
 
   // Main thread. The listener is not owned and must outlive the client or be cleared.
   void SetListener(RoomListener* listener) { listener_ = listener; }
