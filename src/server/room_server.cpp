@@ -17,6 +17,9 @@ using namespace room;
 
 // How long one service call may wait for traffic, in milliseconds; Stop is noticed within it.
 constexpr uint32_t kServiceWaitMs = 2;
+// A peer that answers nothing for this long is given up, in milliseconds.
+constexpr uint32_t kPeerTimeoutMinMs = 2000;
+constexpr uint32_t kPeerTimeoutMaxMs = 5000;
 // Limits on what a client may send: id and name lengths, friends asked for at once, kept events per room.
 constexpr size_t kMaxIdLength = 128;
 constexpr size_t kMaxFriendsAsked = 256;
@@ -406,6 +409,8 @@ void RoomServer::Run() {
     while (got > 0) {
       switch (e.type) {
         case ENET_EVENT_TYPE_CONNECT: {
+          // A player whose game died is given up within seconds, so its partner hears of it soon.
+          enet_peer_timeout(e.peer, 0, kPeerTimeoutMinMs, kPeerTimeoutMaxMs);
           auto c = std::make_unique<Client>();
           c->peer = e.peer;
           s.clients[e.peer] = std::move(c);
