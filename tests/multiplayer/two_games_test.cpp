@@ -11,6 +11,8 @@
 namespace sw {
 namespace {
 
+constexpr int kStake = 200;
+
 // Counts the notices of one game.
 struct Notices : IPvPCallbacks {
   int lobby = 0, joined = 0, updated = 0, finished = 0, left = 0;
@@ -21,14 +23,22 @@ struct Notices : IPvPCallbacks {
   void OnPlayerLeftRoom() override { ++left; }
 };
 
-void Prepare(const char* id, int golds) {
+// Sets this process's player up for a duel, connects its client and waits for the lobby.
+PhotonClient& Start(MainThreadDispatcher& dispatcher, uint16_t port, const char* id, Notices& heard) {
+  PhotonClient::Configure(dispatcher, "127.0.0.1", port);
   KZVPlayer& me = KZVPlayer::PlayerData();
   me.PlayerId = id;
   me.Nick = std::string("Nick ") + id;
   KZVPlayer::Reset(me);
   KZVPlayer::Reset(KZVPlayer::Opponent());
-  me.Battle.golds = golds;
+  me.Battle.golds = kStake;
   me.Battle.level = 2;
+  PhotonClient& client = PhotonClient::PhotonClientApi();
+  client.AddCallbackTarget(heard);
+  client.Connect();
+  test::PumpUntil(
+      dispatcher, [&] { return heard.lobby > 0; }, 5);
+  return client;
 }
 
 // The second game: waits for the port and a go, searches, sees the live update, ends first, and waits.
@@ -36,15 +46,9 @@ void Prepare(const char* id, int golds) {
   uint16_t port = 0;
   if (read(fromParent, &port, sizeof port) != sizeof port) _exit(10);
   MainThreadDispatcher dispatcher;
-  PhotonClient::Configure(dispatcher, "127.0.0.1", port);
-  Prepare("bob", 200);
   Notices heard;
-  PhotonClient& client = PhotonClient::PhotonClientApi();
-  client.AddCallbackTarget(heard);
-  client.Connect();
-  if (!test::PumpUntil(
-          dispatcher, [&] { return heard.lobby > 0; }, 5))
-    _exit(11);
+  PhotonClient& client = Start(dispatcher, port, "bob", heard);
+  if (heard.lobby == 0) _exit(11);
   char go;
   if (read(fromParent, &go, 1) != 1) _exit(12);
   client.QuickBattle();
@@ -82,14 +86,9 @@ TEST(TwoGames, MeetPlayOutAnEndAndNoticeADeath) {
   uint16_t port = server->port();
   ASSERT_EQ(write(down[1], &port, sizeof port), static_cast<ssize_t>(sizeof port));
   MainThreadDispatcher dispatcher;
-  PhotonClient::Configure(dispatcher, "127.0.0.1", port);
-  Prepare("alice", 200);
   Notices heard;
-  PhotonClient& client = PhotonClient::PhotonClientApi();
-  client.AddCallbackTarget(heard);
-  client.Connect();
-  ASSERT_TRUE(test::PumpUntil(
-      dispatcher, [&] { return heard.lobby > 0; }, 5));
+  PhotonClient& client = Start(dispatcher, port, "alice", heard);
+  ASSERT_GT(heard.lobby, 0);
   client.QuickBattle();
   ASSERT_TRUE(test::PumpUntil(
       dispatcher, [&] { return client.InRoom(); }, 5));
