@@ -24,6 +24,8 @@ constexpr uint32_t kPeerTimeoutMaxMs = 5000;
 constexpr size_t kMaxIdLength = 128;
 constexpr size_t kMaxFriendsAsked = 256;
 constexpr size_t kMaxCachedEvents = 4096;
+// Kept events of one room may take this much memory in all, in bytes of their wire form.
+constexpr size_t kMaxCachedBytes = 1024 * 1024;
 // The lobby broadcast and its relayed event, and the ping.
 constexpr uint8_t kOpLobbyBroadcast = 191;
 constexpr uint8_t kEventLobbyBroadcast = 192;
@@ -53,6 +55,7 @@ struct Room {
   int32_t master = 0;
   int32_t nextActor = 1;
   std::vector<CachedEvent> cache;
+  size_t cacheBytes = 0;
 };
 
 struct Client {
@@ -263,8 +266,13 @@ struct RoomServer::State {
       toAll = r->AsInteger().value_or(0) == static_cast<int>(Receivers::All);
     bool cache = false;
     if (const Payload* k = params.Find(key::kCache); k && k->AsBool()) cache = *k->AsBool();
-    if (cache && c.room->cache.size() < kMaxCachedEvents)
-      c.room->cache.push_back({c.actor, static_cast<uint8_t>(*value), data});
+    if (cache) {
+      size_t bytes = EncodePayload(data).size();
+      if (c.room->cache.size() < kMaxCachedEvents && c.room->cacheBytes + bytes <= kMaxCachedBytes) {
+        c.room->cache.push_back({c.actor, static_cast<uint8_t>(*value), data});
+        c.room->cacheBytes += bytes;
+      }
+    }
     PayloadTable out;
     out.Set(key::kData, std::move(data));
     out.Set(key::kActor, c.actor);

@@ -208,7 +208,9 @@ TEST_F(RoomServerTest, InactiveLeaveIsHeardAndALeaveThenJoinInOneFrameLands) {
 
   guest.client.LeaveRoom(true);
   guest.client.JoinRoom(second.client.room()->name);
-  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return host.heard.Heard("left bob") && second.heard.Heard("entered bob"); }));
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] {
+    return host.heard.Heard("left bob") && second.heard.Heard("entered bob") && guest.client.room();
+  }));
   EXPECT_TRUE(host.heard.lastLeftInactive);
   EXPECT_EQ(host.client.room()->players.size(), 1u);
   EXPECT_EQ(guest.client.room()->name, second.client.room()->name);

@@ -173,6 +173,7 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
           inRoom_ = false;
           Post([this] {
             ClearRoom();
+            pendingRoomRequests_.clear();
             if (listener_) listener_->OnDisconnected();
           });
         } else if (e.type == ENET_EVENT_TYPE_RECEIVE) {
@@ -274,6 +275,7 @@ void RoomClient::Disconnect() {
   connected_ = false;
   inRoom_ = false;
   room_.reset();
+  pendingRoomRequests_.clear();
 }
 
 void RoomClient::SendOperation(uint8_t code, PayloadTable parameters, bool reliable) {
@@ -285,7 +287,7 @@ void RoomClient::SendOperation(uint8_t code, PayloadTable parameters, bool relia
 void RoomClient::JoinLobby() { SendOperation(op::kJoinLobby, {}, true); }
 
 void RoomClient::CreateRoom(const RoomOptions& options) {
-  if (room_) LeaveRoom(false);
+  LeaveRoom(false);
   PayloadTable p;
   if (!options.name.empty()) p.Set(key::kRoomName, options.name);
   p.Set(key::kRoomProperties, options.properties);
@@ -295,29 +297,33 @@ void RoomClient::CreateRoom(const RoomOptions& options) {
   p.Set(key::kVisible, options.visible);
   p.Set(key::kPublishUserId, options.publishUserId);
   p.Set(key::kPlayerProperties, localProperties_);
+  pendingRoomRequests_.push_back(leaves_);
   SendOperation(op::kCreateRoom, std::move(p), true);
 }
 
 void RoomClient::JoinRoom(const std::string& name) {
-  if (room_) LeaveRoom(false);
+  LeaveRoom(false);
   PayloadTable p;
   p.Set(key::kRoomName, name);
   p.Set(key::kPlayerProperties, localProperties_);
+  pendingRoomRequests_.push_back(leaves_);
   SendOperation(op::kJoinRoom, std::move(p), true);
 }
 
 void RoomClient::JoinRandomRoom(const PayloadTable& expectedProperties, int maxPlayers) {
-  if (room_) LeaveRoom(false);
+  LeaveRoom(false);
   PayloadTable p;
   p.Set(key::kRoomProperties, expectedProperties);
   p.Set(key::kMaxPlayers, static_cast<int32_t>(maxPlayers));
   p.Set(key::kPlayerProperties, localProperties_);
+  pendingRoomRequests_.push_back(leaves_);
   SendOperation(op::kJoinRandomRoom, std::move(p), true);
 }
 
 void RoomClient::LeaveRoom(bool becomeInactive) {
-  if (!room_) return;
+  if (!room_ && pendingRoomRequests_.empty()) return;
   ClearRoom();
+  ++leaves_;
   PayloadTable p;
   p.Set(key::kBecomeInactive, becomeInactive);
   SendOperation(op::kLeaveRoom, std::move(p), true);
@@ -399,6 +405,19 @@ void RoomClient::HandleResponse(const Message& m) {
     case op::kJoinLobby:
       if (ok && listener_) listener_->OnJoinedLobby();
       return;
+    case op::kCreateRoom:
+    case op::kJoinRoom:
+    case op::kJoinRandomRoom:
+      if (!pendingRoomRequests_.empty()) {
+        bool overtaken = pendingRoomRequests_.front() != leaves_;
+        pendingRoomRequests_.pop_front();
+        if (overtaken) return;
+      }
+      break;
+    default:
+      break;
+  }
+  switch (m.code) {
     case op::kCreateRoom:
       if (!ok) {
         if (listener_) listener_->OnCreateRoomFailed(m.returnCode, m.debugMessage);

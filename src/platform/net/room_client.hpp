@@ -170,6 +170,10 @@ class RoomClient : public Anchored {
   RoomConnection connection_;
   std::optional<RoomInfo> room_;
   PayloadTable localProperties_;
+  // Room requests awaiting their answer, each with the leave count it was made under: an answer to a request
+  // that a later leave overtook is dropped. The server answers in order.
+  std::deque<uint64_t> pendingRoomRequests_;
+  uint64_t leaves_ = 0;
 };
 
 }  // namespace sw
