@@ -216,6 +216,18 @@ TEST_F(RoomServerTest, InactiveLeaveIsHeardAndALeaveThenJoinInOneFrameLands) {
   EXPECT_EQ(guest.client.room()->name, second.client.room()->name);
 }
 
+TEST_F(RoomServerTest, ALeaveOvertakesAnUnansweredJoin) {
+  Player& first = Host("alice", 100);
+  Player& second = Host("dave", 101);
+  Player& guest = InLobby("bob");
+  guest.client.JoinRoom(first.client.room()->name);
+  guest.client.LeaveRoom(false);
+  guest.client.JoinRoom(second.client.room()->name);
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return guest.heard.Heard("joined") && first.heard.Heard("left bob"); }));
+  EXPECT_EQ(std::count(guest.heard.notices.begin(), guest.heard.notices.end(), "joined"), 1);
+  EXPECT_EQ(guest.client.room()->name, second.client.room()->name);
+}
+
 TEST_F(RoomServerTest, LobbyBroadcastReachesPlayersWaitingInRoomsButNotInAnothersName) {
   Player& waiting = Host("alice", 100);
   Player& sender = InLobby("bob");
