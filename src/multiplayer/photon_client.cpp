@@ -46,6 +46,8 @@ void PhotonClient::Configure(MainThreadDispatcher& dispatcher, std::string host,
   Process().port = port;
 }
 
+void PhotonClient::Shutdown() { Process().client.reset(); }
+
 PhotonClient& PhotonClient::PhotonClientApi() {
   ProcessClient& p = Process();
   if (!p.client) {

@@ -49,6 +49,8 @@ class PhotonClient : public Anchored, private RoomListener {
   static PhotonClient& PhotonClientApi();
   // Before the first PhotonClientApi: the dispatcher and where the room server is.
   static void Configure(MainThreadDispatcher& dispatcher, std::string host, uint16_t port);
+  // At quit, before the dispatcher goes: ends the process-wide client, its three threads and its connection.
+  static void Shutdown();
 
   // A client of its own records (tests run two players in one process). `pingPeriodMs` is the checker's period.
   PhotonClient(MainThreadDispatcher& dispatcher, std::string host, uint16_t port, KZVPlayer& playerData,
