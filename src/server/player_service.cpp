@@ -155,7 +155,7 @@ std::string UtcText(int64_t seconds) {
 std::string PercentDecode(std::string_view s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() + 0 && i + 2 <= s.size() - 1) {
+    if (s[i] == '%' && i + 2 < s.size()) {
       auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';
         if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -210,7 +210,9 @@ struct PlayerService::Impl {
   httplib::Server http;
   sqlite3* db = nullptr;
   std::mutex mutex;  // one connection, used by one request at a time
+  // Prepared statements and their texts, side by side.
   std::vector<std::unique_ptr<Statement>> statements;
+  std::vector<std::string> sqls;
 
   ~Impl() {
     statements.clear();
@@ -235,14 +237,12 @@ struct PlayerService::Impl {
 
   Statement& Prepared(const std::string& sql) {
     // Statements are few and fixed; keep each once, keyed by its text.
-    static thread_local std::string unused;
     for (size_t i = 0; i < sqls.size(); ++i)
       if (sqls[i] == sql) return *statements[i];
     statements.push_back(std::make_unique<Statement>(db, sql));
     sqls.push_back(sql);
     return *statements.back();
   }
-  std::vector<std::string> sqls;
 
   void Open() {
     if (sqlite3_open_v2(settings.databasePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
