@@ -299,6 +299,9 @@ TEST_F(RoomServerTest, GarbagePacketsLeaveTheServerServing) {
     for (auto& b : junk) b = static_cast<uint8_t>(random());
     enet_peer_send(peer, 0, enet_packet_create(junk.data(), junk.size(), ENET_PACKET_FLAG_RELIABLE));
   }
+  // And one packet far above the size limit.
+  PayloadBytes huge(4 * room::kMaxPacketBytes, 1);
+  enet_peer_send(peer, 0, enet_packet_create(huge.data(), huge.size(), ENET_PACKET_FLAG_RELIABLE));
   enet_host_flush(host);
   for (int i = 0; i < 50; ++i) enet_host_service(host, &e, 5);
   enet_peer_disconnect_now(peer, 0);
