@@ -312,6 +312,61 @@ TEST_F(RoomServerTest, GarbagePacketsLeaveTheServerServing) {
   EXPECT_GT(server->malformedCount(), 0u);
 }
 
+// A hostile server that answers with cut and random messages cannot bring the client down.
+TEST(RoomClientInput, GarbageFromTheServerIsDropped) {
+  ASSERT_EQ(enet_initialize(), 0);
+  ENetAddress address{};
+  enet_address_set_host_ip(&address, "127.0.0.1");
+  address.port = 0;
+  ENetHost* fake = enet_host_create(&address, 4, room::kChannelCount, 0, 0);
+  ASSERT_TRUE(fake);
+  ENetAddress bound{};
+  enet_socket_get_address(fake->socket, &bound);
+  MainThreadDispatcher dispatcher;
+  Recorder heard;
+  RoomClient client(dispatcher);
+  client.SetListener(&heard);
+  std::atomic<int> events{0};
+  client.SetEventHandler([&](uint8_t, const PayloadTable&) { ++events; });
+  client.Connect({"127.0.0.1", bound.port, "Master", "2.5", "u", "n"});
+  ENetPeer* peer = nullptr;
+  std::mt19937 random(9);
+  PayloadTable state;
+  state.Set(room::key::kRoomName, "r");
+  state.Set(room::key::kPlayers, PayloadTable{});
+  std::vector<PayloadBytes> messages = {
+      room::Encode({room::Kind::Response, room::op::kAuthenticate, 0, {}, {}}),
+      room::Encode({room::Kind::Response, room::op::kJoinRoom, 0, {}, state}),
+      room::Encode({room::Kind::Event, room::ev::kJoin, 0, {}, state}),
+      room::Encode({room::Kind::Event, room::ev::kRemoteCall, 0, {}, state}),
+      room::Encode({room::Kind::Event, 120, 0, {}, state}),
+  };
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (std::chrono::steady_clock::now() < end) {
+    ENetEvent e;
+    while (enet_host_service(fake, &e, 1) > 0) {
+      if (e.type == ENET_EVENT_TYPE_CONNECT) peer = e.peer;
+      if (e.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(e.packet);
+    }
+    if (peer) {
+      for (int i = 0; i < 20; ++i) {
+        PayloadBytes m = messages[random() % messages.size()];
+        if (random() % 2)
+          m.resize(random() % (m.size() + 1));
+        else
+          for (auto& b : m)
+            if (random() % 8 == 0) b = static_cast<uint8_t>(random());
+        enet_peer_send(peer, 0, enet_packet_create(m.data(), m.size(), ENET_PACKET_FLAG_RELIABLE));
+      }
+      enet_host_flush(fake);
+    }
+    dispatcher.RunDue();
+  }
+  EXPECT_TRUE(peer);
+  EXPECT_TRUE(heard.Heard("connected"));
+  enet_host_destroy(fake);
+}
+
 TEST_F(RoomServerTest, AStoppedServerIsNoticed) {
   Player& p = Host("alice", 100);
   server->Stop();
