@@ -2,6 +2,7 @@
 // play sessions and video requests reported as analytics milestones.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
