@@ -33,6 +33,7 @@ void Object::Refresh() {
   bool want = activeSelf_ && (transform_.parent_ ? transform_.parent_->owner_->live_ : scene_ && scene_->live());
   if (want == live_) return;
   live_ = want;
+  if (want) ++activations_;
   if (!want)
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->StopAllRoutines();
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->Sync();
