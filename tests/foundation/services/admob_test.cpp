@@ -2,7 +2,12 @@
 // milestones.
 #include "foundation/services/ads/admob.hpp"
 
-#include "foundation/services/services_links.hpp"
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include "foundation/state/static_variable.hpp"
+#include "platform/services/analytics.hpp"
 #include "platform/services/services_fixture.hpp"
 
 namespace sw {
@@ -10,16 +15,23 @@ namespace {
 
 using test::ServicesTest;
 
-// Records the analytics and run-state calls of the ads glue.
+// Reads back the analytics events sent since it was made, as "name" or "name count".
 struct Recorder {
-  std::vector<std::string> events;
-  bool showing = false, watched = false;
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / ("ads_events_" + std::to_string(::getpid()));
   Recorder() {
-    ServicesLinks::eventPlaySession = [this](int n) { events.push_back("session " + std::to_string(n)); };
-    ServicesLinks::eventRewardedVideoTimes = [this](int n) { events.push_back("video " + std::to_string(n)); };
-    ServicesLinks::logEventNoParameter = [this](const std::string& e) { events.push_back(e); };
-    ServicesLinks::setShowingRewardVideo = [this](bool b) { showing = b; };
-    ServicesLinks::setWatchDoneRewardVideo = [this](bool b) { watched = b; };
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Analytics::Shared().UseDataFolder(folder.string());
+  }
+  ~Recorder() { std::filesystem::remove_all(folder); }
+  std::vector<std::string> events() const {
+    std::vector<std::string> out;
+    std::ifstream in(folder / Analytics::kFileName);
+    static const std::regex kLine(R"re("name":"([^"]+)"(?:,"parameters":\{"parameter_count":"(\d+)"\})?)re");
+    for (std::string line; std::getline(in, line);)
+      if (std::smatch m; std::regex_search(line, m, kLine))
+        out.push_back(m[2].matched ? m[1].str() + " " + m[2].str() : m[1].str());
+    return out;
   }
 };
 
@@ -35,21 +47,21 @@ TEST_F(ServicesTest, SessionsAreCountedWithMilestonesUpToTwentyThenTheOverEvent)
     int stored;
     std::vector<std::string> events;
   };
-  for (const Case& c : {Case{0, {}}, Case{3, {}}, Case{4, {"session 5"}}, Case{19, {"session 20"}},
-                        Case{20, {"action_play_session_over_20"}}, Case{24, {"action_play_session_over_20"}}}) {
+  for (const Case& c :
+       {Case{0, {}}, Case{3, {}}, Case{4, {"action_play_session 5"}}, Case{19, {"action_play_session 20"}},
+        Case{20, {"action_play_session_over_20"}}, Case{24, {"action_play_session_over_20"}}}) {
     Recorder r;
     prefs.SetInt(Admob::kPlayCount, c.stored);
     Object& o = World::Get().Create("Ads");
     o.Add<Admob>();
     EXPECT_EQ(prefs.GetInt(Admob::kPlayCount), c.stored + 1);
-    EXPECT_EQ(r.events, c.events) << "stored " << c.stored;
+    EXPECT_EQ(r.events(), c.events) << "stored " << c.stored;
     o.Destroy();
     Frames(1);
   }
 }
 
 TEST_F(ServicesTest, OnlyTheListenerOfTheCurrentKeyIsPaidAndAGoneOneCountsAsNone) {
-  Recorder r;
   Object& ads = World::Get().Create("Ads");
   Admob& admob = ads.Add<Admob>();
   EXPECT_FALSE(Admob::RewardVideoLoaded());
@@ -62,10 +74,10 @@ TEST_F(ServicesTest, OnlyTheListenerOfTheCurrentKeyIsPaidAndAGoneOneCountsAsNone
   admob.registerAdmobListener("admobkeylistenerShop5Gems", shop);
   admob.keyListener = "admobkeylistenerShop5Gems";
   Admob::ShowRewardBasedVideo();
-  EXPECT_TRUE(r.showing);
-  EXPECT_FALSE(r.watched);
+  EXPECT_TRUE(StaticVariable::Showing_RewardVideo);
+  EXPECT_FALSE(StaticVariable::WatchDoneRewardVideo);
   Seconds(6);
-  EXPECT_TRUE(r.watched);
+  EXPECT_TRUE(StaticVariable::WatchDoneRewardVideo);
   EXPECT_TRUE(revive.paid.empty());
   EXPECT_EQ(shop.paid, std::vector<std::string>{"admobkeylistenerShop5Gems"});
   Tap("RewardedVideo/Collect");
@@ -86,27 +98,27 @@ TEST_F(ServicesTest, OnlyTheListenerOfTheCurrentKeyIsPaidAndAGoneOneCountsAsNone
   Frames(1);
   Admob::ShowRewardBasedVideo();
   Seconds(6);
-  EXPECT_TRUE(r.watched);
+  EXPECT_TRUE(StaticVariable::WatchDoneRewardVideo);
   EXPECT_EQ(shopAgain.paid.size(), 1u);
 }
 
 TEST_F(ServicesTest, EveryRequestCountsWhetherOrNotAVideoWasShown) {
-  Recorder r;
   Object& ads = World::Get().Create("Ads");
   ads.Add<Admob>();
-  r.events.clear();
+  Recorder fresh;
   prefs.SetInt(Admob::kRewardedVideoCount, 3);
   // Not loaded yet: the request counts and starts a load, and no video shows.
   Admob::ShowRewardBasedVideo();
   Admob::ShowRewardBasedVideo();
   EXPECT_EQ(Admob::rewardVideoCnt, 5);
-  EXPECT_FALSE(r.showing);
-  EXPECT_EQ(r.events, std::vector<std::string>{"video 5"});
+  EXPECT_FALSE(StaticVariable::Showing_RewardVideo);
+  EXPECT_EQ(fresh.events(), std::vector<std::string>{"action_rewarded_video_times 5"});
   prefs.SetInt(Admob::kRewardedVideoCount, 49);
   Admob::ShowRewardBasedVideo();
   Frames(5);
   Admob::ShowRewardBasedVideo();
-  EXPECT_EQ(r.events, (std::vector<std::string>{"video 5", "video 50", "action_rewarded_video_over_50"}));
+  EXPECT_EQ(fresh.events(), (std::vector<std::string>{"action_rewarded_video_times 5", "action_rewarded_video_times 50",
+                                                      "action_rewarded_video_over_50"}));
   EXPECT_EQ(prefs.GetInt(Admob::kRewardedVideoCount), 51);
 }
 
