@@ -193,7 +193,14 @@ void Loading::LoadScene(const std::string& name, bool activateWhenReady) {
 
 void Loading::EventTriggerLoading() { StartRoutine(StartLoading()); }
 
+// The load runs once, however its start arrives (the picture's event, or the end of the simulated progress).
 Routine Loading::StartLoading() {
+  if (loadingStarted_) co_return;
+  loadingStarted_ = true;
+  co_await LoadTarget();
+}
+
+Routine Loading::LoadTarget() {
   if (boot()) {
     if (Ask(LoadingLinks::onboardingOn, true)) {
       if (Engine::prefs().GetInt("OnboardingComplete") == 0) {

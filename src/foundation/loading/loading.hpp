@@ -118,6 +118,7 @@ class Loading : public Component {
   void LoadScene(const std::string& name, bool activateWhenReady);
 
   Routine StartLoading();
+  Routine LoadTarget();
   Routine WaitForBothSides(bool showProgress);
   Routine SimulateLoading(bool showProgress);
   Routine BackToHome();
@@ -134,6 +135,7 @@ class Loading : public Component {
 
   bool listening_ = false;
   bool sentLoaded_ = false;
+  bool loadingStarted_ = false;
 };
 
 }  // namespace sw
