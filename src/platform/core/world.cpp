@@ -59,13 +59,31 @@ Object& World::CreateIn(Scene& scene, std::string name, Transform* parent, bool 
   return o;
 }
 
+// A step may register more steps (systems install lazily); they wait aside until the phase is over, so the
+// list being run never moves.
+void World::RunPhase(Phase phase) {
+  auto& steps = phases_[static_cast<int>(phase)];
+  ++runningPhases_;
+  for (size_t i = 0; i < steps.size(); ++i) steps[i]();
+  --runningPhases_;
+  if (runningPhases_ == 0) JoinPendingSteps();
+}
+
+void World::JoinPendingSteps() {
+  for (auto& [phase, step] : pendingSteps_) phases_[static_cast<int>(phase)].push_back(std::move(step));
+  pendingSteps_.clear();
+}
+
 float World::physicsAlpha() const {
   double a = physicsAccumulator_ / clock::physicsStep;
   return static_cast<float>(a < 0 ? 0 : a > 1 ? 1 : a);
 }
 
 void World::OnPhase(Phase phase, std::function<void()> step) {
-  phases_[static_cast<int>(phase)].push_back(std::move(step));
+  if (runningPhases_ > 0)
+    pendingSteps_.emplace_back(phase, std::move(step));
+  else
+    phases_[static_cast<int>(phase)].push_back(std::move(step));
 }
 void World::OnPhysicsStep(std::function<void(float)> step) { physics_.push_back(std::move(step)); }
 
@@ -150,13 +168,13 @@ void World::Frame() {
   auto& scheduler = RoutineScheduler::Get();
   scheduler.SetClock(clock::frame, clock::time, clock::unscaledTime);
 
-  for (auto& f : phases_[static_cast<int>(Phase::Input)]) f();
+  RunPhase(Phase::Input);
   RunStarts();
 
   physicsAccumulator_ += clock::delta;
   int steps = 0;
   while (physicsAccumulator_ >= clock::physicsStep - 1e-9 && steps < Time::kMaxPhysicsStepsPerFrame) {
-    for (auto& f : physics_) f(clock::physicsStep);
+    for (size_t i = 0; i < physics_.size(); ++i) physics_[i](clock::physicsStep);
     physicsAccumulator_ -= clock::physicsStep;
     ++steps;
   }
@@ -166,12 +184,12 @@ void World::Frame() {
   RunFrameHooks(frameList_, false);
   RunStarts();
   scheduler.ResumeDue();
-  for (auto& f : phases_[static_cast<int>(Phase::Animate)]) f();
+  RunPhase(Phase::Animate);
   RunFrameHooks(lateList_, true);
   scheduler.ResumeEndOfFrame();
-  for (auto& f : phases_[static_cast<int>(Phase::EndOfFrame)]) f();
+  RunPhase(Phase::EndOfFrame);
   DestroyQueued();
-  for (auto& f : phases_[static_cast<int>(Phase::Commit)]) f();
+  RunPhase(Phase::Commit);
 }
 
 void World::QueueDestroy(Object& o) {
@@ -200,6 +218,7 @@ void World::DestroyQueued() {
       if (c->startQueued_) std::erase(startQueue_, c);
       auto& list = o.components_;
       list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
+      StructureChanged();
       continue;
     }
     Object* o = destroyObjects_.back();
@@ -230,6 +249,7 @@ void World::DestroyNow(Object& o) {
     }
   }
   DetachFromScene(o);
+  StructureChanged();
   // Remove from the object list: swap with the last, newest first so indexes stay valid.
   std::sort(subtree.begin(), subtree.end(), [](Object* a, Object* b) { return a->slot_ > b->slot_; });
   for (Object* x : subtree) {
@@ -263,7 +283,7 @@ Scene& World::CreateScene(std::string name) {
 }
 
 void World::ActivateScene(Scene& scene) {
-  for (auto& f : phases_[static_cast<int>(Phase::SceneUnload)]) f();
+  RunPhase(Phase::SceneUnload);
   Scene* old = active_;
   ShutdownScene(*old);
   active_ = &scene;
@@ -279,6 +299,7 @@ void World::DiscardScene(Scene& scene) {
 }
 
 void World::MoveToScene(Object& object, Scene& scene) {
+  if (object.transform_.parent_ || object.scene_ != &scene) StructureChanged();
   if (object.transform_.parent_) {
     std::erase(object.transform_.parent_->children_, &object.transform_);
     object.transform_.parent_ = nullptr;
@@ -328,11 +349,11 @@ void World::BroadcastApplicationFocus(bool focused) {
 
 void World::Shutdown() {
   Broadcast("application quit", [](Component& c) { c.OnApplicationQuit(); });
-  for (auto& f : phases_[static_cast<int>(Phase::SceneUnload)]) f();
+  RunPhase(Phase::SceneUnload);
   ShutdownScene(*active_);
   ShutdownScene(*persistent_);
   ShutdownScene(*pool_);
-  for (auto& f : phases_[static_cast<int>(Phase::Commit)]) f();
+  RunPhase(Phase::Commit);
 }
 
 }  // namespace sw

@@ -16,6 +16,7 @@ class Device;
 
 enum class TouchPhase : uint8_t { Began, Moved, Stationary, Ended, Cancelled };
 
+// One finger on the screen this frame.
 struct Touch {
   int fingerId = 0;
   Vec2 position;       // drawable pixels, y down

@@ -13,6 +13,7 @@ namespace sw {
 // Keys the game reads. Escape (and a phone's back button) is the back key.
 enum class Key : uint8_t { None, Back, Left, Right, Up, Down, Enter, Backspace, Count };
 
+// One event of the machine, already in the game's terms.
 struct InputEvent {
   enum class Kind : uint8_t { FingerDown, FingerMove, FingerUp, FingerCancel, KeyDown, KeyUp, Text };
   Kind kind = Kind::FingerDown;

@@ -16,6 +16,7 @@ class Camera;
 class Graphic;
 struct CanvasRegistry;
 
+// Over the view on the reference canvas, or placed in the world.
 enum class RenderMode : uint8_t { ScreenSpace, WorldSpace };
 
 class Canvas : public Drawable {

@@ -20,7 +20,6 @@ struct Pointer {
   int finger = 0;
   Ref<Component> press;  // what went down
   Ref<Component> drag;   // what takes its drag
-  Ref<Object> pressedObject;
   bool dragging = false;
   bool overUi = false;
   PointerEvent event;
@@ -119,7 +118,6 @@ void Began(const Touch& t) {
   Graphic* hit = Top(t.position);
   p.overUi = hit != nullptr;
   if (hit) {
-    p.pressedObject = hit->object();
     p.press = FindHandler(&hit->object(), [](PointerHandler&) { return true; });
     p.drag = FindHandler(&hit->object(), [](PointerHandler& h) { return h.HandlesDrag(); });
   }
@@ -219,17 +217,20 @@ bool EventSystem::IsPointerOverUi(int fingerId) {
 bool EventSystem::ScreenToLocal(const Transform& widget, Vec2 screen, Vec2& local) {
   Canvas* c = Canvas::Of(widget.object());
   if (!c) return false;
+  FollowCamera();
   local = c->LocalToWorld(widget, S().view).Inverse().Apply(S().view.ScreenToWorld(screen));
   return true;
 }
 
 Vec2 EventSystem::LocalToScreen(const Transform& widget, Vec2 local) {
+  FollowCamera();
   Canvas* c = Canvas::Of(widget.object());
   Vec2 world = c ? c->LocalToWorld(widget, S().view).Apply(local) : widget.TransformPoint(local);
   return S().view.WorldToScreen(world);
 }
 
 Vec2 EventSystem::CanvasToScreen(Vec2 canvasPoint) {
+  FollowCamera();
   return S().view.WorldToScreen(S().view.CanvasToWorld(canvasPoint));
 }
 

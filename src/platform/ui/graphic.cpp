@@ -6,7 +6,10 @@
 
 namespace sw {
 
-RectTransform& Graphic::rectTransform() const { return Require<RectTransform>(); }
+RectTransform& Graphic::rectTransform() const {
+  auto* r = Get<RectTransform>();
+  return r ? *r : object().Add<RectTransform>();
+}
 
 void Graphic::DescribeGraphic(Fields& f) { f("color", color)("raycastTarget", raycastTarget); }
 

@@ -20,6 +20,7 @@ class Graphic : public Component, public ColorTarget {
   // Set by a selectable for its colour states; multiplies the colour and is not stored.
   Color stateTint = Color::White();
 
+  // Its object's rect transform; one is added on first use if it has none, so content may leave a default one out.
   RectTransform& rectTransform() const;
   // Draws itself; `toWorld` maps its local frame (canvas pixels around the pivot) to the world.
   virtual void Submit(Renderer& renderer, const Affine& toWorld, float alpha) = 0;

@@ -9,6 +9,7 @@
 
 namespace sw {
 
+// Stretched over the rectangle, nine-sliced, or filled part way.
 enum class ImageType : uint8_t { Simple, Sliced, Filled };
 // Horizontal fills from the left, vertical from the bottom, radial clockwise from the top.
 enum class ImageFill : uint8_t { Horizontal, Vertical, Radial };

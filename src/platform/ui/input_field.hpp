@@ -12,6 +12,7 @@ namespace sw {
 
 class Text;
 
+// What the field accepts: anything, whole or decimal numbers, letters and digits, or anything shown as stars.
 enum class ContentType : uint8_t { Standard, IntegerNumber, DecimalNumber, Alphanumeric, Password };
 
 class InputField : public Selectable {

@@ -39,6 +39,7 @@ struct FieldTraits<ChildAlignment> {
   static const FieldType& Type() { return detail::ChoiceField<ChildAlignment>(kChildAlignments); }
 };
 
+// The shared part of the layouts: padding, alignment, and placing a child.
 class LayoutGroup : public Component {
  public:
   Padding padding;
@@ -59,6 +60,7 @@ class LayoutGroup : public Component {
   Rect Inner() const;
 };
 
+// Stacks its children from the top down, each keeping its height.
 class VerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
@@ -69,8 +71,10 @@ class VerticalLayoutGroup : public LayoutGroup {
   void Arrange() override;
 };
 
+// Whether the grid fits as many columns as its width holds, or a fixed number of columns or rows.
 enum class GridConstraint : uint8_t { Flexible, FixedColumnCount, FixedRowCount };
 
+// Puts its children in equal cells, row by row from the top-left.
 class GridLayoutGroup : public LayoutGroup {
  public:
   Vec2 cellSize{100, 100};

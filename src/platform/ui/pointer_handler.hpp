@@ -5,6 +5,7 @@
 
 namespace sw {
 
+// One finger as a widget sees it.
 struct PointerEvent {
   int fingerId = 0;
   Vec2 screen;       // drawable pixels, y down

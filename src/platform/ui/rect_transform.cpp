@@ -53,7 +53,9 @@ void RectTransform::Apply() {
   ParentRectOrNone(has);
   if (!has) return;  // a root is placed by its own transform
   Rect r = rectInParent();
-  transform().SetLocalPosition({r.x + r.w * pivot.x, r.y + r.h * pivot.y});
+  Vec2 at{r.x + r.w * pivot.x, r.y + r.h * pivot.y};
+  // Layout runs every frame; leaving an unmoved transform alone keeps its subtree's world poses cached.
+  if (transform().localPosition() != at) transform().SetLocalPosition(at);
 }
 
 void RectTransform::Stretch(float inset) {

@@ -49,10 +49,8 @@ Vec2 ScrollRect::OvershootAt(Vec2 position) const {
   RectTransform& c = *content;
   Rect view = View().rect();
   // The content's rectangle in the viewport's frame, were it at `position`.
-  Vec2 shift = position - c.anchoredPosition;
-  Rect r = c.rect();
-  Vec2 at = c.transform().localPosition() + shift;
-  Vec2 lo{at.x + r.x, at.y + r.y}, hi{lo.x + r.w, lo.y + r.h};
+  Rect r = c.rectInParent();
+  Vec2 lo = r.Min() + position - c.anchoredPosition, hi{lo.x + r.w, lo.y + r.h};
   // Content smaller than the view rests against its left and top edges.
   if (r.w < view.w) hi.x = lo.x + view.w;
   if (r.h < view.h) lo.y = hi.y - view.h;

@@ -13,6 +13,7 @@ namespace sw {
 
 class RectTransform;
 
+// What happens at the content's edges: nothing, a stretch that springs back, or a stop.
 enum class ScrollMovement : uint8_t { Unrestricted, Elastic, Clamped };
 
 class ScrollRect : public Component, public PointerHandler {

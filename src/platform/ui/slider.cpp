@@ -30,7 +30,7 @@ float Slider::normalizedValue() const { return InverseLerp(minValue, maxValue, v
 void Slider::SetValue(float v) {
   float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
   v = Clamp(v, lo, hi);
-  if (wholeNumbers) v = static_cast<float>(RoundToInt(v));
+  if (wholeNumbers) v = Clamp(static_cast<float>(RoundToInt(v)), lo, hi);
   bool changed = v != value;
   value = v;
   ShowValue();

@@ -10,6 +10,7 @@ namespace sw {
 
 class Object;
 
+// Whether a tap would reach a widget, and where to tap it.
 struct Tappability {
   bool tappable = false;
   std::string reason;  // why not, in words for the script's failure; empty when tappable

@@ -182,5 +182,21 @@ TEST(Transforms, SearchByIndexPathAndBreadthFirstIncludingInactive) {
   EXPECT_EQ(gun.Path(), "Boss/Body/Gun");
 }
 
+TEST(Frame, ASystemInstalledFromInsideAPhaseJoinsAtTheNextFrame) {
+  World& world = World::Get();
+  int late = 0;
+  bool installed = false;
+  // Systems install lazily, often from inside another system's step of the same phase.
+  world.OnPhase(Phase::Animate, [&] {
+    if (installed) return;
+    installed = true;
+    for (int i = 0; i < 64; ++i) world.OnPhase(Phase::Animate, [&] { ++late; });
+  });
+  world.Frame();
+  EXPECT_EQ(late, 0);
+  world.Frame();
+  EXPECT_EQ(late, 64);
+}
+
 }  // namespace
 }  // namespace sw

@@ -1,4 +1,5 @@
 // Raycasts through canvases, groups and masks, and the touches that click, drag, slide and scroll.
+#include "platform/render/scene/scene_camera.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/mask.hpp"
@@ -64,6 +65,21 @@ TEST_F(UiTest, RaycastGoesFrontToBackAndSkipsWhatDoesNotReceive) {
   EXPECT_TRUE(EventSystem::IsOverUi(EventSystem::CanvasToScreen({400, 400})));
   EXPECT_FALSE(EventSystem::IsOverUi(EventSystem::CanvasToScreen({400, 600})));
   EXPECT_FALSE(EventSystem::IsOverUi({100, 1000}));  // in the left bar, level with the back panel
+}
+
+TEST_F(UiTest, WorldCanvasIsTouchedThroughTheCameraWhereverItMoves) {
+  Object& sign = World::Get().Create("Sign");
+  sign.transform().SetPosition({10, 0});
+  sign.transform().SetLocalScale({1 / 192.f, 1 / 192.f});
+  sign.Add<RectTransform>().sizeDelta = {192, 192};
+  sign.Add<Canvas>().renderMode = RenderMode::WorldSpace;
+  sign.Add<ui::Image>();
+  EXPECT_EQ(HitsAt({540, 960}), "");
+  Object& camera = World::Get().Create("Camera");
+  camera.Add<SceneCamera>();
+  camera.transform().SetPosition({10, 0});
+  EXPECT_EQ(HitsAt({540, 960}), "Sign");
+  EXPECT_EQ(IsTappable(sign).screen, Screen({540, 960}));
 }
 
 TEST_F(UiTest, ButtonClicksOnDownAndUpOverItAndPressesInWhileHeld) {

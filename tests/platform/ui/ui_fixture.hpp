@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/errors.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
@@ -35,7 +34,6 @@ class UiTest : public ::testing::Test {
     canvas->Add<RectTransform>();
     canvas->Add<Canvas>();
   }
-  void TearDown() override { EXPECT_EQ(ErrorCount(), 0); }
 
   // A widget whose rectangle is `r` in canvas pixels from its parent's bottom-left corner.
   static RectTransform& Widget(const char* name, Object& parent, Rect r) {

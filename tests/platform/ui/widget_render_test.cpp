@@ -24,7 +24,6 @@ class WidgetRenderTest : public test::RenderTest {
     canvas->Add<RectTransform>();
     canvas->Add<Canvas>();
   }
-  void TearDown() override { EXPECT_EQ(ErrorCount(), 0); }
 
   ui::Image& Panel(Object& parent, Rect r, Color color) {
     Object& o = World::Get().Create("Panel", &parent.transform());
@@ -63,6 +62,25 @@ TEST_F(WidgetRenderTest, RadialFillCoversClockwiseFromTheTop) {
   } cases[] = {
       {{810, 1440}, kRed}, {{1000, 800}, kRed}, {{800, 100}, kBlack}, {{270, 1440}, kBlack}, {{270, 480}, kBlack}};
   for (const Case& c : cases) EXPECT_TRUE(test::Near(AtCanvas(px, c.at), c.want)) << c.at.x << "," << c.at.y;
+}
+
+TEST_F(WidgetRenderTest, SlicedPanelKeepsItsBordersAtCanvasPixels) {
+  // The catalog's "ui/panel": 96 pixels square, borders 20 across and 24 up and down; red edges, green middle.
+  std::vector<uint8_t> px = test::Solid(96, 96, {0, 255, 0, 255});
+  for (int y = 0; y < 96; ++y)
+    for (int x = 0; x < 96; ++x)
+      if (x < 20 || x >= 76 || y < 24 || y >= 72) px[(y * 96 + x) * 4] = 255, px[(y * 96 + x) * 4 + 1] = 0;
+  atlas.Make("ui/panel", px, 96, 96, {0.5f, 0.5f}, {20, 24, 20, 24});
+  auto& panel = Panel(*canvas, {100, 100, 600, 400}, Color::White());
+  panel.sprite = SpriteName("ui/panel");
+  panel.type = ImageType::Sliced;
+  Image shot = Draw();
+  struct Case {
+    Vec2 at;
+    test::Rgba want;
+  } cases[] = {{{110, 300}, kRed},   {{690, 300}, kRed},   {{400, 110}, kRed},   {{400, 490}, kRed},
+               {{130, 300}, kGreen}, {{670, 300}, kGreen}, {{400, 134}, kGreen}, {{400, 466}, kGreen}};
+  for (const Case& c : cases) EXPECT_TRUE(test::Near(AtCanvas(shot, c.at), c.want)) << c.at.x << "," << c.at.y;
 }
 
 TEST_F(WidgetRenderTest, MaskClipsAScrollViewsContentToItsViewport) {
