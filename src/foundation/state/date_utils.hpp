@@ -18,6 +18,7 @@ class Fields;
 
 namespace KZV::Common {
 
+// How a server call such as the time fetch ended.
 enum class CommonResultCode : int { ERROR = 0, OK = 1 };
 
 // The time service's reply; `human_date` is not used.
@@ -35,7 +36,8 @@ struct ServiceReply {
   std::string error;
 };
 
-// Date-time values are local times of the injected clock, to the second.
+// The game's clock values and the server-time fetch. Date-times are local times of the injected clock, to the
+// second.
 class DateUtils {
  public:
   using DateTime = sw::Clock::Local;

@@ -24,6 +24,7 @@ class Collider;
 class Component;
 class Text;
 
+// Static helpers that widgets, hierarchies, lists and numbers share across the game.
 struct ExtensionMethods {
   // Nothing when `txt` is absent. In Vietnamese the line spacing becomes 0.65; then the face, then the text.
   static void SetString(Text* txt, const std::string& value, bool isBold = false);

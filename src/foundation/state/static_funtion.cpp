@@ -15,15 +15,11 @@
 #include "platform/content/scenes.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/world.hpp"
+#include "platform/particles/particle_system.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/shape.hpp"
 #include "platform/storage/pref_store.hpp"
 #include "platform/ui/text.hpp"
-
-#if __has_include("platform/particles/particle_system.hpp")
-#include "platform/particles/particle_system.hpp"
-#define SW_HAS_PARTICLE_SYSTEMS 1
-#endif
 
 namespace sw {
 namespace {
@@ -189,7 +185,6 @@ float StaticFuntion::GetAngle2Vector(Vec2 vec1, Vec2 vec2) {
 }
 
 void StaticFuntion::AddColliderToParticleTrigger(Collider& targetCollider, int index) {
-#ifdef SW_HAS_PARTICLE_SYSTEMS
   Geometry placed = Geometry::Place(targetCollider.Shape(), targetCollider.transform().World());
   Vec2 extent = placed.upper - placed.lower;
   float radius = std::max(extent.x, extent.y) / 2;
@@ -199,10 +194,6 @@ void StaticFuntion::AddColliderToParticleTrigger(Collider& targetCollider, int i
     if (auto* system = o.Get<ParticleSystem>(); system && !system->Trigger(index)) systems.push_back(system);
   });
   for (ParticleSystem* system : systems) system->SetTrigger(index, &targetCollider.object(), radius);
-#else
-  (void)targetCollider, (void)index;
-  DebugLog("Particle systems are not part of this build");
-#endif
 }
 
 std::optional<SpriteName> StaticFuntion::GetSpriteByName(std::string_view sprite_name) const {

@@ -12,7 +12,7 @@
 
 namespace sw {
 
-// Thread-safe. Writes nothing until it is given a data folder.
+// Keeps the game's analytics and attribution events. Thread-safe; writes nothing until it is given a data folder.
 class Analytics {
  public:
   using Value = std::variant<std::string, double>;

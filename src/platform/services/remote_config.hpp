@@ -36,7 +36,8 @@ class ConfigValue {
 enum class FetchStatus { Success, Failure, Pending };
 enum class FetchFailureReason { None, Error, Throttled };
 
-// Thread-safe: reads may come from any thread while the main thread fetches.
+// Holds the named values of the configuration: defaults, fetched and active. Thread-safe: reads may come from any
+// thread while the main thread fetches.
 class RemoteConfig {
  public:
   static constexpr const char* kFileName = "remote-config.json";

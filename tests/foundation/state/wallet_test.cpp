@@ -15,6 +15,8 @@
 #include "platform/content/scenes.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
+#include "platform/particles/particle_system.hpp"
+#include "platform/physics/collider.hpp"
 #include "platform/ui/text.hpp"
 
 namespace sw {
@@ -176,6 +178,25 @@ TEST_F(Wallet, ShufflesReachEveryOrderAndKeepEveryElement) {
   EXPECT_EQ(one, std::vector<int>{5});
   EXPECT_TRUE(none.empty());
   EXPECT_EQ(StaticFuntion::AddObjectToArray(one, 6), (std::vector<int>{5, 6}));
+}
+
+TEST_F(Wallet, ASupportColliderJoinsTheEmptyTriggerSlotsOfTaggedParticles) {
+  auto system = [](const char* name, const char* tag) -> ParticleSystem& {
+    Object& o = World::Get().Create(name);
+    o.SetTag(tag);
+    return o.Add<ParticleSystem>();
+  };
+  ParticleSystem& tagged = system("Sparks", "ParticleTrigger");
+  ParticleSystem& taken = system("Smoke", "ParticleTrigger");
+  ParticleSystem& untagged = system("Dust", "Untagged");
+  Object& other = World::Get().Create("Other");
+  taken.SetTrigger(1, &other, 0.5f);
+  Object& support = World::Get().Create("SupportShip");
+  support.Add<CircleCollider>().radius = 0.3f;
+  StaticFuntion::AddColliderToParticleTrigger(*support.Get<CircleCollider>(), 1);
+  EXPECT_EQ(tagged.Trigger(1), &support);
+  EXPECT_EQ(taken.Trigger(1), &other);
+  EXPECT_EQ(untagged.Trigger(1), nullptr);
 }
 
 TEST_F(Wallet, IconsAreFoundByItemKey) {
