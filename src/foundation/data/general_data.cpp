@@ -1,6 +1,7 @@
 #include "foundation/data/general_data.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "foundation/data/health_enemy_table.hpp"
 #include "platform/render/scene/scene_camera.hpp"
@@ -17,6 +18,7 @@ constexpr int kEndlessHealth = 900;
 constexpr int kArenaHealth = 8500;
 constexpr int kLastChallengeRow = 51;
 constexpr float kGainEnemiesFactor = 1.5f;
+constexpr float kLargestHealth = 2147483520.f;  // the largest float below 2^31
 
 constexpr int kMainShipCount = 10, kTinyShipCount = 8;
 constexpr std::array<int, kMainShipCount> kMainShipItems = {0, 1, 2, 3, 4, 14, 15, 16, 17, 18};
@@ -63,9 +65,7 @@ void GeneralData::OnWake() {
   RunState state = readRunState();
   int best = 0;
   for (int i = 0; i < kMainShipCount; ++i) best = std::max(best, StoredUpgrade("StatusUpgradeMainShip", i));
-  if (state.playMode != kMiniLevel) {
-    if (auto health = BaseHealthFor(state, HealthEnemyTable::Load().rows, best)) BaseHealthEnemy = *health;
-  }
+  if (auto health = BaseHealthFor(state, HealthEnemyTable::Load().rows, best)) BaseHealthEnemy = *health;
   DebugLog("*****BaseHealthEnemy: " + std::to_string(BaseHealthEnemy) + "*****");
   FillShipLists();
   CreateModeObjects(state.playMode);
@@ -119,7 +119,10 @@ std::optional<int> GeneralData::BaseHealthFor(const RunState& state, const std::
       return kArenaHealth;
     case kChallenge: {
       int health = At(rows, std::min(bestMainShipLevel, kLastChallengeRow));
-      if (state.gainEnemies) health = static_cast<int>(static_cast<float>(health) * kGainEnemiesFactor);
+      if (state.gainEnemies) {
+        float gained = static_cast<float>(health) * kGainEnemiesFactor;
+        health = gained >= kLargestHealth ? std::numeric_limits<int>::max() : static_cast<int>(gained);
+      }
       return health;
     }
     case kMiniLevel:

@@ -13,16 +13,9 @@ constexpr float kGroupOffsetX = 3.f;  // world units from the map's left edge to
 constexpr float kGroupsPerUnit = 5.f;
 constexpr int kLastGroup = 30;
 
-// A template's object name: the part of its name after the folder.
-std::string ObjectName(const Template& t) {
-  const std::string& name = t.name();
-  size_t slash = name.rfind('/');
-  return slash == std::string::npos ? name : name.substr(slash + 1);
-}
-
 std::vector<std::string> Names(const std::vector<Template>& templates) {
   std::vector<std::string> names;
-  for (const auto& t : templates) names.push_back(ObjectName(t));
+  for (const auto& t : templates) names.push_back(t.prototype().name());
   return names;
 }
 

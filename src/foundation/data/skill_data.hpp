@@ -18,11 +18,14 @@ struct BaseSkillData {
 
 // The main ships' skills, "MainShip/MainshipSkills" (root "SkillMainShip"); a ship's skill indices point here.
 struct SkillMainShipData {
+  // The weapon's rank-B addition, one per ship.
   struct SkillRankB : BaseSkillData {};
+  // The rank-A active skill, by kind: 0 missiles, 1 laser.
   struct SkillRankA : BaseSkillData {
     float timeCountDown = 0;  // seconds
     void Describe(Fields& f);
   };
+  // The rank-S passive, by kind: 0 damage, 1 health, 2 shorter skill waits, 3 health restored.
   struct SkillRankS : BaseSkillData {
     float increaseDamage = 0, increaseHealth = 0, decreaseAbilities = 0, restoreHealth = 0;
     void Describe(Fields& f);
@@ -40,10 +43,12 @@ struct SkillMainShipData {
 
 // The tiny ships' skills, "TiniShip/TinyshipSkills" (root "SkillTinyShip").
 struct SkillTinyShipData {
+  // The rank-B active skill, one per tiny ship.
   struct SkillTinyRankB : BaseSkillData {
     float timeCountDown = 0;  // seconds
     void Describe(Fields& f);
   };
+  // The rank-A passive, by kind: 0 damage, 1 a factor on the rank-B wait.
   struct SkillTinyRankA : BaseSkillData {
     float increaseDamage = 0, decreaseTimeAbilities = 0;
     void Describe(Fields& f);

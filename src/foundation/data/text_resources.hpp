@@ -7,7 +7,7 @@
 
 namespace sw {
 
-// Finds "MainShip/mainship1" as assets/data/MainShip/mainship1.xml (or .json), matching every part of the
+// Finds "MainShip/mainship1" as assets/data/MainShip/mainship1.xml (or .json), matching every folder and file of the
 // name without regard to case, below the engine's asset root.
 class TextResources {
  public:

@@ -39,13 +39,13 @@ class XMLManager {
   int getLastLevelDone();
 
   // A wave document from its text; parsed at every call.
-  WaveLevel LoadDataLevelInGame(std::string_view text, std::string_view name = "wave document");
+  static WaveLevel LoadDataLevelInGame(std::string_view text, std::string_view name = "wave document");
   // The lucky wheel's rewards from their text; parsed at every call.
-  SpinRewardData::RootData LoadDataSpinReward(std::string_view text);
+  static SpinRewardData::RootData LoadDataSpinReward(std::string_view text);
 
   // Ship documents, parsed on first demand of each index and kept; an index outside the ships throws.
-  MainShipData& LoadDataMainShip(int index);
-  TinyShipData& LoadDataTinyShip(int index);
+  static MainShipData& LoadDataMainShip(int index);
+  static TinyShipData& LoadDataTinyShip(int index);
 
   // Copies the saved unlock flags, the nine mission states and the last difficulty into `table`, level by level.
   static void ApplyProgress(DataLevel::RootData& table, const DataLevel::RootData& saved);
