@@ -63,9 +63,7 @@ class AudioManagerTest : public ::testing::Test {
 };
 
 TEST(VolumeCurve, IsTheArcOfTheSettingsSliderAndStaysANumberBeyondIt) {
-  const struct {
-    float slider, dB;
-  } cases[] = {{0, -0.31f}, {20, 3.02f}, {30, 3.43f}, {-20, -7.25f}, {-80, -65.26f}};
+  const struct { float slider, dB; } cases[] = {{0, -0.31f}, {20, 3.02f}, {30, 3.43f}, {-20, -7.25f}, {-80, -65.26f}};
   for (auto c : cases) EXPECT_NEAR(AudioManager::VolumeCurve(c.slider), c.dB, 0.01f) << c.slider;
   EXPECT_FLOAT_EQ(AudioManager::VolumeCurve(200), -119);
   EXPECT_FLOAT_EQ(AudioManager::VolumeCurve(-150), -119);
@@ -74,7 +72,7 @@ TEST(VolumeCurve, IsTheArcOfTheSettingsSliderAndStaysANumberBeyondIt) {
 TEST_F(AudioManagerTest, KeysReachOnlyTheOperationsTheyAccept) {
   AudioManager& m = Manager();
   m.PlaySound(AudioConfig::missile);
-  Frames(4);  // 0.067 s of the 0.1 s tone
+  Frames(4);                          // 0.067 s of the 0.1 s tone
   m.PlaySound(AudioConfig::missile);  // not restarted: ends on time
   m.PlaySound(AudioConfig::GoldEffect);
   Frames(2);
