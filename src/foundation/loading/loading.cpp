@@ -51,7 +51,7 @@ void Loading::Describe(Fields& f) {
   f("loadingGameobject", loadingGameobject, kOptional)("loading_sprite", loading_sprite, kOptional)(
       "tips_sprite", tips_sprite)("txt_tips", txt_tips, kOptional)("tr_canvas", tr_canvas, kOptional)(
       "tr_myInfo", tr_myInfo, kOptional)("tr_oppinfo", tr_oppinfo, kOptional)("toastUI", toastUI, kOptional)(
-      "loading_bar", loading_bar, kOptional);
+      "loading_bar", loading_bar, kOptional)("bootObjects", bootObjects, kOptional);
 }
 
 LoadingMode Loading::mode() const {
@@ -102,6 +102,7 @@ void Loading::OnStart() {
   }
   CoverScreen();
   if (boot()) {
+    KeepServices();
     Call(LoadingLinks::initVip);
     Call(LoadingLinks::initLocalisation);
     if (txt_tips) txt_tips->object().SetActive(false);
@@ -154,8 +155,14 @@ void Loading::ShowTip(int index) {
   if (!txt_tips) return;
   constexpr int kTips = static_cast<int>(std::size(kTipKeys));
   if (index < 0 || index >= kTips) return;
-  txt_tips->font = TextFace::Bold;
-  txt_tips->text = Localized(kTipKeys[index]);
+  Call(LoadingLinks::setLocalizedText, *txt_tips, std::string(kTipKeys[index]), true);
+}
+
+// The objects that live from the first start to the end of the game leave the boot scene, once.
+void Loading::KeepServices() {
+  if (!bootObjects) return;
+  World::Get().MoveToScene(*bootObjects, World::Get().persistentScene());
+  bootObjects->SetActive(true);
 }
 
 void Loading::SetFpsIOS() {
@@ -213,15 +220,8 @@ Routine Loading::LoadTarget() {
       }
       co_return;
     }
-    if (Ask(LoadingLinks::networkAvailable, false) && LoadingLinks::fetchServerTime) {
-      auto replied = std::make_shared<bool>(false);
-      LoadingLinks::fetchServerTime([replied, self = Ref<Loading>(this)](bool ok, int64_t epochMs) {
-        if (!self) return;
-        if (ok) Call(LoadingLinks::storeServerTime, epochMs);
-        *replied = true;
-      });
-      co_await Until([replied] { return *replied; });
-    }
+    if (Ask(LoadingLinks::networkAvailable, false) && LoadingLinks::fetchServerTime)
+      co_await LoadingLinks::fetchServerTime();
     LoadScene("Home", true);
     co_return;
   }

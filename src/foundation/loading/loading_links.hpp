@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/routine.hpp"
 #include "platform/render/scene/sprite_name.hpp"
 
 namespace sw {
 
 class Loading;
+class Text;
 
 // The play modes that the loading scenes tell apart, by their run-state numbers.
 enum class LoadingMode : int {
@@ -75,12 +77,14 @@ struct LoadingLinks {
   static inline std::function<void()> playHomeMusic;
   static inline std::function<void(const std::string& event, const std::string& key, const std::string& value)>
       attributionEvent;
-  // The localised text of a key; empty when there is none.
+  // Sets a text to the string resource of a key, in the language's font.
+  static inline std::function<void(Text& text, const std::string& key, bool bold)> setLocalizedText;
+  // The boss-mode text of a key; empty when there is none.
   static inline std::function<std::string(const std::string& key)> localized;
   static inline std::function<bool()> networkAvailable;
-  // Fetches the server time and calls back with whether it arrived and, if so, the time (epoch milliseconds).
-  static inline std::function<void(std::function<void(bool ok, int64_t epochMs)>)> fetchServerTime;
-  static inline std::function<void(int64_t epochMs)> storeServerTime;
+  // Asks the server's time and, when it arrives, keeps it as the cached server time; runs as a routine of the
+  // caller.
+  static inline std::function<Routine()> fetchServerTime;
 
   // Sprites for the player and arena panels.
   static inline std::function<const std::vector<SpriteName>*(LoadingSprites table)> spriteTable;

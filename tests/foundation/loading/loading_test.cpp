@@ -57,6 +57,16 @@ std::string ArenaPlayer(const std::string& name) {
   return out + "</object>";
 }
 
+// Counts the wakes of the objects that the boot keeps.
+class WakeCounter : public Component {
+ public:
+  static inline int wakes = 0;
+
+ protected:
+  void OnWake() override { ++wakes; }
+};
+SW_COMPONENT(WakeCounter);
+
 // Data folder, content and recorded calls of one test.
 class LoadingTest : public ::testing::Test {
  protected:
@@ -97,8 +107,9 @@ class LoadingTest : public ::testing::Test {
     Write("scenes/Single.xml", std::string(R"(<scene name="Single">
   <object name="Loading">
     <Loading loadingGameobject="Picture" loading_sprite="Picture" tips_sprite=")") +
-                                   kTips + R"(" txt_tips="Tip" loading_bar="Bar"/>
+                                   kTips + R"(" txt_tips="Tip" loading_bar="Bar" bootObjects="Services"/>
     <Animator/>
+    <object name="Services" active="false"><WakeCounter/></object>
     <object name="Picture"><Sprite image="full"/></object>
     <object name="Tip"><Text text="old"/></object>
     <object name="Bar"><Slider/></object>
@@ -155,11 +166,11 @@ class LoadingTest : public ::testing::Test {
     };
     L::localized = [](const std::string& key) { return "[" + key + "]"; };
     L::networkAvailable = [this] { return network; };
-    L::fetchServerTime = [this](std::function<void(bool, int64_t)> reply) {
-      Log("fetch time");
-      timeReply = std::move(reply);
+    L::fetchServerTime = [this] { return FetchTime(this); };
+    L::setLocalizedText = [](Text& text, const std::string& key, bool bold) {
+      text.text = "[" + key + "]";
+      text.font = bold ? TextFace::Bold : TextFace::Regular;
     };
-    L::storeServerTime = [this](int64_t t) { Log("time " + std::to_string(t)); };
     L::spriteTable = [this](LoadingSprites) { return &sprites; };
     L::summonerIcon = [] { return std::optional<SpriteName>(SpriteName("tip1")); };
     L::arenaSprite = [] { return std::optional<SpriteName>(SpriteName("tip2")); };
@@ -177,6 +188,13 @@ class LoadingTest : public ::testing::Test {
     L::resetPlayers = [this] { Log("reset players"); };
     L::player = [this](bool opponent) { return opponent ? them : me; };
     L::match = [this] { return match; };
+  }
+
+  // Stands for the server-time fetch: waits for the test's reply.
+  static Routine FetchTime(LoadingTest* t) {
+    t->Log("fetch time");
+    co_await Until([t] { return t->timeReplied; });
+    t->Log("time kept");
   }
 
   void Log(std::string line) { log.push_back(std::move(line)); }
@@ -219,7 +237,7 @@ class LoadingTest : public ::testing::Test {
   int difficulty = 0;
   bool onboardingOn = true;
   bool network = false;
-  std::function<void(bool, int64_t)> timeReply;
+  bool timeReplied = false;
   std::function<void(std::optional<SpriteName>)> download;
   std::vector<int> sent;
   std::vector<SpriteName> sprites;  // three, once the catalog is loaded
@@ -272,6 +290,14 @@ TEST_F(LoadingTest, FirstBootWithOnboardingSetsUpTheGameAndGoesToTheTutorial) {
   EXPECT_EQ(mode, LoadingMode::Onboarding);
   EXPECT_TRUE(Logged("no test ships"));
   EXPECT_EQ(Scenes::activeName(), "Onboarding");
+
+  // What the boot keeps lives on, made once: later loading scenes leave theirs asleep.
+  Object* services = World::Get().FindRoot("Services");
+  ASSERT_NE(services, nullptr);
+  EXPECT_EQ(&services->scene(), &World::Get().persistentScene());
+  Loading::TargetSceneName = "level1";
+  Open("Single");
+  EXPECT_EQ(WakeCounter::wakes, 1);
   EXPECT_EQ(ErrorCount(), 0);
 }
 
@@ -289,9 +315,9 @@ TEST_F(LoadingTest, LaterBootGoesHomeAndOnlyTheBuildWithoutOnboardingAsksTheServ
   Frames(5);
   EXPECT_TRUE(Logged("fetch time"));
   EXPECT_EQ(Scenes::activeName(), "Single");  // waits for the reply
-  timeReply(true, 1767225600000);
+  timeReplied = true;
   Frames(3);
-  EXPECT_TRUE(Logged("time 1767225600000"));
+  EXPECT_TRUE(Logged("time kept"));
   EXPECT_EQ(Scenes::activeName(), "Home");
   EXPECT_EQ(ErrorCount(), 0);
 }
