@@ -12,6 +12,8 @@
 #include <fstream>
 #include <set>
 
+#include "foundation/state/static_funtion.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/pool.hpp"
@@ -538,6 +540,38 @@ TEST_F(LoadingTest, DestroyedLoadingSceneStopsListening) {
   Frames(5);
   EXPECT_EQ(Scenes::activeName(), "Home");  // the held battle never activates
   EXPECT_EQ(ErrorCount(), 0);
+}
+
+// With the real bindings: a switch goes through the loading scene of the mode, which resets the run flags and
+// loads the target.
+TEST(LoadingBindings, SwitchThroughTheLoadingSceneReachesTheTarget) {
+  std::string pattern = (fs::temp_directory_path() / "sw-loading-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  fs::path root = pattern;
+  PrefStore prefs;
+  Device device;
+  ASSERT_TRUE(prefs.Open((root / "data").string()).ok);
+  Engine::Install({.prefs = &prefs, .device = &device});
+  fs::create_directories(root / "scenes");
+  std::ofstream(root / "scenes" / "Loading.xml")
+      << R"(<scene name="Loading"><object name="Loading"><Loading/></object></scene>)";
+  std::ofstream(root / "scenes" / "level1.xml") << R"(<scene name="level1"><object name="Battle"/></scene>)";
+  Scenes::LoadFolder((root / "scenes").string());
+
+  StaticVariable::isPause = true;
+  StaticVariable::Requested_RewardVideo = true;
+  StaticFuntion::LoadSceneName("level1");
+  for (int i = 0; i < 2; ++i) World::Get().Frame();
+  EXPECT_EQ(Loading::TargetSceneName, "level1");
+  EXPECT_EQ(Scenes::activeName(), "Loading");
+  EXPECT_FALSE(StaticVariable::isPause);
+  EXPECT_FALSE(StaticVariable::Requested_RewardVideo);
+  World::Get().FindRoot("Loading")->Require<Loading>().EventTriggerLoading();
+  for (int i = 0; i < 2; ++i) World::Get().Frame();
+  EXPECT_EQ(Scenes::activeName(), "level1");
+  EXPECT_EQ(ErrorCount(), 0);
+  Engine::Install({});
+  fs::remove_all(root);
 }
 
 TEST(QualityResolution, SizesByQualityKeepTheScreensShape) {
