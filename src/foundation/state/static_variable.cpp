@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/core/errors.hpp"
+
 // The player record type belongs to the realtime modes; the run state holds one once they are part of the build.
 #if __has_include("multiplayer/kzv_player.hpp")
 #include "multiplayer/kzv_player.hpp"

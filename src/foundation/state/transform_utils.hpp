@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "platform/core/object.hpp"
+#include "platform/core/component.hpp"
 #include "platform/core/transform.hpp"
 
 namespace sw {

@@ -12,11 +12,14 @@
 #include "foundation/state/foundation_links.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "platform/animation/animations.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/content/scenes.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/scene/sorting_layers.hpp"
 #include "platform/ui/text.hpp"
 
 namespace sw {
@@ -27,6 +30,13 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
 class Wallet : public test::EngineFixture {
  protected:
+  // The links are process-wide; a test's stand-ins must not outlive the test.
+  void TearDown() override {
+    FoundationLinks::setLoadingTarget = nullptr;
+    FoundationLinks::startGuideLine = nullptr;
+    FoundationLinks::mainShipCardSprite = nullptr;
+    EngineFixture::TearDown();
+  }
   // A home screen whose gold counter is a text, woken as the scene would wake it.
   StaticFuntion& OpenHome(Text** goldCounter = nullptr) {
     Object& home = World::Get().Create("Home");
@@ -110,11 +120,20 @@ TEST_F(Wallet, TheFirstLaunchGrantsOnceAndALaterOneChangesNothing) {
 TEST_F(Wallet, TheHomeCounterShowsEachNewBalance) {
   prefs.SetInt("First_play", 1);
   prefs.SetInt("gold", 1200);
+  Animations::AddController("counter", R"(<controller><state name="Idle"/><state name="scale"/></controller>)",
+                            "counter.controller.xml");
   Text* counter = nullptr;
-  OpenHome(&counter);
+  StaticFuntion& home = OpenHome(&counter);
+  Animator& pulse = World::Get().Create("Pulse").Add<Animator>();
+  pulse.SetController("counter");
+  home.txt_gold_animator = pulse;
   EXPECT_EQ(counter->text, "1200");  // waking refreshes it
   StaticFuntion::SetGold(-500);
   EXPECT_EQ(counter->text, "700");
+  EXPECT_TRUE(pulse.IsName("scale"));
+  pulse.Play("Idle");
+  StaticFuntion::SetStar(3);  // stars have no animation
+  EXPECT_TRUE(pulse.IsName("Idle"));
 }
 
 TEST_F(Wallet, ScenesSwitchThroughTheLoadingSceneOfThePlayMode) {
@@ -181,6 +200,9 @@ TEST_F(Wallet, ShufflesReachEveryOrderAndKeepEveryElement) {
 }
 
 TEST_F(Wallet, ASupportColliderJoinsTheEmptyTriggerSlotsOfTaggedParticles) {
+  // Drawables need sorting layers; these stand in for the baked ones.
+  WriteFile("sorting_layers.xml", "<sortingLayers><layer name=\"Default\"/></sortingLayers>");
+  SortingLayers::Load((dir / "sorting_layers.xml").string());
   auto system = [](const char* name, const char* tag) -> ParticleSystem& {
     Object& o = World::Get().Create(name);
     o.SetTag(tag);
