@@ -27,15 +27,27 @@ void PluginScreen::Fill(const std::string& titleText, const std::string& message
 
 void PluginScreen::OnEnable() { StartRoutine(Run()); }
 
+void PluginScreen::Show(float shown) {
+  if (!group) return;
+  group->alpha = shown;
+  // The panel grows into place as it fades in.
+  float scale = kStartScale + (1 - kStartScale) * shown;
+  group->transform().SetLocalScale({scale, scale});
+}
+
 Routine PluginScreen::Run() {
   // Real time throughout, so a screen shown over a paused battle still fades and times out.
   for (float t = 0; t < kFadeSeconds && !closing_; t += Time::unscaledDelta()) {
+    Show(t / kFadeSeconds);
+    co_await NextFrame();
+  }
+  Show(1);
+  if (seconds <= 0) co_return;
+  co_await RealSeconds(seconds);
+  for (float t = kFadeSeconds; t > 0 && !closing_; t -= Time::unscaledDelta()) {
     if (group) group->alpha = t / kFadeSeconds;
     co_await NextFrame();
   }
-  if (group) group->alpha = 1;
-  if (seconds <= 0) co_return;
-  co_await RealSeconds(seconds);
   Close();
 }
 

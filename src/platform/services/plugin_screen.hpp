@@ -16,10 +16,12 @@ class PluginScreen : public Component {
  public:
   // Seconds of fading in and out, real time.
   static constexpr float kFadeSeconds = 0.15f;
+  // Of its panel's own size, as it begins to appear.
+  static constexpr float kStartScale = 0.92f;
 
   Ref<Text> title, message;
   Ref<CanvasGroup> group;
-  // Real seconds it stays before fading out; 0 keeps it until a button closes it.
+  // Real seconds it stays before it fades out; 0 keeps it until a button closes it.
   float seconds = 0;
   std::function<void()> onConfirm, onCancel;
 
@@ -36,6 +38,8 @@ class PluginScreen : public Component {
 
  private:
   Routine Run();
+  // Alpha and scale of the panel, 0 hidden to 1 shown.
+  void Show(float shown);
   bool closing_ = false;
 };
 

@@ -17,7 +17,7 @@ SW_COMPONENT(RewardedVideoInterlude);
 SW_ACTION(RewardedVideoInterlude, Close);
 
 void RewardedVideoInterlude::Describe(Fields& f) {
-  f("countdown", countdown)("caption", caption)("collect", collect)("seconds", seconds);
+  f("countdown", countdown)("caption", caption)("collect", collect)("waiting", waiting, kOptional)("seconds", seconds);
 }
 
 void RewardedVideoInterlude::OnEnable() {
@@ -38,6 +38,7 @@ Routine RewardedVideoInterlude::Count() {
   countdown->text = "";
   caption->text = plugin.String("ad_interlude_earned");
   collect->SetActive(true);
+  if (waiting) waiting->SetActive(false);
   if (auto earned = onEarned) earned();
 }
 

@@ -13,8 +13,9 @@ class Text;
 class RewardedVideoInterlude : public Component {
  public:
   Ref<Text> countdown, caption;
-  // Shown once the reward is earned: the button that closes the interlude then.
-  Ref<Object> collect;
+  // Shown once the reward is earned: the button that closes the interlude then; and hidden then, what only
+  // counts down.
+  Ref<Object> collect, waiting;
   float seconds = 5;
 
   std::function<void()> onEarned, onClosed;

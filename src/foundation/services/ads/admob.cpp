@@ -1,7 +1,9 @@
 // Rewarded videos and their counters.
 #include "foundation/services/ads/admob.hpp"
 
-#include "foundation/services/services_links.hpp"
+#include "foundation/services/analytics/fire_base_log_event.hpp"
+#include "foundation/state/checked_math.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/services/rewarded_video.hpp"
 
 namespace sw {
@@ -13,10 +15,8 @@ Admob::~Admob() = default;
 
 void Admob::OnWake() {
   admob_instance = Ref<Admob>(*this);
-  PrefStore& prefs = Engine::prefs();
-  int count = static_cast<int>(prefs.GetInt(kPlayCount, 0)) + 1;
-  prefs.SetInt(kPlayCount, count);
-  LogMilestone(count, kSessionLimit, ServicesLinks::eventPlaySession, "action_play_session_over_20");
+  FireBaseLogEvent::CountMilestone(kPlayCount, kSessionLimit, &FireBaseLogEvent::EventPlaySession,
+                                   "action_play_session_over_20");
 }
 
 void Admob::OnStart() {
@@ -59,33 +59,27 @@ void Admob::unregisterAdmobListener(const std::string& key) { listenerContainer.
 
 void Admob::ShowRewardBasedVideo() {
   Admob& admob = *admob_instance;
-  PrefStore& prefs = Engine::prefs();
-  rewardVideoCnt = static_cast<int>(prefs.GetInt(kRewardedVideoCount, 0)) + 1;
-  prefs.SetInt(kRewardedVideoCount, rewardVideoCnt);
+  // The count is stored first and reported last, whether or not a video shows.
+  int count = AddClamped(static_cast<int>(Engine::prefs().GetInt(kRewardedVideoCount, 0)), 1);
+  rewardVideoCnt = count;
+  Engine::prefs().SetInt(kRewardedVideoCount, count);
   if (RewardVideoLoaded()) {
-    ServicesLinks::Call(ServicesLinks::setShowingRewardVideo, true);
-    ServicesLinks::Call(ServicesLinks::setWatchDoneRewardVideo, false);
+    StaticVariable::Showing_RewardVideo = true;
+    StaticVariable::WatchDoneRewardVideo = false;
     admob.rewardBasedVideo->Show();
   } else if (!admob.isLoadingRewarded) {
     admob.RequestRewarded();
   }
-  LogMilestone(rewardVideoCnt, kRewardedVideoLimit, ServicesLinks::eventRewardedVideoTimes,
-               "action_rewarded_video_over_50");
+  FireBaseLogEvent::LogMilestone(count, kRewardedVideoLimit, &FireBaseLogEvent::EventRewardedVideoTimes,
+                                 "action_rewarded_video_over_50");
 }
 
 bool Admob::RewardVideoLoaded() {
   return admob_instance && admob_instance->rewardBasedVideo && admob_instance->rewardBasedVideo->IsLoaded();
 }
 
-void Admob::LogMilestone(int count, int limit, const std::function<void(int)>& counted, const std::string& over) {
-  if (count > limit)
-    ServicesLinks::Call(ServicesLinks::logEventNoParameter, over);
-  else if (count % kMilestoneStep == 0)
-    ServicesLinks::Call(counted, count);
-}
-
 void Admob::OnReward() {
-  ServicesLinks::Call(ServicesLinks::setWatchDoneRewardVideo, true);
+  StaticVariable::WatchDoneRewardVideo = true;
   auto found = listenerContainer.find(keyListener);
   if (found == listenerContainer.end() || !found->second) return;
   Ref<Component> listener = found->second;

@@ -25,7 +25,6 @@ class Admob : public Component {
   static constexpr const char* kRewardedVideoCount = "action_rewarded_video_prefs";
   static constexpr int kSessionLimit = 20;
   static constexpr int kRewardedVideoLimit = 50;
-  static constexpr int kMilestoneStep = 5;
   // The ads network's unit of the game's rewarded video, a setting of the build.
   static constexpr const char* kRewardedAdUnit = "starwake-rewarded";
 
@@ -49,9 +48,6 @@ class Admob : public Component {
   static bool RewardVideoLoaded();
   // The game shows no interstitial.
   static void ShowInterstitial() {}
-
-  // Sends the counted event for every 5th count up to the limit, and the "over" event beyond it.
-  static void LogMilestone(int count, int limit, const std::function<void(int)>& counted, const std::string& over);
 
  protected:
   void OnWake() override;
