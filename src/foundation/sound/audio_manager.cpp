@@ -1,5 +1,6 @@
 #include "foundation/sound/audio_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -100,21 +101,31 @@ void AudioManager::PlaySound(std::string_view key) {
   if (AudioSource* s = SourceFor(*this, key, kPlayIfIdle)) {
     if (!s->isPlaying()) s->Play();
   } else if (AudioSource* source = SourceFor(*this, key, kPlay)) {
+    std::erase(paused_, source);
     source->Play();
   }
 }
 
 void AudioManager::StopSound(std::string_view key) {
-  if (AudioSource* s = SourceFor(*this, key, kStop)) s->Stop();
+  AudioSource* s = SourceFor(*this, key, kStop);
+  if (!s) return;
+  s->Stop();
+  std::erase(paused_, s);
 }
 
 void AudioManager::PauseSound(std::string_view key) {
-  if (AudioSource* s = SourceFor(*this, key, kPause)) s->Pause();
+  AudioSource* s = SourceFor(*this, key, kPause);
+  if (!s || !s->isPlaying()) return;
+  s->Pause();
+  paused_.emplace_back(*s);
 }
 
 void AudioManager::UnPauseSound(std::string_view key) {
-  // Playing a paused source resumes it where it stopped.
-  if (AudioSource* s = SourceFor(*this, key, kPause)) s->Play();
+  AudioSource* s = SourceFor(*this, key, kPause);
+  auto it = std::find(paused_.begin(), paused_.end(), s);
+  if (!s || it == paused_.end()) return;  // only what was paused resumes; a stopped track stays stopped
+  paused_.erase(it);
+  s->Play();  // playing a paused source resumes it where it stopped
 }
 
 void AudioManager::PlaySoundInTime(std::string_view key, float timeplay, Object& targetGameobject) {

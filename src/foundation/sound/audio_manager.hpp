@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine.hpp"
 
@@ -65,6 +66,8 @@ class AudioManager : public Component {
   static void SetParameter(const char* parameter, float dB);
   Routine AllowClickLater();
   Routine FireFor(Ref<Object> carrier, float timeplay, Ref<Object> target);
+
+  std::vector<Ref<AudioSource>> paused_;  // music paused by key, to resume
 };
 
 }  // namespace sw

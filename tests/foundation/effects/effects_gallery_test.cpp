@@ -38,7 +38,9 @@ class EffectsGallery : public ::testing::Test {
  protected:
   void SetUp() override {
     RuntimeOptions options;
-    options.dataDir = (fs::path(::testing::TempDir()) / "effects-gallery").string();
+    // A folder per test: a second game on one folder is refused, and tests may run side by side.
+    options.dataDir =
+        (fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
     options.silent = true;
     options.seed = 7;
     runtime = std::make_unique<Runtime>(options);

@@ -11,6 +11,7 @@
 #include "foundation/effects/my_particle.hpp"
 #include "foundation/effects/my_spawn_particle.hpp"
 #include "foundation/effects/particle_system_extensions.hpp"
+#include "foundation/effects/time_scale.hpp"
 #include "foundation/effects/vestige_explosion.hpp"
 #include "foundation/effects/warning.hpp"
 #include "platform/core/world.hpp"
@@ -309,6 +310,17 @@ TEST(VestigeExplosion, DriftsToTheBottomAtItsSpeedAndGoesBackToThePool) {
   Frames(32);
   EXPECT_FALSE(high.activeInHierarchy());
   EXPECT_FALSE(low.activeInHierarchy());
+}
+
+TEST(TimeScale, SlowMotionTakesThePhysicsStepAlongAndAPauseLeavesIt) {
+  setTimeScale(0.25f);
+  EXPECT_FLOAT_EQ(Time::scale(), 0.25f);
+  EXPECT_FLOAT_EQ(Time::physicsStep(), 0.005f);
+  setTimeScale(0, false);
+  EXPECT_FLOAT_EQ(Time::scale(), 0);
+  EXPECT_FLOAT_EQ(Time::physicsStep(), 0.005f);
+  setTimeScale(1);
+  EXPECT_FLOAT_EQ(Time::physicsStep(), kPhysicsStep);
 }
 
 }  // namespace

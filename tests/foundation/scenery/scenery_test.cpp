@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "foundation/effects/battle_links.hpp"
 #include "foundation/scenery/auto_despawn.hpp"
@@ -17,6 +18,7 @@
 #include "foundation/scenery/simple_move.hpp"
 #include "foundation/scenery/spin.hpp"
 #include "platform/app/engine.hpp"
+#include "platform/content/templates.hpp"
 #include "platform/core/world.hpp"
 #include "platform/storage/pref_store.hpp"
 
@@ -68,6 +70,29 @@ TEST(Orbit, PlacesItsPointsOnceByItsScaleAndPositionAndSetsTheMainSpeed) {
   EXPECT_TRUE(random.MainOrbit.speedBased);
   EXPECT_GE(random.MainOrbit.duration, 2);
   EXPECT_LE(random.MainOrbit.duration, 3);
+}
+
+TEST(Orbit, ReadsItsPathsFromContent) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(::testing::TempDir()) / "orbit-templates";
+  fs::create_directories(root / "Paths");
+  std::ofstream(root / "Paths" / "swoop.xml") << R"(<object name="Swoop" position="1 0" scale="2 2">
+  <Orbit RotateToPath="true" fixedSpeed="3">
+    <MainOrbit kind="0" duration="2" loops="1"><waypoints><point>0 4 0</point><point>1 1 0</point></waypoints></MainOrbit>
+    <AdditonOrbit>
+      <path duration="1" orientation="1"><waypoints><point>2 -3 0</point></waypoints></path>
+    </AdditonOrbit>
+  </Orbit>
+</object>)";
+  Templates::LoadFolder(root.string());
+  Orbit& orbit = Template("Paths/Swoop").Instantiate().Require<Orbit>();
+  ASSERT_EQ(orbit.MainOrbit.waypoints.size(), 2u);
+  EXPECT_EQ(orbit.MainOrbit.waypoints[1], (Vec3{3, 2, 0}));
+  EXPECT_EQ(orbit.MainOrbit.kind, PathKind::Linear);
+  EXPECT_FLOAT_EQ(orbit.MainOrbit.duration, 3);
+  ASSERT_EQ(orbit.AdditonOrbit.size(), 1u);
+  EXPECT_EQ(orbit.AdditonOrbit[0].orientation, 1);
+  EXPECT_EQ(orbit.AdditonOrbit[0].waypoints[0], (Vec3{5, -6, 0}));
 }
 
 // A pooled cloud that follows `orbit` from the origin.

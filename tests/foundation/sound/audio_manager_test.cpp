@@ -90,6 +90,10 @@ TEST_F(AudioManagerTest, KeysReachOnlyTheOperationsTheyAccept) {
   EXPECT_FALSE(m.bg_HomeMusic->isPlaying());
   m.UnPauseSound(AudioConfig::bgHome);
   EXPECT_TRUE(m.bg_HomeMusic->isPlaying());
+  m.StopSound(AudioConfig::bgHome);
+  m.UnPauseSound(AudioConfig::bgHome);  // a stopped track is not resumed
+  EXPECT_FALSE(m.bg_HomeMusic->isPlaying());
+  m.PlaySound(AudioConfig::bgHome);
   m.StopSound("bghome");  // keys match case and all
   EXPECT_TRUE(m.bg_HomeMusic->isPlaying());
   m.StopSound(AudioConfig::bgHome);
