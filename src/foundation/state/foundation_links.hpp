@@ -1,6 +1,6 @@
 // Calls from the wallet, the scene switch and the shared utilities into features built beside them: the loading
-// scene, the level table, the guide line, the home screen's sprite registry and the flying reward effects. Each
-// owning feature sets its entry once when the game starts.
+// scene, the guide line, the home screen's sprite registry and the flying reward effects. Each owning feature
+// sets its entry once when the game starts.
 #pragma once
 
 #include <functional>
@@ -14,12 +14,11 @@ namespace sw {
 class Object;
 class Transform;
 
-// One entry per neighbouring call; an entry that is still empty reports an error when it is needed.
+// One entry per neighbouring call. While an entry is empty, a scene switch or reward effect that needs it reports
+// an error; the guide line is skipped and a ship card has no icon.
 struct FoundationLinks {
   // Stores the scene that the next loading scene loads.
   static inline std::function<void(const std::string& sceneName)> setLoadingTarget;
-  // The number of the last campaign level completed, from the level table.
-  static inline std::function<int()> lastLevelDone;
   // Starts a guide line of the home screen by its index.
   static inline std::function<void(int guideIndex)> startGuideLine;
   // The card sprite of a main ship, when the registry has one for that index.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "foundation/data/xml_manager.hpp"
 #include "foundation/state/checked_math.hpp"
 #include "foundation/state/foundation_links.hpp"
 #include "foundation/state/game_config.hpp"
@@ -159,13 +160,7 @@ void StaticFuntion::LoadSceneName(const std::string& scenename) {
   Scenes::Load(LoadingSceneForMode());
 }
 
-int StaticFuntion::getLastLevelDone() {
-  if (!FoundationLinks::lastLevelDone) {
-    ReportError("StaticFuntion", "the level table is not part of this build");
-    return 0;
-  }
-  return FoundationLinks::lastLevelDone();
-}
+int StaticFuntion::getLastLevelDone() { return DataXMl::XMLManager::GetInstance().getLastLevelDone(); }
 
 std::string StaticFuntion::OwnedShips(const char* keyPrefix, int count) {
   std::string joined;

@@ -17,6 +17,11 @@ using KZV::Common::ServiceReply;
 
 class ServerTime : public test::EngineFixture {
  protected:
+  // The service is process-wide; a test's stand-in must not outlive the test.
+  void TearDown() override {
+    DateUtils::serviceGet = nullptr;
+    EngineFixture::TearDown();
+  }
   static Clock::Local At(const char* text) { return *Clock::Parse(text); }
 };
 

@@ -19,6 +19,7 @@
 #include "platform/core/world.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/render/scene/sorting_layers.hpp"
 #include "platform/ui/text.hpp"
 
 namespace sw {
@@ -29,6 +30,13 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
 class Wallet : public test::EngineFixture {
  protected:
+  // The links are process-wide; a test's stand-ins must not outlive the test.
+  void TearDown() override {
+    FoundationLinks::setLoadingTarget = nullptr;
+    FoundationLinks::startGuideLine = nullptr;
+    FoundationLinks::mainShipCardSprite = nullptr;
+    EngineFixture::TearDown();
+  }
   // A home screen whose gold counter is a text, woken as the scene would wake it.
   StaticFuntion& OpenHome(Text** goldCounter = nullptr) {
     Object& home = World::Get().Create("Home");
@@ -192,6 +200,9 @@ TEST_F(Wallet, ShufflesReachEveryOrderAndKeepEveryElement) {
 }
 
 TEST_F(Wallet, ASupportColliderJoinsTheEmptyTriggerSlotsOfTaggedParticles) {
+  // Drawables need sorting layers; these stand in for the baked ones.
+  WriteFile("sorting_layers.xml", "<sortingLayers><layer name=\"Default\"/></sortingLayers>");
+  SortingLayers::Load((dir / "sorting_layers.xml").string());
   auto system = [](const char* name, const char* tag) -> ParticleSystem& {
     Object& o = World::Get().Create(name);
     o.SetTag(tag);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+#include "foundation/data/xml_manager.hpp"
 #include "foundation/state/checked_math.hpp"
 #include "foundation/state/kzv_prefs.hpp"
 #include "platform/content/registry.hpp"
@@ -141,7 +142,10 @@ void RemoteConfigWrapper::RegisterDefaults() {
 }
 
 // The defaults answer from the very start of the process, so that no early read can see an empty service.
-[[maybe_unused]] static const bool kDefaultsRegistered = (RemoteConfigWrapper::RegisterDefaults(), true);
+// The level table asks which of its two resources is in use.
+[[maybe_unused]] static const bool kDefaultsRegistered =
+    (RemoteConfigWrapper::RegisterDefaults(),
+     DataXMl::XMLManager::isUseDataLevelV2 = &RemoteConfigWrapper::isUseDataLevelV2, true);
 
 RemoteConfigWrapper& RemoteConfigWrapper::Instance() {
   std::lock_guard lock(padlock);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../../state/engine_fixture.hpp"
+#include "foundation/data/xml_manager.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
 #include "support/error_guard.hpp"
@@ -91,6 +92,12 @@ TEST_F(RemoteSettings, ABadTimeIsReportedAndItsDefaultHolds) {
   EXPECT_DOUBLE_EQ(RemoteConfigWrapper::GetParameterTimeEvent(C::DT_BOSS_EVENT_WEEKEND_1ST), 36000);
   EXPECT_DOUBLE_EQ(RemoteConfigWrapper::GetParameterTimeEvent(C::DT_BOSS_EVENT_WEEKEND_2ND), 54000);
   EXPECT_DOUBLE_EQ(RemoteConfigWrapper::GetParameterTimeEvent(C::DT_BOSS_EVENT_WEEKEND_3TH), 27900);
+}
+
+TEST_F(RemoteSettings, TheLevelTableFollowsItsSwitch) {
+  EXPECT_EQ(DataXMl::XMLManager::LevelDataName(), "leveldata_v2");
+  Boot(R"({"use_datalevel_v2": 0})");
+  EXPECT_EQ(DataXMl::XMLManager::LevelDataName(), "leveldata");
 }
 
 TEST_F(RemoteSettings, TheSceneWrapperTakesOverFromTheBareOne) {
