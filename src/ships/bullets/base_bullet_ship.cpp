@@ -7,6 +7,7 @@
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
 
@@ -41,6 +42,7 @@ Routine BaseBulletShip::ieLifeTime(float seconds) {
 void BaseBulletShip::SpawnExplosionEffect() { PlayerLinks::Explosion("Explosion_Spark", transform().position()); }
 
 void BaseBulletShip::Hit(Object& target, const Template& effect) {
+  if (Time::scale() <= 0) return;  // nothing is hit while the fight stands still
   int damage = getDamageBullet();
   if (!isBulletOtherPlayer && PlayerLinks::IsHelpOtherPlayer && PlayerLinks::playMode == player_mode::kBossEventTeam &&
       PlayerLinks::addBossEventDamage)
