@@ -204,8 +204,7 @@ void Runtime::Draw(float alpha) {
   Systems& s = *systems_;
   if (!s.renderer) return;
   FitView();
-  (void)alpha;  // the pass reads how far the physics step has gone from the world
-  s.draw->Draw();
+  s.draw->Draw(alpha);
   if (afterDraw) afterDraw();
   s.window->Swap();
 }

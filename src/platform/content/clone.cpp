@@ -55,10 +55,13 @@ void CopyRecord(void* dst, void* src, void (*describe)(void*, Fields&), FieldCon
 void CopyValue(void* dst, void* src, const FieldType& type, FieldContext& ctx) {
   switch (type.shape) {
     case FieldShape::Value:
-      if (type.copy) type.copy(dst, src, ctx);
-      else if (type.parse && type.format) type.parse(type.format(src), dst, ctx);
+      if (type.copy)
+        type.copy(dst, src, ctx);
+      else if (type.parse && type.format)
+        type.parse(type.format(src), dst, ctx);
       return;
-    case FieldShape::Record: return CopyRecord(dst, src, type.describe, ctx);
+    case FieldShape::Record:
+      return CopyRecord(dst, src, type.describe, ctx);
     case FieldShape::List: {
       size_t n = type.size(src);
       type.resize(dst, n);
@@ -111,8 +114,10 @@ Object& Clone(Object& source, const ClonePlacement& at) {
   // Built inactive, so nothing wakes before every field is in place.
   Object& root = world.CreateIn(scene, source.name(), at.parent, false);
   root.transform().SetLocalScale(source.transform().localScale());
-  if (at.setPose) root.transform().SetPose(at.position, at.rotation);
-  else root.transform().SetLocalPose(source.transform().localPosition(), source.transform().localRotation());
+  if (at.setPose)
+    root.transform().SetPose(at.position, at.rotation);
+  else
+    root.transform().SetLocalPose(source.transform().localPosition(), source.transform().localRotation());
   CloneContext ctx;
   std::vector<Pair> pairs;
   CopyTree(source, root, ctx, pairs);

@@ -12,12 +12,12 @@ class Transform;
 class Component;
 
 struct ClonePlacement {
-  Scene* scene = nullptr;        // null: the parent's scene, or the active scene
-  Transform* parent = nullptr;   // null: a root
-  bool setPose = false;          // else the source's local pose
-  Vec2 position{};               // world position when setPose
-  float rotation = 0;            // world degrees when setPose
-  bool active = true;            // the copy's own active flag; activation comes last, with the pose set
+  Scene* scene = nullptr;       // null: the parent's scene, or the active scene
+  Transform* parent = nullptr;  // null: a root
+  bool setPose = false;         // else the source's local pose
+  Vec2 position{};              // world position when setPose
+  float rotation = 0;           // world degrees when setPose
+  bool active = true;           // the copy's own active flag; activation comes last, with the pose set
 };
 
 Object& Clone(Object& source, const ClonePlacement& placement);

@@ -1,11 +1,10 @@
 // Templates and scenes: reading their documents, building objects from them, extending bases, binding
 // references once a hierarchy is complete, and switching scenes.
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "platform/content/clone.hpp"
@@ -51,8 +50,8 @@ std::unique_ptr<Document> ParseFile(const fs::path& file, const fs::path& root) 
   d->text = buf.str();
   auto result = d->doc.load_buffer(d->text.data(), d->text.size(), pugi::parse_default, pugi::encoding_utf8);
   if (!result) {
-    int line = 1 + static_cast<int>(std::count(d->text.begin(),
-                                               d->text.begin() + std::min<size_t>(result.offset, d->text.size()), '\n'));
+    int line = 1 + static_cast<int>(std::count(
+                       d->text.begin(), d->text.begin() + std::min<size_t>(result.offset, d->text.size()), '\n'));
     throw ContentError(d->path, line, std::string("malformed XML: ") + result.description());
   }
   d->lines = std::make_unique<XmlLines>(d->text);
@@ -166,20 +165,27 @@ class Builder : public FieldContext {
     for (auto a : e.attributes()) {
       std::string_view key = a.name();
       try {
-        if (key == "name") o.SetName(a.value());
-        else if (key == "base") continue;
-        else if (key == "tag") o.SetTag(a.value());
+        if (key == "name")
+          o.SetName(a.value());
+        else if (key == "base")
+          continue;
+        else if (key == "tag")
+          o.SetTag(a.value());
         else if (key == "layer") {
           int layer = Layers::Find(a.value());
           if (layer < 0) throw EngineError(std::string("unknown layer \"") + a.value() + "\"");
           o.SetLayer(layer);
-        } else if (key == "active") o.SetActive(ReadBool(a.value()));
-        else if (key == "position") o.transform().SetLocalPosition(ReadVec2(a.value()));
-        else if (key == "rotation") o.transform().SetLocalRotation(ReadReal(a.value()));
+        } else if (key == "active")
+          o.SetActive(ReadBool(a.value()));
+        else if (key == "position")
+          o.transform().SetLocalPosition(ReadVec2(a.value()));
+        else if (key == "rotation")
+          o.transform().SetLocalRotation(ReadReal(a.value()));
         else if (key == "scale") {
           std::string_view v = a.value();
           o.transform().SetLocalScale(v.find(' ') == v.npos ? Vec2{ReadReal(v), ReadReal(v)} : ReadVec2(v));
-        } else throw EngineError("unknown object attribute \"" + std::string(key) + "\"");
+        } else
+          throw EngineError("unknown object attribute \"" + std::string(key) + "\"");
       } catch (const ContentError&) {
         throw;
       } catch (const EngineError& err) {
@@ -196,8 +202,10 @@ class Builder : public FieldContext {
         if (auto n = child.attribute("name"); n && !child.attribute("base"))
           for (Transform* t : o.transform().children())
             if (t->object().name() == n.value()) existing = t;
-        if (existing) Apply(child, existing->object(), depth);
-        else Build(child, &o.transform(), depth);
+        if (existing)
+          Apply(child, existing->object(), depth);
+        else
+          Build(child, &o.transform(), depth);
         continue;
       }
       ApplyComponent(child, o);
@@ -364,13 +372,13 @@ void Templates::LoadFolder(const std::string& folder) {
     prefix = prefix == "." ? "" : prefix + "/";
     pugi::xml_node top = doc->doc.document_element();
     std::vector<pugi::xml_node> objects;
-    if (std::string_view(top.name()) == "object") objects.push_back(top);
+    if (std::string_view(top.name()) == "object")
+      objects.push_back(top);
     else
       for (auto n : top.children("object")) objects.push_back(n);
     for (auto n : objects) {
       std::string name = prefix + n.attribute("name").value();
-      if (!n.attribute("name"))
-        throw ContentError(doc->path, doc->lines->LineOf(Wrap(n)), "a template needs a name");
+      if (!n.attribute("name")) throw ContentError(doc->path, doc->lines->LineOf(Wrap(n)), "a template needs a name");
       auto [it, fresh] = lib.templates.emplace(Lower(name), TemplateEntry{name, doc.get(), n, {}, false});
       if (!fresh && it->second.doc->path == doc->path) {
         it->second = TemplateEntry{name, doc.get(), n, {}, false};  // the same file, read again

@@ -36,7 +36,6 @@ class ComponentRegistry {
   static bool MarkUsedByCode(const std::type_info& type);
 };
 
-
 template <class T>
 bool RegisterComponent(std::string_view qualifiedName) {
   ComponentRegistry::Register(qualifiedName, typeid(T),

@@ -23,7 +23,7 @@ class SceneLoad {
   void Abandon();
   bool abandoned() const { return abandoned_; }
 
- // Internal to the loader.
+  // Internal to the loader.
   struct Work;
   std::string name_;
   float progress_ = 0;

@@ -33,6 +33,7 @@ void Object::Refresh() {
   bool want = activeSelf_ && (transform_.parent_ ? transform_.parent_->owner_->live_ : scene_ && scene_->live());
   if (want == live_) return;
   live_ = want;
+  if (want) ++activations_;
   if (!want)
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->StopAllRoutines();
   for (size_t i = 0; i < components_.size(); ++i) components_[i]->Sync();
@@ -43,6 +44,7 @@ Component& Object::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
   if (!c.type_) c.type_ = ComponentRegistry::Find(typeid(c));
+  World::StructureChanged();
   components_.push_back(std::move(component));
   c.Sync();
   return c;

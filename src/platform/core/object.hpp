@@ -35,6 +35,8 @@ class Object : public Anchored {
   Scene& scene() const { return *scene_; }
 
   bool activeSelf() const { return activeSelf_; }
+  // How many times it has become active in the hierarchy: a new value means it may have jumped.
+  uint32_t activations() const { return activations_; }
   bool activeInHierarchy() const { return live_; }
   // Activation wakes and enables before it returns; deactivation disables at once, children included.
   void SetActive(bool active);
@@ -94,9 +96,10 @@ class Object : public Anchored {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool live_ = false;  // active in the hierarchy of a live scene
+  uint32_t activations_ = 0;
   bool destroying_ = false;
   Scene* scene_ = nullptr;
-  size_t slot_ = 0;  // index in the world's object list
+  size_t slot_ = 0;    // index in the world's object list
   int poolSlot_ = -1;  // its record in the pool, for members of the pool
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -112,6 +112,7 @@ Transform& Transform::root() {
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   if (parent == parent_) return;
+  World::StructureChanged();
   if (parent && parent->IsChildOf(*this)) throw EngineError(owner_->Path() + " cannot be its own descendant");
   Vec2 p = position();
   float r = rotation();

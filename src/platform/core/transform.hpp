@@ -2,6 +2,7 @@
 // and the world pose computed through its parents.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,15 @@ class Transform {
   Transform* FindDeep(std::string_view name) const;
   const std::vector<Transform*>& children() const { return children_; }
 
+  // Where the drawing saw this transform at the last two logic frames, so display frames between them can be
+  // drawn smoothly. Kept by the draw pass; logic never reads it.
+  struct DrawSample {
+    Vec2 previous, current;
+    uint64_t frame = 0;
+    uint32_t activation = 0;
+  };
+  DrawSample& drawSample() const { return drawSample_; }
+
  private:
   friend class Object;
   friend class World;
@@ -75,6 +85,7 @@ class Transform {
   Vec2 scale_{1, 1};
   mutable Affine world_{};
   mutable bool dirty_ = true;
+  mutable DrawSample drawSample_;
 };
 
 const AnchorPtr& AnchorOf(const Transform& t);

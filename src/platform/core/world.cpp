@@ -218,6 +218,7 @@ void World::DestroyQueued() {
       if (c->startQueued_) std::erase(startQueue_, c);
       auto& list = o.components_;
       list.erase(std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; }));
+      StructureChanged();
       continue;
     }
     Object* o = destroyObjects_.back();
@@ -248,6 +249,7 @@ void World::DestroyNow(Object& o) {
     }
   }
   DetachFromScene(o);
+  StructureChanged();
   // Remove from the object list: swap with the last, newest first so indexes stay valid.
   std::sort(subtree.begin(), subtree.end(), [](Object* a, Object* b) { return a->slot_ > b->slot_; });
   for (Object* x : subtree) {
@@ -297,6 +299,7 @@ void World::DiscardScene(Scene& scene) {
 }
 
 void World::MoveToScene(Object& object, Scene& scene) {
+  if (object.transform_.parent_ || object.scene_ != &scene) StructureChanged();
   if (object.transform_.parent_) {
     std::erase(object.transform_.parent_->children_, &object.transform_);
     object.transform_.parent_ = nullptr;

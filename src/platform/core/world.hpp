@@ -33,6 +33,11 @@ class World {
   // Ends the run: disables and destroys everything, then the quit hooks have run.
   void Shutdown();
 
+  // Changes whenever any object gains or loses a component or a parent, so lookups up or down the hierarchy
+  // can be cached until it moves on.
+  static uint64_t structureVersion() { return structureVersion_; }
+  static void StructureChanged() { ++structureVersion_; }
+
   // How far the game stands between the last physics step and the next, 0 to 1, for drawing bodies smoothly.
   float physicsAlpha() const;
 
@@ -107,6 +112,7 @@ class World {
   std::vector<std::function<void()>> phases_[5];
   std::vector<std::pair<Phase, std::function<void()>>> pendingSteps_;
   int runningPhases_ = 0;
+  static inline uint64_t structureVersion_ = 1;
   std::vector<std::function<void(float)>> physics_;
   double physicsAccumulator_ = 0;
   bool inFrameHooks_ = false;

@@ -1,6 +1,7 @@
 #include "platform/physics/collider.hpp"
 
 #include "platform/content/fields.hpp"
+#include "platform/core/world.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/physics/physics_system.hpp"
 
@@ -16,10 +17,12 @@ void BoxCollider::Describe(Fields& f) { Collider::Describe(f), f("size", size); 
 void CapsuleCollider::Describe(Fields& f) { Collider::Describe(f), f("size", size)("horizontal", horizontal); }
 
 Body* Collider::attachedBody() const {
-  for (const Transform* t = &transform(); t; t = t->parent()) {
-    if (Body* body = t->object().Get<Body>()) return body;
-  }
-  return nullptr;
+  // Every contact asks; the answer holds until a component or parent changes somewhere.
+  if (bodyVersion_ == World::structureVersion()) return body_;
+  body_ = nullptr;
+  for (const Transform* t = &transform(); t && !body_; t = t->parent()) body_ = t->object().Get<Body>();
+  bodyVersion_ = World::structureVersion();
+  return body_;
 }
 
 void Collider::OnEnable() { PhysicsSystem::Get().Attach(*this); }

@@ -33,7 +33,9 @@ class Collider : public Component {
  private:
   friend class PhysicsSystem;
   ProxyId proxy_;
-  int reportedLayer_ = 0;  // the last layer reported as out of range, so a bad layer is reported once
+  int reportedLayer_ = 0;
+  mutable Body* body_ = nullptr;      // the cached answer of attachedBody()
+  mutable uint64_t bodyVersion_ = 0;  // the last layer reported as out of range, so a bad layer is reported once
 };
 
 // A circle of `radius` units, grown by the larger of its transform's axis scales.

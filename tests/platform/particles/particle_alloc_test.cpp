@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "support/allocation_counter.hpp"
 #include "../render/scene/scene_fixture.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
 #include "platform/particles/particle_system.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace sw {
 namespace {

@@ -83,8 +83,9 @@ DrawScene& DrawScene::Current() {
   return *gCurrent;
 }
 
-void DrawScene::Draw() {
+void DrawScene::Draw(float frameAlpha) {
   float alpha = World::Get().physicsAlpha();
+  SetFrameAlpha(frameAlpha);
   Camera& view = renderer_.View();
   Color background = Color::Black();
   if (SceneCamera* camera = SceneCamera::Main()) {

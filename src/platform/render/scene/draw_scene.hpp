@@ -22,7 +22,8 @@ class DrawScene {
 
   // Draws one display frame, from BeginFrame to EndFrame; the caller then reads pixels or swaps. Bodies are
   // drawn as far between their last two steps as the world stands between physics steps.
-  void Draw();
+  // `frameAlpha` is how far the display frame lies between the last logic frame and the next.
+  void Draw(float frameAlpha = 1);
   // Draw calls that the last frame took.
   int drawCalls() const { return drawCalls_; }
 

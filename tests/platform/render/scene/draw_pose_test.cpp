@@ -1,38 +1,39 @@
-// Objects carried by a physics body are drawn between the body's last two steps.
+// Display frames between logic frames draw objects between their last two positions; a fresh activation jumps.
 #include "platform/render/scene/draw_pose.hpp"
 
 #include <gtest/gtest.h>
 
-#include "platform/core/errors.hpp"
-#include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
-#include "platform/physics/body.hpp"
-#include "platform/physics/physics.hpp"
 
 namespace sw {
 namespace {
 
-TEST(DrawPose, ChildrenOfABodyAreDrawnBetweenItsSteps) {
-  Time::SetPhysicsStep(Time::kFrameSeconds);
-  Physics::SetGravity({0, 0});
+TEST(DrawPose, DisplayFramesBetweenLogicFramesDrawInBetweenAndActivationJumps) {
   World& world = World::Get();
-  Object& ship = world.Create("ship");
-  ship.Add<Body>().SetVelocity({0, 6});
-  Object& wing = world.Create("wing", &ship.transform());
-  wing.transform().SetLocalPosition({1, 0});
-  Object& still = world.Create("still");
-  for (int i = 0; i < 10; ++i) world.Frame();
-  float step = Time::physicsStep();
+  Object& o = world.Create("Mover");
+  Transform& t = o.transform();
+  t.SetPosition({0, 0});
+  world.Frame();
+  SetFrameAlpha(0.5f);
+  EXPECT_EQ(DrawPose(t, 1).Translation(), (Vec2{0, 0}));
+  t.SetPosition({1, 0});
+  world.Frame();
+  EXPECT_FLOAT_EQ(DrawPose(t, 1).tx, 0.5f);  // half way from the last frame's place
+  SetFrameAlpha(0.75f);
+  EXPECT_FLOAT_EQ(DrawPose(t, 1).tx, 0.75f);  // a faster display: another frame between the same two
 
-  Affine halfway = DrawPose(wing.transform(), 0.5f);
-  EXPECT_NEAR(halfway.tx, 1, 1e-5f);
-  EXPECT_NEAR(halfway.ty, 6 * 9.5f * step, 1e-4f);
-  EXPECT_NEAR(DrawPose(wing.transform(), 1).ty, wing.transform().position().y, 1e-5f);
-  EXPECT_EQ(DrawPose(still.transform(), 0.5f).Translation(), still.transform().position());
+  // Taken from a pool somewhere else: drawn where it now is, not swept across the screen.
+  o.SetActive(false);
+  t.SetPosition({-3, 2});
+  o.SetActive(true);
+  world.Frame();
+  EXPECT_EQ(DrawPose(t, 1).Translation(), (Vec2{-3, 2}));
 
-  ship.Get<Body>()->SetEnabled(false);  // no body moving it: drawn where it is
-  EXPECT_NEAR(DrawPose(wing.transform(), 0.5f).ty, wing.transform().position().y, 1e-5f);
-  EXPECT_EQ(ErrorCount(), 0);
+  // Several logic frames between two display frames (a slow display): drawn where it is.
+  t.SetPosition({2, 2});
+  world.Frame();
+  world.Frame();
+  EXPECT_EQ(DrawPose(t, 1).Translation(), (Vec2{2, 2}));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The draw pass on a real offscreen GL context: what the player would see.
 #include "platform/render/scene/draw_scene.hpp"
 
-#include "support/allocation_counter.hpp"
 #include "../render_fixture.hpp"
 #include "platform/render/scene/line_renderer.hpp"
 #include "platform/render/scene/scene_camera.hpp"
@@ -11,6 +10,7 @@
 #include "platform/render/scene/trail_renderer.hpp"
 #include "platform/render/scene/world_text.hpp"
 #include "scene_fixture.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace sw {
 namespace {
