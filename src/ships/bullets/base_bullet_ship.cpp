@@ -95,6 +95,5 @@ void BaseBulletTinyShip::SpawnExplosionEffect() {
 }
 
 SW_COMPONENT(BulletMainShip);
-SW_COMPONENT(BaseBulletTinyShip);
 
 }  // namespace sw::KZV::Ship::Bullet
