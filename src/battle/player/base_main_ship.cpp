@@ -11,6 +11,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/storage/pref_store.hpp"
+#include "ships/weapon/main_ship_skill_rank_a.hpp"
 
 namespace sw::KZV::Ship::MainShip {
 
@@ -32,7 +33,7 @@ SW_COMPONENT(MainShipSkillRankS);
 
 void BaseMainShip::Describe(Fields& f) {
   BaseShip::Describe(f);
-  f("m_skill_rankA", m_skill_rankA)("skillRankS", skillRankS, kOptional)("spriteShip", spriteShip, kOptional)(
+  f("skillRankA", skillRankA, kOptional)("skillRankS", skillRankS, kOptional)("spriteShip", spriteShip, kOptional)(
       "spriteRank", spriteRank)("viewAngle", viewAngle)("radius", radius);
 }
 
@@ -112,7 +113,12 @@ void BaseMainShip::OnEnable() {
   CheckActiveSkillRankA();
 }
 
+void BaseMainShip::UseSkillRankA() {
+  if (skillRankA) skillRankA->ActiveSkill();
+}
+
 void BaseMainShip::CheckActiveSkillRankA() {
+  int m_skill_rankA = skillRankA ? static_cast<int>(skillRankA->m_skill_rankA) : 0;
   float cooldown = PlayerLinks::mainSkillACooldown ? PlayerLinks::mainSkillACooldown(m_skill_rankA) : 0;
   CooldownSkillRankA = kSkillACooldownShare * cooldown;
   bool active = currentrankShip >= TypeRankShip::A || PlayerLinks::playMode == player_mode::kTrial ||

@@ -18,4 +18,9 @@ void PlayerLinks::Sound(const std::string& key) {
   if (playSound) playSound(key);
 }
 
+void PlayerLinks::CountBossEventDamage(bool partnersShot, int damage) {
+  if (!partnersShot && IsHelpOtherPlayer && playMode == player_mode::kBossEventTeam && addBossEventDamage)
+    addBossEventDamage(damage);
+}
+
 }  // namespace sw

@@ -64,6 +64,9 @@ struct PlayerLinks {
   // The kind of a picked-up item (`TypeOfItem`) and whether it raises the shield at once; -1 when unknown.
   static inline std::function<int(Object& item)> itemType;
   static inline std::function<bool(Object& item)> itemAutoShield;
+  // The camera's shake (seconds, magnitude, power) and the current battle's base enemy health.
+  static inline std::function<void(float duration, float magnitude, float power)> shakeCamera;
+  static inline int BaseHealthEnemy = 0;
   // The support ship: whether one flies, and sending one in.
   static inline std::function<bool()> supportShipActive;
   static inline std::function<void()> spawnSupportShip;
@@ -72,6 +75,8 @@ struct PlayerLinks {
   static bool Damage(Object& target, int damage);
   static void Explosion(const std::string& name, Vec2 at);
   static void Sound(const std::string& key);
+  // A local player's hit while helping in a team boss event counts toward the helper's reward.
+  static void CountBossEventDamage(bool partnersShot, int damage);
   static bool PvpOrArena() { return playMode == player_mode::kPvp || playMode == player_mode::kArena; }
   static bool TeamMode() { return playMode == player_mode::kCampaignTeam || playMode == player_mode::kBossEventTeam; }
 };

@@ -18,6 +18,8 @@
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/body.hpp"
+#include "platform/physics/layer_matrix.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 #include "platform/storage/pref_store.hpp"
@@ -57,6 +59,8 @@ class PlayerTest : public ::testing::Test {
     Camera view;
     EventSystem::SetView(view);
     World::Get().Create("Camera").Add<SceneCamera>();
+    std::string here = __FILE__;
+    Physics::SetLayers(LayerMatrix::Load(here.substr(0, here.find("/tests/") + 1) + "assets/data/physics_layers.xml"));
     ResetLinks();
     Time::SetScale(1);
     Shots().clear();
