@@ -57,9 +57,7 @@ void BaseNormalBulletPlayer::OnTriggerEnter(Collider& other) {
   auto* ship =
       (isBulletOtherPlayer ? MainShip::BaseMainShip::instanceOtherPlayer : MainShip::BaseMainShip::instance).get();
   int damage = ship ? ship->damage1Bullet : 0;
-  if (!isBulletOtherPlayer && PlayerLinks::IsHelpOtherPlayer && PlayerLinks::playMode == player_mode::kBossEventTeam &&
-      PlayerLinks::addBossEventDamage)
-    PlayerLinks::addBossEventDamage(damage);
+  PlayerLinks::CountBossEventDamage(isBulletOtherPlayer, damage);
   PlayerLinks::Damage(other.object(), damage);
   if (bShakeImpact && PlayerLinks::shakeCamera) PlayerLinks::shakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
   StopAllRoutines();
