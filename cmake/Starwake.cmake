@@ -43,7 +43,7 @@ function(starwake_game_module name dir)
     return()
   endif()
   starwake_module(${name} ${dir})
-  # Whole, like every program links the engine, so the two uses of the one library agree.
+  # With the same link feature as the programs use for the engine, which may not mix two.
   target_link_libraries(${name} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,sw_platform>")
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/engine.hpp)
   set_property(GLOBAL APPEND PROPERTY STARWAKE_GAME_MODULES ${name})

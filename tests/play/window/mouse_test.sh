@@ -23,13 +23,12 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 "$game" --data-dir "$work/data" &
 game_pid=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --name '^Starwake$' 2>/dev/null | head -1 || true)
   [[ -n "$window" ]] && break
   sleep 0.1
 done
 [[ -n "$window" ]] || { echo "no game window appeared"; exit 1; }
-sleep 1
 
 centre() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -39,11 +38,21 @@ pixel() {
   import -window root "$work/shot.png"
   convert "$work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}'
 }
+# Wait for the first frames to reach the screen, then click and wait for the answer; a loaded machine is slow.
 read -r cx cy < <(centre)
-before=$(pixel "$cx" "$cy")
+before=""
+for _ in $(seq 100); do
+  before=$(pixel "$cx" "$cy")
+  [[ "$before" == "#1C2F66" ]] && break
+  sleep 0.1
+done
 xdotool mousemove "$cx" "$cy" click 1
-sleep 0.5
-after=$(pixel "$cx" "$cy")
+after=""
+for _ in $(seq 100); do
+  after=$(pixel "$cx" "$cy")
+  [[ "$after" == "#FFE98A" ]] && break
+  sleep 0.1
+done
 echo "centre before the click: $before, after: $after"
 [[ "$before" == "#1C2F66" ]] || { echo "the toggle is not drawn where expected"; exit 1; }
 [[ "$after" == "#FFE98A" ]] || { echo "the click did not show the checkmark"; exit 1; }
