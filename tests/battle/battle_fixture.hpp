@@ -1,5 +1,5 @@
-// A small battle for tests: the shipped layers, a screen area, fake ships, and the level runner's, data hub's and
-// run state's calls noted in a log.
+// A small battle for tests: the shipped layers, a screen area, fake ships, a data hub whose explosions note their
+// names, and the level runner's and end of run's calls noted in the same log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,9 @@
 #include "battle/damage/health_manager.hpp"
 #include "battle/enemy/enemy.hpp"
 #include "battle/enemy/enemy_links.hpp"
+#include "foundation/data/general_data.hpp"
 #include "foundation/effects/battle_links.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/core/layers.hpp"
 #include "platform/physics/collider.hpp"
@@ -25,6 +27,19 @@ class FakeShip : public HealthManager {
   void DecreaHealth(int damage) override { hits.push_back(damage); }
   std::vector<int> hits;
 };
+
+// What the battle did, in order.
+inline std::vector<std::string>& Notes() {
+  static std::vector<std::string> notes;
+  return notes;
+}
+
+// On the data hub's explosions: notes the explosion's name when it goes off.
+class ExplosionNote : public Component {
+ protected:
+  void OnEnable() override { Notes().push_back(object().name()); }
+};
+inline const bool kExplosionNoteRegistered = RegisterComponent<ExplosionNote>("ExplosionNote");
 
 class BattleFixture : public ::testing::Test {
  protected:
@@ -45,10 +60,12 @@ class BattleFixture : public ::testing::Test {
   std::string Logged() const;
 
   World& world = World::Get();
-  int difficulty = 0, playMode = 0;
+  // The battle's difficulty and base enemy health, as the run state and the data hub hold them.
+  int& difficulty = StaticVariable::Choose_difficultly;
+  int& baseHealth = GeneralData::BaseHealthEnemy;
   double levelStart = 0;
-  int baseHealth = 100;
-  std::vector<std::string> log;
+  std::vector<std::string>& log = Notes();
+  Ref<GeneralData> hub;
   Ref<FakeShip> player, support;
 };
 
@@ -70,10 +87,21 @@ inline void BattleFixture::SetUp() {
   Physics::SetGravity({0, 0});
   Time::SetPhysicsStep(Time::kFrameSeconds);
 
-  auto& b = BattleLinks::Get();
-  b.difficulty = [this] { return difficulty; };
-  b.playMode = [this] { return playMode; };
-  b.screenRange = [] { return kScreen; };
+  baseHealth = 100;
+  GeneralData::ScreenRangeX = kScreen.x;
+  GeneralData::ScreenRangeY = kScreen.y;
+  // A hub that never wakes: only its templates are used.
+  Object& data = world.Create("GeneralData");
+  data.SetActive(false);
+  hub = data.Add<GeneralData>();
+  GeneralData::instance = hub;
+  for (const char* name : {"Explosion_Spark", "Explosion_Small", "Explosion_Medium", "Explosion_Big",
+                           "Explosion_Player", "Explosion_GunBoss"}) {
+    Object& blast = world.Create(name);
+    blast.SetActive(false);
+    blast.Add<ExplosionNote>();
+    hub->ExplosionPrefabs.emplace_back(blast);
+  }
   auto& e = EnemyLinks::Get();
   auto note = [this](std::string line) { log.push_back(std::move(line)); };
   e.levelRunner = [] { return true; };
@@ -85,16 +113,11 @@ inline void BattleFixture::SetUp() {
   };
   e.spawnItem = [note](Vec2, int code) { note("item " + std::to_string(code)); };
   e.addScore = [note](int points) { note("score " + std::to_string(points)); };
-  e.baseHealthEnemy = [this] { return baseHealth; };
-  e.spawnExplosion = [note](const std::string& name, Vec2) { note(name); };
   e.player = [this] { return player.get(); };
   e.supportShip = [this] { return support.get(); };
 }
 
-inline void BattleFixture::TearDown() {
-  BattleLinks::Get() = {};
-  EnemyLinks::Get() = {};
-}
+inline void BattleFixture::TearDown() { EnemyLinks::Get() = {}; }
 
 inline Object& BattleFixture::ScreenArea() {
   Object& area = world.Create("ScreenArea");

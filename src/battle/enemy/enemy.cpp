@@ -2,20 +2,24 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/recipes/by_difficulty.hpp"
+#include "foundation/data/general_data.hpp"
 #include "foundation/effects/battle_links.hpp"
 #include "foundation/effects/camera_shake.hpp"
 #include "foundation/effects/damageable_effect.hpp"
 #include "foundation/scenery/orbit.hpp"
+#include "foundation/state/game_config.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "foundation/state/tags.hpp"
 
 namespace sw {
 
 namespace {
 
-constexpr int kPlayModeEndless = 5;
+constexpr int kPlayModeEndless = static_cast<int>(PlayMode::ENDLESS);
+constexpr int kPlayModeArena = static_cast<int>(PlayMode::ARENA);
 constexpr int kEndlessBase = 900, kArenaBase = 8500;
 constexpr float kEndlessGrowth = 0.03f, kArenaGrowth = 0.018f, kTestGrowth = 0.018f;  // a second
 constexpr float kGrowthByDifficulty[3] = {0.012f, 0.014f, 0.016f};                    // a second
-constexpr float kStartingHardFactor = 3.0f, kStartingCrazyFactor = 5.0f;              // until a wave document says
 
 struct GoldGroup {
   int kind, min, max;
@@ -26,10 +30,7 @@ constexpr GoldGroup kMediumGold[3][3] = {
     {{0, 1, 3}, {1, 1, 3}, {}}, {{0, 1, 3}, {1, 2, 4}, {}}, {{0, 1, 3}, {1, 1, 3}, {2, 1, 3}}};
 constexpr int kMediumGroups[3] = {2, 2, 3};
 
-int PlayMode() {
-  auto& mode = BattleLinks::Get().playMode;
-  return mode ? mode() : 0;
-}
+int CurrentMode() { return static_cast<int>(StaticVariable::playmode()); }
 
 bool Present(const std::function<bool()>& f) { return f && f(); }
 
@@ -126,12 +127,10 @@ void Enemy::ResetHealth() {
   auto& links = EnemyLinks::Get();
   // Without a level runner the level's clock is unknown, and the enemy gets its health without growth.
   float seconds = links.levelStartTime ? static_cast<float>(Time::time() - links.levelStartTime()) : 0.f;
-  int baseHealth = links.baseHealthEnemy ? links.baseHealthEnemy() : 0;
-  float hard = links.increaseHealthHard ? links.increaseHealthHard() : kStartingHardFactor;
-  float crazy = links.increaseHealthCrazy ? links.increaseHealthCrazy() : kStartingCrazyFactor;
-  health = HealthAt(HealthUp, seconds, PlayMode(), CurrentDifficulty(), baseHealth, hard, crazy);
-  if (int test = links.testLevelBaseHealth ? links.testLevelBaseHealth() : 0; test > 0) {
-    int base = RoundToInt(HealthUp * static_cast<float>(test));
+  health = HealthAt(HealthUp, seconds, CurrentMode(), CurrentDifficulty(), GeneralData::BaseHealthEnemy,
+                    GameConfig::IncreaseHealthHard, GameConfig::IncreaseHealthCrazy);
+  if (!GameConfig::testLevelName.empty()) {
+    int base = RoundToInt(HealthUp * static_cast<float>(GameConfig::baseHealthTest));
     health = RoundToInt((seconds * kTestGrowth + 1) * static_cast<float>(base));
   }
   if (Spider) health = kSpiderHealth;
@@ -145,9 +144,9 @@ void Enemy::OnFrame() {
 void Enemy::OnTriggerEnter(Collider& other) {
   if (NoCheckTrigger) return;
   Object& o = other.object();
-  if (o.CompareTag("Player")) {
+  if (o.CompareTag(Tags::player)) {
     Ram(EnemyLinks::Player());
-  } else if (o.CompareTag("SupportShip")) {
+  } else if (o.CompareTag(Tags::SupportShip)) {
     Ram(EnemyLinks::SupportShip());
   } else if (o.layer() == kScreenAreaLayer) {
     delegateMoveToScreen.Invoke();
@@ -196,7 +195,7 @@ IWaveControl* Enemy::Listener() const { return dynamic_cast<IWaveControl*>(liste
 void Enemy::CountKill() {
   if (auto& count = EnemyLinks::Get().countKill) count();
   if (IWaveControl* l = Listener()) l->OnEnemyDead();
-  if (PlayMode() == kPlayModeEndless)
+  if (CurrentMode() == kPlayModeEndless)
     if (auto& endless = EnemyLinks::Get().endlessEnemyDestroyed) endless();
 }
 
@@ -209,9 +208,9 @@ void Enemy::PayGold(Vec2 at) const {
 
 void Enemy::ModeExtras(Vec2 at) const {
   auto& links = EnemyLinks::Get();
-  int mode = PlayMode();
+  int mode = CurrentMode();
   // The challenge installs the light item only while its disorientation mode and objects are up.
-  if (mode == kPlayModeChallenge && links.spawnItemLight) links.spawnItemLight(at);
+  if (mode == static_cast<int>(PlayMode::CHALLENGE) && links.spawnItemLight) links.spawnItemLight(at);
   if (mode == kPlayModeArena && Present(links.arenaSpawner) && links.spawnArenaEnergy) {
     if (mediumEnemy) {
       links.spawnArenaEnergy(at, true);
@@ -240,7 +239,7 @@ void Enemy::PreDeSpawnGamwobject() {
     DamageableEffect* effect = Get<DamageableEffect>();
     if (effect && effect->bDyingOut) {
       effect->bDyingOut = false;
-      EnemyLinks::Explosion("Explosion_Medium", at);
+      EnemyLinks::Explosion(Tags::Explosion_Medium, at);
       Shake();
       score(kMediumScore);
       if (!Immortal && !IsChildBoss) CountKill();
@@ -248,7 +247,7 @@ void Enemy::PreDeSpawnGamwobject() {
       return;
     }
     if (effect) effect->SetEnabled(true);
-    EnemyLinks::Explosion("Explosion_Medium", at);
+    EnemyLinks::Explosion(Tags::Explosion_Medium, at);
     Shake();
     health = RoundToInt(StartHealth * pecentHealthSpawnGold);
     StartHealth = static_cast<float>(health);
@@ -257,11 +256,11 @@ void Enemy::PreDeSpawnGamwobject() {
     return;
   }
   if (mediumEnemy) {
-    EnemyLinks::Explosion("Explosion_Medium", at);
+    EnemyLinks::Explosion(Tags::Explosion_Medium, at);
     Shake();
     score(kMediumScore);
   } else {
-    EnemyLinks::Explosion("Explosion_Small", at);
+    EnemyLinks::Explosion(Tags::Explosion_Small, at);
     score(kSmallScore);
   }
   Pool::Despawn(object());

@@ -1,5 +1,7 @@
 #include "battle/enemy/enemy_links.hpp"
 
+#include "foundation/data/general_data.hpp"
+
 namespace sw {
 
 EnemyLinks& EnemyLinks::Get() {
@@ -17,8 +19,8 @@ HealthManager* EnemyLinks::SupportShip() {
   return support ? support() : nullptr;
 }
 
-void EnemyLinks::Explosion(const std::string& name, Vec2 at) {
-  if (auto& spawn = Get().spawnExplosion) spawn(name, at);
+void EnemyLinks::Explosion(std::string_view name, Vec2 at) {
+  if (GeneralData* hub = GeneralData::instance.get()) hub->SpawnExplosion(name, at);
 }
 
 }  // namespace sw

@@ -1,17 +1,16 @@
-// What enemies need of the level runner, the end of the run, the data hub, the ships and the enemy kinds above
-// them, reached through calls that those parts install when they start. An empty call means the part is absent;
-// each user says what it then does.
+// What enemies need of the level runner, the end of the run, the ships and the enemy kinds above them, reached through
+// calls that those parts install when they start. An empty call means the part is absent; each user says what it then
+// does.
 #pragma once
 
 #include <functional>
-#include <string>
+#include <string_view>
 
 namespace sw {
 
 class HealthManager;
 class Object;
 class Orbit;
-class Template;
 class Transform;
 
 // The calls that the battle's other parts install for enemies, their parts and their projectiles.
@@ -29,15 +28,6 @@ struct EnemyLinks {
   // The end of the run: score, and the endless missions' kill count.
   std::function<void(int)> addScore;
   std::function<void()> endlessEnemyDestroyed;
-
-  // The data hub and the run's constants: the battle's base enemy health, the health factors of hard and crazy
-  // waves, a test level's base health (0: none), explosions by name, the edge warning and the carrier of an
-  // enemy's bullets.
-  std::function<int()> baseHealthEnemy;
-  std::function<float()> increaseHealthHard, increaseHealthCrazy;
-  std::function<int()> testLevelBaseHealth;
-  std::function<void(const std::string& name, Vec2 at)> spawnExplosion;
-  std::function<const Template*()> warningTemplate, parentBulletTemplate;
 
   // The local player's ship and the support ship while out, or null.
   std::function<HealthManager*()> player, supportShip;
@@ -57,8 +47,8 @@ struct EnemyLinks {
   // The player's ship or the support ship, or null while absent.
   static HealthManager* Player();
   static HealthManager* SupportShip();
-  // Explosions by name: "Explosion_Spark", "Explosion_Small", "Explosion_Medium" and the others of the data hub.
-  static void Explosion(const std::string& name, Vec2 at);
+  // An explosion of the battle's data hub by name ("Explosion_Spark" and the others); none without a hub.
+  static void Explosion(std::string_view name, Vec2 at);
 };
 
 }  // namespace sw

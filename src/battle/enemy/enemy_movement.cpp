@@ -3,6 +3,7 @@
 #include "battle/enemy/enemy.hpp"
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/recipes/by_difficulty.hpp"
+#include "foundation/data/general_data.hpp"
 #include "foundation/effects/battle_links.hpp"
 #include "foundation/effects/warning.hpp"
 #include "foundation/scenery/orbit.hpp"
@@ -44,9 +45,10 @@ void Enemy::StartLocalMoving() { Begin(true); }
 void Enemy::Begin(bool local) {
   Orbit& orbit = *_Orbit;
   auto& links = EnemyLinks::Get();
-  if (ShowWarning && links.warningTemplate) {
-    if (const Template* marker = links.warningTemplate()) {
-      Object& w = Pool::Spawn(*marker, {0, 0}, 0);
+  GeneralData* hub = GeneralData::instance.get();
+  if (ShowWarning && hub && !hub->ListWarningPrefabs.empty()) {
+    {
+      Object& w = Pool::Spawn(hub->ListWarningPrefabs[0], {0, 0}, 0);
       warningGameobject = w;
       const auto& points = orbit.MainOrbit.waypoints;
       if (warning* sign = w.Get<warning>(); sign && points.size() >= 2) {
@@ -63,9 +65,9 @@ void Enemy::Begin(bool local) {
       ContinueMoveInOrbit(0);
     }
   });
-  if (BulletIsChild && links.parentBulletTemplate) {
-    if (const Template* carrier = links.parentBulletTemplate()) {
-      Object& p = Pool::Spawn(*carrier, transform().position(), transform().rotation());
+  if (BulletIsChild && hub && hub->ParentBulletPrefab) {
+    {
+      Object& p = Pool::Spawn(hub->ParentBulletPrefab, transform().position(), transform().rotation());
       p.transform().SetLocalScale({1, 1});
       tr_parentBullet = p.transform();
       if (links.startParentBullet) links.startParentBullet(p, orbit);

@@ -3,8 +3,9 @@
 #include "battle/enemy/enemy.hpp"
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/recipes/by_difficulty.hpp"
-#include "foundation/effects/battle_links.hpp"
 #include "foundation/effects/camera_shake.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "foundation/state/tags.hpp"
 
 namespace sw {
 
@@ -64,14 +65,13 @@ void GunChildEnemy::Break() {
   if (CameraShake* camera = CameraShake::instance.get()) camera->Shake(kShakeSeconds, kShakeMagnitude, kShakePower);
   if (Object* effect = effectBreakGun.get()) effect->SetActive(true);
   if (Collider* c = Get<Collider>()) c->SetEnabled(false);
-  EnemyLinks::Explosion("Explosion_Medium", explosionPoint ? explosionPoint->position() : transform().position());
+  EnemyLinks::Explosion(Tags::Explosion_Medium, explosionPoint ? explosionPoint->position() : transform().position());
   Vec2 at = transform().position();
   PayMediumGold(at, CurrentDifficulty());
   Enemy* parent = pr_enemy.get();
   if (links.spawnItem && parent) links.spawnItem(at, parent->SpawnItemType);
-  auto& mode = BattleLinks::Get().playMode;
-  if (mode && mode() == kPlayModeArena && links.arenaSpawner && links.arenaSpawner() && links.spawnArenaEnergy &&
-      Random::Range(0, 100) < kArenaEnergyChance)
+  if (StaticVariable::playmode() == PlayMode::ARENA && links.arenaSpawner && links.arenaSpawner() &&
+      links.spawnArenaEnergy && Random::Range(0, 100) < kArenaEnergyChance)
     links.spawnArenaEnergy(at, false);
   if (parent) parent->SpawnItemType = 0;
   if (links.addScore) links.addScore(kBreakScore);

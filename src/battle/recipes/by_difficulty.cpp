@@ -2,14 +2,11 @@
 
 #include <sstream>
 
-#include "foundation/effects/battle_links.hpp"
+#include "foundation/state/static_variable.hpp"
 
 namespace sw {
 
-int CurrentDifficulty() {
-  auto& difficulty = BattleLinks::Get().difficulty;
-  return difficulty ? difficulty() : 0;
-}
+int CurrentDifficulty() { return StaticVariable::Choose_difficultly; }
 
 namespace {
 

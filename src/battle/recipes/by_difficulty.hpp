@@ -5,7 +5,7 @@
 
 namespace sw {
 
-// The battle's difficulty, 0 normal, 1 hard, 2 crazy, as the run state holds it; 0 while no run state is up.
+// The battle's difficulty as the run state holds it: 0 normal, 1 hard, 2 crazy.
 int CurrentDifficulty();
 
 // A tuning value by difficulty, written in content as three numbers ("3 2 1.5").

@@ -2,6 +2,8 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
+#include "foundation/state/game_config.hpp"
+#include "foundation/state/tags.hpp"
 
 namespace sw {
 
@@ -12,7 +14,7 @@ void BaseBulletEnemy::Describe(Fields& f) {
 
 void BaseBulletEnemy::OnWake() {
   _rigibody = Get<Body>();
-  BulletDamage = DamageEntry(kDamageIndex);
+  BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
 }
 
 void BaseBulletEnemy::OnEnable() {
@@ -35,7 +37,7 @@ void BaseBulletEnemy::ActionDespawn() {
 void BaseBulletEnemy::OnTriggerEnter(Collider& other) {
   Vec2 at = transform().position();
   if (!HitShip(TargetRule::Standard, other, at, BulletDamage)) return;
-  EnemyLinks::Explosion("Explosion_Spark", at);
+  EnemyLinks::Explosion(Tags::Explosion_Spark, at);
   ActionDespawn();
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/recipes/aim.hpp"
 #include "battle/recipes/homing.hpp"
+#include "foundation/state/game_config.hpp"
 
 namespace sw {
 
@@ -33,7 +34,7 @@ VanishParts BulletSupperSmallEnemy3::Parts() const {
 
 void BulletSupperSmallEnemy3::OnEnable() {
   timeHoming = kHomingSeconds;
-  BulletDamage = DamageEntry(kDamageIndex);
+  BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
   StartRoutine(LifeTime(kLifeSeconds));
   StartRoutine(Homing());
 }

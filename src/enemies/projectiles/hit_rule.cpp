@@ -2,6 +2,7 @@
 
 #include "battle/damage/health_manager.hpp"
 #include "battle/enemy/enemy_links.hpp"
+#include "foundation/state/tags.hpp"
 
 namespace sw {
 
@@ -9,11 +10,11 @@ HealthManager* HitTarget(TargetRule rule, const Collider& touched, Vec2 from) {
   const Object& o = touched.object();
   switch (rule) {
     case TargetRule::Standard:
-      if (o.CompareTag("Player")) return EnemyLinks::Player();
-      if (o.CompareTag("SupportShip")) return EnemyLinks::SupportShip();
+      if (o.CompareTag(Tags::player)) return EnemyLinks::Player();
+      if (o.CompareTag(Tags::SupportShip)) return EnemyLinks::SupportShip();
       return nullptr;
     case TargetRule::PlayerOnly:
-      return o.CompareTag("Player") ? EnemyLinks::Player() : nullptr;
+      return o.CompareTag(Tags::player) ? EnemyLinks::Player() : nullptr;
     case TargetRule::AnyContact:
       return EnemyLinks::Player();
     case TargetRule::NearestShip: {

@@ -69,8 +69,7 @@ TEST_F(EnemyMovementTest, AReusedEnemyNeverReturnsAnotherEnemysWarning) {
   ScreenArea();
   Object& marker = world.Create("Warning");
   marker.SetActive(false);
-  Template warningTemplate(marker);
-  EnemyLinks::Get().warningTemplate = [&] { return &warningTemplate; };
+  hub->ListWarningPrefabs.emplace_back(marker);
   proto->Require<Enemy>().ShowWarning = true;
   Orbit& orbit = Path(20);
 

@@ -18,13 +18,17 @@ class SmallEnemyPlay : public test::OffscreenRuntime {
     OffscreenRuntime::SetUp();
     auto& links = EnemyLinks::Get();
     links.player = [this] { return ship.get(); };
-    links.spawnExplosion = [](const std::string& name, Vec2 at) { Pool::Spawn(Template("Effects/" + name), at, 0); };
-    BattleLinks::Get().difficulty = [] { return 2; };
+    StaticVariable::Choose_difficultly = 2;
+    // The battle's data hub, for its explosions only.
+    Object& data = World::Get().Create("GeneralData");
+    data.SetActive(false);
+    GeneralData& hub = data.Add<GeneralData>();
+    for (const char* name : {"Explosion_Spark", "Explosion_Small", "Explosion_Medium", "Explosion_Big",
+                             "Explosion_Player", "Explosion_GunBoss"})
+      hub.ExplosionPrefabs.emplace_back(std::string("Effects/") + name);
+    GeneralData::instance = hub;
   }
-  void TearDown() override {
-    EnemyLinks::Get() = {};
-    BattleLinks::Get() = {};
-  }
+  void TearDown() override { EnemyLinks::Get() = {}; }
   int LiveShots() const {
     int n = 0;
     World::Get().ForEachObject([&](const Object& o) { n += o.activeInHierarchy() && o.CompareTag("bullet_enemy"); });
