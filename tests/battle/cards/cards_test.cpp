@@ -5,16 +5,21 @@
 #include "battle/cards/ship_card_item.hpp"
 #include "battle/pickups/pickups_links.hpp"
 #include "platform/engine.hpp"
+#include "wallet_fixture.hpp"
 
 namespace sw {
 namespace {
+
+class ShipCardItemTest : public test::WalletTest {};
+
+class CardShipManagerTest : public test::WalletTest {};
 
 using KZV::Ship::CardShipManager;
 using KZV::Ship::ShipCardItem;
 
 int Pref(const std::string& key) { return static_cast<int>(Engine::prefs().GetInt(key)); }
 
-TEST(CardShipManager, ATakeBeyondAShipsCardsComesOutOfTheGeneralPool) {
+TEST_F(CardShipManagerTest, ATakeBeyondAShipsCardsComesOutOfTheGeneralPool) {
   struct Case {
     int has, delta, ship, pool;
   };
@@ -31,7 +36,7 @@ TEST(CardShipManager, ATakeBeyondAShipsCardsComesOutOfTheGeneralPool) {
   EXPECT_EQ(Pref("general_card_tinyship"), -1);  // the pool is not held at 0
 }
 
-TEST(ShipCardItem, FallsAndTouchedCreditsItsShipOnceThenDecays) {
+TEST_F(ShipCardItemTest, FallsAndTouchedCreditsItsShipOnceThenDecays) {
   World& world = World::Get();
   Object& card = world.Create("ShipCard");
   card.SetTag("ShipCard");
@@ -44,7 +49,9 @@ TEST(ShipCardItem, FallsAndTouchedCreditsItsShipOnceThenDecays) {
   int before = CardShipManager::GetCardTinyShip(4);
   EXPECT_TRUE(PickupsLinks::Pickup("ShipCard", card));
   EXPECT_EQ(CardShipManager::GetCardTinyShip(4), before + 1);
-  EXPECT_FALSE(card.activeSelf());  // no decay clip here: straight back to the pool
+  Ref<Object> left = card;
+  World::Get().Frame();
+  EXPECT_FALSE(left);  // no decay clip here: straight out (a card from no pool is destroyed)
 }
 
 }  // namespace

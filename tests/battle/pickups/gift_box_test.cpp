@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.hpp"
+#include "support/error_guard.hpp"
 
 namespace sw {
 namespace {
@@ -40,16 +41,17 @@ TEST(GiftBox, HealthFollowsTheModeAndDifficulty) {
 }
 
 TEST(GiftBox, OnlyABoxOnScreenTakesDamageAndItBreaksOnce) {
+  test::ExpectEngineErrors(1);  // the picture's sorting layer: no art is baked for this test
   World& world = World::Get();
   Object& box = world.Create("GiftBox");
   Object& picture = world.Create("Picture", &box.transform());
   auto& sprite = picture.Add<Sprite>();
   Object& blast = world.Create("Explosion", &box.transform());
+  box.SetActive(false);
   auto& collider = box.Add<CircleCollider>();
   auto& gift = box.Add<GiftBox>();
   gift.m_renderers = sprite;
   gift.m_explosion = blast;
-  box.SetActive(false);
   box.SetActive(true);
   gift.health = 30;
   gift.DecreaHealth(10);

@@ -1,6 +1,7 @@
 // Coins, gems, the magnet and the fly-to-counter effect.
 #include <gtest/gtest.h>
 
+#include "../cards/wallet_fixture.hpp"
 #include "battle/pickups/gold_gem_effect.hpp"
 #include "battle/pickups/magnet.hpp"
 #include "battle/pickups/pickups_links.hpp"
@@ -10,6 +11,8 @@
 
 namespace sw {
 namespace {
+
+class GoldGemEffectTest : public test::WalletTest {};
 
 struct Flight {
   Object& effect;
@@ -38,7 +41,7 @@ void Frames(int n) {
   for (int i = 0; i < n; ++i) World::Get().Frame();
 }
 
-TEST(GoldGemEffect, EachArrivalCreditsASixthAndTheLastTheRest) {
+TEST_F(GoldGemEffectTest, EachArrivalCreditsASixthAndTheLastTheRest) {
   struct Case {
     int amount;
     int share, last;
@@ -57,7 +60,7 @@ TEST(GoldGemEffect, EachArrivalCreditsASixthAndTheLastTheRest) {
   }
 }
 
-TEST(GoldGemEffect, AFlightPaysOnceInAllWhetherItLandsOrIsCutShort) {
+TEST_F(GoldGemEffectTest, AFlightPaysOnceInAllWhetherItLandsOrIsCutShort) {
   int goldBefore = StaticFuntion::GetGold(), gemBefore = StaticFuntion::GetGem();
   Flight landed = MakeEffect({0, -2});
   landed.fly.totalGoldAdded = 100;

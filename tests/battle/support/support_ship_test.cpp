@@ -20,6 +20,7 @@ TEST(SupportShip, IsProtectedAtEntryAndAReusedShipStartsWhole) {
   Object& fill = world.Create("Fill", &back.transform());
   auto& support = ship.Add<SupportShip>();
   support.healthbar = bar.transform();
+  support.healthBar_tranform = fill.transform();  // cached at wake from the bar, which content sets first
   support.health = 200;
   ship.SetActive(false);
   ship.SetActive(true);
@@ -60,8 +61,10 @@ TEST(SupportShip, FiresTwoMuzzlesThenPausesAndDiesAtZero) {
   EXPECT_LE(shots, 8u);
 
   support.StopProtectShip();
+  Ref<Object> left = ship;
   support.DecreaHealth(support.health);
-  EXPECT_FALSE(ship.activeSelf());
+  world.Frame();
+  EXPECT_FALSE(left);
 }
 
 }  // namespace
