@@ -1,0 +1,334 @@
+// Orbits and their movers, scrolling layers, moves with an arrival action, lifetimes, pushes, the screen area
+// and the clean-up boundary.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/effects/battle_links.hpp"
+#include "foundation/scenery/auto_despawn.hpp"
+#include "foundation/scenery/background_loop.hpp"
+#include "foundation/scenery/boundary_collect.hpp"
+#include "foundation/scenery/inside_screen.hpp"
+#include "foundation/scenery/move_to_orbit.hpp"
+#include "foundation/scenery/orbit.hpp"
+#include "foundation/scenery/random_add_force.hpp"
+#include "foundation/scenery/set_background_quality.hpp"
+#include "foundation/scenery/simple_move.hpp"
+#include "foundation/scenery/spin.hpp"
+#include "platform/app/engine.hpp"
+#include "platform/content/templates.hpp"
+#include "platform/core/world.hpp"
+#include "platform/storage/pref_store.hpp"
+
+namespace sw {
+namespace {
+
+void Frames(int n) {
+  for (int i = 0; i < n; ++i) World::Get().Frame();
+}
+
+PathRecord Line(std::vector<Vec3> points, float duration) {
+  PathRecord p;
+  p.waypoints = std::move(points);
+  p.duration = duration;
+  p.kind = PathKind::Linear;
+  return p;
+}
+
+// An orbit object placed at `at` with `scale`, woken with the given paths.
+Orbit& MakeOrbit(Vec2 at, Vec2 scale, PathRecord main, std::vector<PathRecord> more = {}) {
+  Object& o = World::Get().Create("Orbit");
+  o.SetActive(false);
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalScale(scale);
+  auto& orbit = o.Add<Orbit>();
+  orbit.MainOrbit = std::move(main);
+  orbit.AdditonOrbit = std::move(more);
+  return orbit;
+}
+
+TEST(Orbit, PlacesItsPointsOnceByItsScaleAndPositionAndSetsTheMainSpeed) {
+  Orbit& orbit = MakeOrbit({1, 2}, {2, 1}, Line({{3, 4, 7}}, 1), {Line({{1, 1, 1}}, 3)});
+  orbit.fixedSpeed = 4;
+  orbit.randomSpeed = true;
+  orbit.minSpeed = 1, orbit.maxSpeed = 2;
+  orbit.object().SetActive(true);
+  EXPECT_EQ(orbit.MainOrbit.waypoints[0], (Vec3{7, 6, 0}));
+  EXPECT_EQ(orbit.AdditonOrbit[0].waypoints[0], (Vec3{3, 3, 0}));
+  EXPECT_TRUE(orbit.MainOrbit.speedBased);
+  EXPECT_FLOAT_EQ(orbit.MainOrbit.duration, 4);  // a fixed speed wins over a random one
+  EXPECT_FLOAT_EQ(orbit.AdditonOrbit[0].duration, 3);
+  EXPECT_EQ(&orbit.Recalculate(), &orbit);
+  EXPECT_EQ(orbit.MainOrbit.waypoints[0], (Vec3{7, 6, 0}));
+
+  Orbit& random = MakeOrbit({0, 0}, {1, 1}, Line({{1, 0, 0}}, 1));
+  random.randomSpeed = true;
+  random.minSpeed = 2, random.maxSpeed = 3;
+  random.object().SetActive(true);
+  EXPECT_TRUE(random.MainOrbit.speedBased);
+  EXPECT_GE(random.MainOrbit.duration, 2);
+  EXPECT_LE(random.MainOrbit.duration, 3);
+}
+
+TEST(Orbit, ReadsItsPathsFromContent) {
+  namespace fs = std::filesystem;
+  fs::path root = fs::path(::testing::TempDir()) / "orbit-templates";
+  fs::create_directories(root / "Paths");
+  std::ofstream(root / "Paths" / "swoop.xml") << R"(<object name="Swoop" position="1 0" scale="2 2">
+  <Orbit RotateToPath="true" fixedSpeed="3">
+    <MainOrbit kind="0" duration="2" loops="1"><waypoints><point>0 4 0</point><point>1 1 0</point></waypoints></MainOrbit>
+    <AdditonOrbit>
+      <path duration="1" orientation="1"><waypoints><point>2 -3 0</point></waypoints></path>
+    </AdditonOrbit>
+  </Orbit>
+</object>)";
+  Templates::LoadFolder(root.string());
+  Orbit& orbit = Template("Paths/Swoop").Instantiate().Require<Orbit>();
+  ASSERT_EQ(orbit.MainOrbit.waypoints.size(), 2u);
+  EXPECT_EQ(orbit.MainOrbit.waypoints[1], (Vec3{3, 2, 0}));
+  EXPECT_EQ(orbit.MainOrbit.kind, PathKind::Linear);
+  EXPECT_FLOAT_EQ(orbit.MainOrbit.duration, 3);
+  ASSERT_EQ(orbit.AdditonOrbit.size(), 1u);
+  EXPECT_EQ(orbit.AdditonOrbit[0].orientation, 1);
+  EXPECT_EQ(orbit.AdditonOrbit[0].waypoints[0], (Vec3{5, -6, 0}));
+}
+
+// A pooled cloud that follows `orbit` from the origin.
+Object& Cloud(Orbit& orbit) {
+  Object& t = World::Get().Create("Cloud");
+  t.SetActive(false);
+  t.Add<MoveToOrbit>();
+  Object& cloud = Pool::Spawn(Template(t), {0, 0}, 0);
+  cloud.Require<MoveToOrbit>()._Orbit = orbit;
+  return cloud;
+}
+
+TEST(MoveToOrbit, FollowsTheMainPathThenEachFurtherOneAndGoesBackToThePool) {
+  // Speed-based main path: the further paths run by speed too, whatever their own records say.
+  Orbit& orbit = MakeOrbit({0, 0}, {1, 1}, Line({{2, 0, 0}}, 4), {Line({{2, 2, 0}}, 4), Line({{0, 2, 0}}, 2)});
+  orbit.MainOrbit.speedBased = true;
+  orbit.object().SetActive(true);
+  Object& cloud = Cloud(orbit);
+  cloud.Require<MoveToOrbit>().StartMoving();
+  Frames(31);  // 2 units at 4 a second, then half a second along the first further path
+  EXPECT_NEAR(cloud.transform().position().x, 2, 1e-3f);
+  EXPECT_NEAR(cloud.transform().position().y, 2.f / 30 * 4 / 2, 0.08f);
+  Frames(60);
+  EXPECT_TRUE(cloud.activeInHierarchy());  // on the last path: 2 units at 2 a second
+  Frames(40);
+  EXPECT_FALSE(cloud.activeInHierarchy());
+  EXPECT_FALSE(Pool::IsSpawned(cloud));
+}
+
+TEST(MoveToOrbit, WithNoFurtherPathsItLeavesAtTheEndOfTheMainOne) {
+  Orbit& orbit = MakeOrbit({0, 0}, {1, 1}, Line({{0, -3, 0}}, 0.5f));
+  orbit.object().SetActive(true);
+  Object& cloud = Cloud(orbit);
+  cloud.Require<MoveToOrbit>().StartMoving();
+  Frames(29);
+  EXPECT_TRUE(cloud.activeInHierarchy());
+  Frames(3);
+  EXPECT_FALSE(cloud.activeInHierarchy());
+}
+
+TEST(BackGroundLoop, ScalesToTheAspectAndScrollsEachLayerForEver) {
+  Object& bg = World::Get().Create("Background");
+  bg.SetActive(false);
+  Object& layer = World::Get().Create("Stars", &bg.transform());
+  auto& loop = bg.Add<BackGroundLoop>();
+  loop.DefaultAspectRatio = 0.5f;
+  loop.DefaultScale = 2;
+  loop.targetAspect = 0.75f;  // set: the camera's aspect is ignored
+  BackGroundLoop::LayerMapData data;
+  data.layerTransform = layer.transform();
+  data.layerOrbit = Line({{0, -10, 0}}, 3);
+  loop.ListLayer.push_back(data);
+  bg.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(bg.transform().localScale(), (Vec2{3, 3}));
+  Frames(300);  // 5 s at 3 a second: 15 of the 15 units to (0, -10) × 1.5
+  EXPECT_NEAR(layer.transform().position().y, 0, 0.06f);
+  Frames(150);
+  EXPECT_NEAR(layer.transform().position().y, -7.5f, 0.06f);
+}
+
+class SimpleMoveTest : public ::testing::Test {
+ protected:
+  SimpleMove& Mover(SimpleMove::MoveDoneActionType action) {
+    Object& o = World::Get().Create("Mover");
+    o.SetActive(false);
+    auto& m = o.Add<SimpleMove>();
+    m.actionMoveDone = action;
+    m.speedMove = 2;
+    m.targetPos = {0, 1, 0};
+    return m;
+  }
+  void TearDown() override { BattleLinks::Get() = {}; }
+};
+
+TEST_F(SimpleMoveTest, ArrivesAtItsSpeedAndDoesItsOneThing) {
+  SimpleMove& call = Mover(SimpleMove::MoveDoneActionType::callback);
+  int arrived = 0;
+  call.SetMoveDone([&] { ++arrived; });
+  SimpleMove& hide = Mover(SimpleMove::MoveDoneActionType::disable);
+  SimpleMove& stop = Mover(SimpleMove::MoveDoneActionType::disable);
+  call.object().SetActive(true);
+  hide.object().SetActive(true);
+  stop.object().SetActive(true);
+  Frames(15);
+  stop.SetEnabled(false);  // disabled before arrival: no arrival action
+  Frames(20);
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(call.transform().position(), (Vec2{0, 1}));
+  EXPECT_FALSE(hide.object().activeSelf());
+  EXPECT_TRUE(stop.object().activeSelf());
+  EXPECT_LT(stop.transform().position().y, 0.6f);
+}
+
+TEST_F(SimpleMoveTest, AMiniLevelSetsTheSpeedByDifficulty) {
+  int difficulty = 1;
+  BattleLinks::Get().playMode = [] { return kPlayModeMiniLevel; };
+  BattleLinks::Get().difficulty = [&] { return difficulty; };
+  SimpleMove& hard = Mover(SimpleMove::MoveDoneActionType::none);
+  hard.object().SetActive(true);
+  Frames(30);
+  EXPECT_NEAR(hard.transform().position().y, 0.4f, 0.02f);  // 0.8 a second
+  difficulty = 5;                                           // outside the table: its own speed
+  SimpleMove& odd = Mover(SimpleMove::MoveDoneActionType::none);
+  odd.object().SetActive(true);
+  Frames(15);
+  EXPECT_NEAR(odd.transform().position().y, 0.5f, 0.02f);
+}
+
+TEST(AutoDespawn, LeavesItsParentAndReturnsAfterItsLifetime) {
+  Object& t = World::Get().Create("Puff");
+  t.SetActive(false);
+  t.Add<AutoDespawn>().lifeTime = 0.5f;
+  Object& holder = World::Get().Create("Holder");
+  holder.transform().SetPosition({3, 0});
+  Object& puff = Pool::Spawn(Template(t), {3, 1}, 0, &holder.transform());
+  EXPECT_EQ(puff.parent(), nullptr);
+  EXPECT_EQ(puff.transform().position(), (Vec2{3, 1}));
+  Frames(29);
+  EXPECT_TRUE(puff.activeInHierarchy());
+  Frames(2);
+  EXPECT_FALSE(puff.activeInHierarchy());
+}
+
+TEST(Spin, TurnsAStepAFrameTimesTheTimeScale) {
+  Object& o = World::Get().Create("Rock");
+  o.Add<AutoRotate>().deltaRotate = {0, 0, 2};
+  o.Add<RotateAngle>().delta_angle = 1;
+  Frames(10);
+  EXPECT_NEAR(o.transform().localRotation(), 30, 1e-3f);
+  Time::SetScale(0);
+  Frames(10);
+  Time::SetScale(0.5f);
+  Frames(10);
+  Time::SetScale(1);
+  EXPECT_NEAR(o.transform().localRotation(), 45, 1e-3f);
+}
+
+TEST(RandomAddForce, PushesWithTheDrawnStrengthAndASmallSidewaysPart) {
+  Object& o = World::Get().Create("Crate");
+  auto& push = o.Add<RandomAddForce>();
+  push.minForce = 1, push.maxForce = 3;
+  bool up = false, down = false;
+  for (int i = 0; i < 200; ++i) {
+    Vec2 f = push.DrawForce();
+    EXPECT_LE(std::fabs(f.x), 1.f);
+    EXPECT_GE(f.Length(), 1 - 1e-4f);
+    EXPECT_LE(f.Length(), 3 + 1e-4f);
+    (f.y > 0 ? up : down) = true;
+  }
+  EXPECT_TRUE(up && down);
+}
+
+TEST(InsideScreen, IsAsWideAsTheScreenButNeverNarrowerThanNineBySixteen) {
+  const struct {
+    float aspect;
+    int mode;
+    Vec2 want;
+  } cases[] = {{0.75f, 0, {7.5f, 10}},
+               {0.4f, 0, {5.625f, 10}},
+               {0.4f, kPlayModeArena, {7.5f, 10}},
+               {0.6f, kPlayModeChallenge, {7.5f, 10}},
+               {0.4f, kPlayModeMiniLevel, {5.625f, 10}}};
+  for (auto c : cases) EXPECT_EQ(InsideScreen::AreaSize(5, c.aspect, c.mode), c.want) << c.aspect << " " << c.mode;
+}
+
+class BoundaryTest : public ::testing::Test {
+ protected:
+  // A pooled group with a child collider, sent into the boundary.
+  Object& Group(const std::string& childTag) {
+    Object& t = World::Get().Create("Group");
+    t.SetActive(false);
+    Object& child = World::Get().Create("Child", &t.transform());
+    child.SetTag(childTag);
+    child.Add<CircleCollider>();
+    return Pool::Spawn(Template(t), {0, 0}, 0);
+  }
+  void Leave(Object& o) { HookCaller::TriggerEnter(boundary, o.Require<CircleCollider>()); }
+  void TearDown() override { BattleLinks::Get() = {}; }
+
+  Object& boundary = []() -> Object& {
+    Object& b = World::Get().Create("Boundary");
+    b.Add<BoundaryCollect>();
+    return b;
+  }();
+};
+
+TEST_F(BoundaryTest, ALooseObjectLeavesAndAChildTakesItsGroupExceptCoinsAndStars) {
+  Object& loose = World::Get().Create("Shot");
+  loose.Add<CircleCollider>();
+  Object& shot = Pool::Spawn(Template(loose), {0, 0}, 0);
+  int lockWeapons = 0;
+  BattleLinks::Get().lockWeaponLeft = [&](Object&) { ++lockWeapons; };
+  Leave(shot);
+  EXPECT_FALSE(shot.activeInHierarchy());
+  EXPECT_EQ(lockWeapons, 1);
+
+  Object& plain = Group("enemy");
+  Leave(plain.transform().child(0).object());
+  EXPECT_FALSE(plain.activeInHierarchy());
+
+  Object& coins = Group("coin");
+  Ref<Object> coin = coins.transform().child(0).object();
+  Leave(*coin);
+  Frames(1);  // not a member of the pool itself, so it goes at the frame's end
+  EXPECT_TRUE(coins.activeInHierarchy());
+  EXPECT_FALSE(coin && coin->activeInHierarchy());
+
+  Object& stars = Group("Star");
+  Leave(stars.transform().child(0).object());
+  EXPECT_TRUE(stars.activeInHierarchy());
+  EXPECT_TRUE(stars.transform().child(0).object().activeInHierarchy());
+
+  BattleLinks::Get().isPushedProjectile = [](Object&) { return true; };
+  Object& pushed = Group("bullet_enemy");
+  Leave(pushed.transform().child(0).object());
+  EXPECT_TRUE(pushed.activeInHierarchy());
+}
+
+TEST(SetBackgroundQuality, ShowsTheChildOfTheStoredQuality) {
+  PrefStore prefs;
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "quality";
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(prefs.Open(dir.string()).ok);
+  Engine::Install({.prefs = &prefs});
+  prefs.SetInt("QualityGraphic", 2);
+  Object& bg = World::Get().Create("Background");
+  bg.SetActive(false);
+  for (const char* name : {"Low", "Medium", "High"}) World::Get().Create(name, &bg.transform()).SetActive(false);
+  bg.Add<SetBackgroundQuality>();
+  bg.SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(bg.transform().child(0).object().activeSelf());
+  EXPECT_TRUE(bg.transform().child(1).object().activeSelf());
+  EXPECT_FALSE(bg.transform().child(2).object().activeSelf());
+}
+
+}  // namespace
+}  // namespace sw
