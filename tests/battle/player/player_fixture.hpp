@@ -1,0 +1,101 @@
+// A battle without a scene file: the preference store, touch input, a camera, the player's links reset, and
+// bullets that write down where and how they left the gun.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "battle/player/player_links.hpp"
+#include "platform/app/engine.hpp"
+#include "platform/content/fields.hpp"
+#include "platform/content/registry.hpp"
+#include "platform/content/templates.hpp"
+#include "platform/core/component.hpp"
+#include "platform/core/time.hpp"
+#include "platform/core/world.hpp"
+#include "platform/input/input.hpp"
+#include "platform/physics/body.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/render/scene/scene_camera.hpp"
+#include "platform/storage/pref_store.hpp"
+#include "platform/ui/event_system.hpp"
+
+namespace sw::test {
+
+inline std::vector<std::string>& Shots() {
+  static std::vector<std::string> shots;
+  return shots;
+}
+
+// On a bullet: each time it leaves the pool it notes "template@x:angle", x being where it spawned.
+class ShotNote : public Component {
+ public:
+  void Describe(Fields& f) override { f("label", label); }
+  std::string label;
+
+ protected:
+  void OnEnable() override {
+    Shots().push_back(label + "@" + std::to_string(static_cast<int>(std::lround(transform().position().x))) + ":" +
+                      std::to_string(static_cast<int>(std::lround(
+                          transform().rotation() > 180 ? transform().rotation() - 360 : transform().rotation()))));
+  }
+};
+
+inline const bool kShotNoteRegistered = RegisterComponent<ShotNote>("ShotNote");
+
+class PlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Services s = Engine::installed();
+    s.prefs = &prefs;
+    Engine::Install(s);
+    Input::Install();
+    EventSystem::Install();
+    Camera view;
+    EventSystem::SetView(view);
+    World::Get().Create("Camera").Add<SceneCamera>();
+    ResetLinks();
+    Time::SetScale(1);
+    Shots().clear();
+  }
+  void TearDown() override { ResetLinks(); }
+
+  static void ResetLinks() {
+    PlayerLinks::playMode = player_mode::kCampaignNormal;
+    PlayerLinks::delayReady = 0;
+    PlayerLinks::TestMainShip = PlayerLinks::TestTinyShip = -1;
+    PlayerLinks::bUsedMagnet = PlayerLinks::bUsedBooster = PlayerLinks::bUsedShield = PlayerLinks::bUsedBomd = false;
+    PlayerLinks::bUsedDoubleHealth = PlayerLinks::bUsedDoubleCoin = PlayerLinks::IsHelpOtherPlayer = false;
+    PlayerLinks::isPause = false;
+    PlayerLinks::TouchControlType = 0;
+    PlayerLinks::ScreenRangeX = 2.8125f, PlayerLinks::ScreenRangeY = 5;
+    PlayerLinks::mainShipStats = PlayerLinks::tinyShipStats = nullptr;
+    PlayerLinks::shouldAssistPlayer = nullptr;
+    PlayerLinks::dealDamage = nullptr;
+    PlayerLinks::onPlayerDead = nullptr;
+  }
+
+  // An inactive bullet that notes its shots, to be copied by the pool.
+  static Template Bullet(const std::string& label) {
+    Object& o = World::Get().Create(label);
+    o.SetActive(false);
+    o.Add<ShotNote>().label = label;
+    return Template(o);
+  }
+
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) World::Get().Frame();
+  }
+  static std::string Joined(const std::vector<std::string>& v) {
+    std::string out;
+    for (auto& s : v) out += (out.empty() ? "" : " ") + s;
+    return out;
+  }
+
+  PrefStore prefs;
+};
+
+}  // namespace sw::test
