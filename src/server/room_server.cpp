@@ -210,6 +210,16 @@ struct RoomServer::State {
     LeaveRoom(c, false);
     auto it = rooms.find(Text(params, key::kRoomName));
     if (it == rooms.end()) return Respond(c, op::kJoinRoom, rc::kGameDoesNotExist, "Game does not exist");
+    // A player coming back on a new connection takes the place its old one still holds.
+    const std::string name = it->first;
+    for (Client* p : it->second->players) {
+      if (p != &c && p->userId == c.userId) {
+        LeaveRoom(*p, false);
+        break;
+      }
+    }
+    it = rooms.find(name);
+    if (it == rooms.end()) return Respond(c, op::kJoinRoom, rc::kGameDoesNotExist, "Game does not exist");
     std::string why;
     if (int16_t refusal = Refusal(c, *it->second, why)) return Respond(c, op::kJoinRoom, refusal, why);
     Enter(c, *it->second, params, op::kJoinRoom);
