@@ -205,6 +205,7 @@ int64_t IntField(const Json& body, const char* name, int64_t fallback = 0) {
 
 }  // namespace
 
+// The HTTP server, the database and the answers to every call.
 struct PlayerService::Impl {
   PlayerServiceSettings settings;
   httplib::Server http;

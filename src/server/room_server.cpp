@@ -43,6 +43,7 @@ struct CachedEvent {
   Payload data;
 };
 
+// One room: its properties, its players in joining order, and the events kept for later joiners.
 struct Room {
   std::string name;
   PayloadTable properties;
@@ -58,6 +59,7 @@ struct Room {
   size_t cacheBytes = 0;
 };
 
+// One connection and who it is.
 struct Client {
   ENetPeer* peer = nullptr;  // owned by the host
   bool authenticated = false;
@@ -75,6 +77,7 @@ std::string Text(const PayloadTable& t, uint8_t key) {
 
 }  // namespace
 
+// Everything the service thread owns: the host, the connections and the rooms.
 struct RoomServer::State {
   ENetHost* host = nullptr;
   std::map<ENetPeer*, std::unique_ptr<Client>> clients;
