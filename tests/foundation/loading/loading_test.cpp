@@ -23,6 +23,7 @@
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
+#include "platform/render/scene/sorting_layers.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
 #include "platform/storage/pref_store.hpp"
@@ -83,6 +84,7 @@ class LoadingTest : public ::testing::Test {
     Link();
   }
   void TearDown() override {
+    World::Get().Shutdown();  // ends the routines still waiting
     Engine::Install({});
     fs::remove_all(root);
   }
@@ -98,6 +100,8 @@ class LoadingTest : public ::testing::Test {
     for (int i = 0; i < 8; ++i) manifest += ", \"tip" + std::to_string(i) + "\": {\"size\": [1080, 1920]}";
     Write("manifest.json", manifest + "}");
     SpriteCatalog::Main().Load((root / "manifest.json").string());
+    Write("sorting_layers.xml", R"(<sortingLayers><layer name="Background"/><layer name="Default"/></sortingLayers>)");
+    SortingLayers::Load((root / "sorting_layers.xml").string());
     sprites = {SpriteName("pic"), SpriteName("tip0"), SpriteName("tip1")};
 
     Write("scenes/Home.xml", R"(<scene name="Home"><object name="HomeRoot"/></scene>)");
@@ -570,6 +574,7 @@ TEST(LoadingBindings, SwitchThroughTheLoadingSceneReachesTheTarget) {
   for (int i = 0; i < 2; ++i) World::Get().Frame();
   EXPECT_EQ(Scenes::activeName(), "level1");
   EXPECT_EQ(ErrorCount(), 0);
+  World::Get().Shutdown();
   Engine::Install({});
   fs::remove_all(root);
 }
