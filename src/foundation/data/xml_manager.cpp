@@ -5,6 +5,7 @@
 #include "foundation/data/cached_document.hpp"
 #include "foundation/data/saved_document.hpp"
 #include "foundation/data/text_resources.hpp"
+#include "foundation/state/game_config.hpp"
 
 namespace sw::DataXMl {
 namespace {
@@ -89,6 +90,9 @@ int XMLManager::getLastLevelDone() {
 WaveLevel XMLManager::LoadDataLevelInGame(std::string_view text, std::string_view name) {
   WaveLevel level;
   ReadXml(text, level, name);
+  // The document's health factors become the battle's.
+  GameConfig::IncreaseHealthHard = level.increaseHealthHardMode;
+  GameConfig::IncreaseHealthCrazy = level.increaseHealthCrazyMode;
   return level;
 }
 

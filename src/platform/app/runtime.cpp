@@ -34,6 +34,8 @@
 #include "platform/render/scene/sprite_catalog.hpp"
 #include "platform/render/sprite_atlas.hpp"
 #include "platform/render/window.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/services/remote_config.hpp"
 #include "platform/storage/pref_store.hpp"
 #include "platform/ui/event_system.hpp"
 
@@ -99,6 +101,8 @@ bool Runtime::Start() {
   }
   if (opened.startedFresh) notice_ = opened.message;
 
+  RemoteConfig::Shared().UseDataFolder(options_.dataDir);
+  Analytics::Shared().UseDataFolder(options_.dataDir);
   s.device.ChooseLanguage(options_.language);
   Random::Seed(options_.seed ? options_.seed
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

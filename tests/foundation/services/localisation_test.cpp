@@ -138,6 +138,11 @@ TEST_F(ServicesTest, TheContentCheckNamesEveryTextKeyMissingInEitherLanguage) {
                 "text/vi: the text key \"plugin_no\" is missing",
                 "data/Localize/LocalizedBossMode/localizedBossMode_en.json: the text key \"pvp_title_rank\" is "
                 "missing"}));
+  // A key given twice in a table is an error of that table.
+  fs::path vij = copy / "data/Localize/LocalizedBossMode/localizedBossMode_vi.json";
+  std::ofstream(vij)
+      << R"({"items": [{"key": "pvp_title_win", "value": "Thắng"}, {"key": "pvp_title_win", "value": "X"}]})";
+  EXPECT_THROW(LocalizeUtils::ReadTexts(LocalizeUtils::kVietnameseTexts), ContentError);
   unsetenv("STARWAKE_ASSETS");
   fs::remove_all(copy);
 }
