@@ -75,6 +75,7 @@ class PhotonClient : public Anchored, private RoomListener {
   bool InRoom() const { return room_.InRoom(); }
   void Connect();
   void Reconnect();
+  void ReconnectAndRejoin() { room_.ReconnectAndRejoin(); }
 
   // Rooms, matchmaking and invitations.
   void QuickBattle();
