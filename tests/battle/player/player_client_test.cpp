@@ -94,7 +94,7 @@ TEST_F(PlayerClientTest, DeathOffersTheReviveOnceAndReviveRestores) {
 }
 
 TEST_F(PlayerClientTest, OnboardingHitsCostTwoAndNeverGoBelowTen) {
-  PlayerLinks::playMode = player_mode::kOnboarding;
+  StaticVariable::SetPlaymode(PlayMode::ONBOARDING);
   PlayerClient& p = Player();
   p.currentHealth = 12;
   p.DecreaHealth(500);
@@ -138,17 +138,17 @@ TEST_F(PlayerClientTest, ABoosterRiseDuringSuperReachesTheWeaponOnlyLater) {
 
 TEST_F(PlayerClientTest, SupportChargesComeFromTheStockAndTheCampaignBonus) {
   struct Case {
-    int mode;
+    PlayMode mode;
     bool chosen;
     int stock, charges, stockAfterOne, stockAfterTwo;
   } cases[] = {
-      {player_mode::kCampaignNormal, true, 5, 4, 5, 4},
-      {player_mode::kCampaignNormal, false, 5, 1, 5, 5},
-      {player_mode::kArena, true, 5, 1, 5, 5},
+      {PlayMode::CAMPAIGN_NORMAL, true, 5, 4, 5, 4},
+      {PlayMode::CAMPAIGN_NORMAL, false, 5, 1, 5, 5},
+      {PlayMode::ARENA, true, 5, 1, 5, 5},
   };
   for (const Case& c : cases) {
-    PlayerLinks::playMode = c.mode;
-    PlayerLinks::bUsedShield = c.chosen;
+    StaticVariable::SetPlaymode(c.mode);
+    StaticVariable::bUsedShield = c.chosen;
     prefs.SetInt("shield", c.stock);
     PlayerClient& p = Player();
     EXPECT_EQ(p.totalShield, c.charges);

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "battle/player/player_links.hpp"
+#include "foundation/data/general_data.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
@@ -68,16 +70,17 @@ class PlayerTest : public ::testing::Test {
   void TearDown() override { ResetLinks(); }
 
   static void ResetLinks() {
-    PlayerLinks::playMode = player_mode::kCampaignNormal;
-    PlayerLinks::delayReady = 0;
-    PlayerLinks::TestMainShip = PlayerLinks::TestTinyShip = -1;
-    PlayerLinks::bUsedMagnet = PlayerLinks::bUsedBooster = PlayerLinks::bUsedShield = PlayerLinks::bUsedBomd = false;
-    PlayerLinks::bUsedDoubleHealth = PlayerLinks::bUsedDoubleCoin = PlayerLinks::IsHelpOtherPlayer = false;
-    PlayerLinks::isPause = false;
-    PlayerLinks::TouchControlType = 0;
-    PlayerLinks::ScreenRangeX = 2.8125f, PlayerLinks::ScreenRangeY = 5;
-    PlayerLinks::mainShipStats = PlayerLinks::tinyShipStats = nullptr;
-    PlayerLinks::shouldAssistPlayer = nullptr;
+    StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+    StaticVariable::delayReady = 0;
+    StaticVariable::TestMainShip = StaticVariable::TestTinyShip = -1;
+    StaticVariable::bUsedMagnet = StaticVariable::bUsedBooster = StaticVariable::bUsedShield = false;
+    StaticVariable::bUsedBomd = StaticVariable::bUsedDoubleHealth = StaticVariable::bUsedDoubleCoin = false;
+    StaticVariable::IsHelpOtherPlayer = StaticVariable::isPause = false;
+    StaticVariable::TouchControlType = 0;
+    GeneralData::ScreenRangeX = 2.8125f, GeneralData::ScreenRangeY = 5;
+    GeneralData::BaseHealthEnemy = 0;
+    PlayerLinks::UseDocuments();
+    PlayerLinks::shouldAssistPlayer = [](int) { return false; };
     PlayerLinks::dealDamage = nullptr;
     PlayerLinks::onPlayerDead = nullptr;
   }
