@@ -4,50 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "player_fixture.hpp"
-#include "ships/main/weapon_main_ship1.hpp"
-#include "ships/tiny/tiny_ship1.hpp"
 
 namespace sw {
 namespace {
 
-using KZV::Ship::MainShip::WeaponMainShip1;
-using KZV::Ship::TinyShip::TinyShip1;
-
-const ShipStats& Document() {
-  static ShipStats doc = [] {
-    ShipStats d;
-    for (int u = 0; u <= 100; ++u) d.damage.push_back(100 + 10 * u);
-    d.healthRank = {100, 150, 200, 300};
-    return d;
-  }();
-  return doc;
-}
-
-class PlayerClientTest : public test::PlayerTest {
- protected:
-  // The player with two main ships and two escorts, ship 0 and escort 0 selected.
-  PlayerClient& Player() {
-    PlayerLinks::mainShipStats = [](int) { return &Document(); };
-    PlayerLinks::tinyShipStats = [](int) { return &Document(); };
-    Object& root = World::Get().Create("Player");
-    root.SetActive(false);
-    Object& mains = World::Get().Create("Mains", &root.transform());
-    Object& tinies = World::Get().Create("Tinies", &root.transform());
-    for (int i = 0; i < 2; ++i) {
-      Object& m = World::Get().Create("Main" + std::to_string(i), &mains.transform());
-      m.SetActive(false);
-      m.Add<WeaponMainShip1>().index = i;
-      Object& t = World::Get().Create("Tiny" + std::to_string(i), &tinies.transform());
-      t.SetActive(false);
-      t.Add<TinyShip1>().index = i;
-    }
-    auto& p = root.Add<PlayerClient>();
-    p.ContentMainShip = Ref<Transform>(mains.transform());
-    p.ContentTinyShip = Ref<Transform>(tinies.transform());
-    root.SetActive(true);
-    return p;
-  }
-};
+class PlayerClientTest : public test::PlayerRigTest {};
 
 TEST_F(PlayerClientTest, WakeActivatesTheSelectedPairWithFullHealth) {
   prefs.SetInt("SelectedMainShip", 1);

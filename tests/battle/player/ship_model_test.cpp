@@ -128,5 +128,18 @@ TEST_F(ShipModelTest, TinyShipDamageByRankAndMode) {
   }
 }
 
+TEST_F(ShipModelTest, TheGameDocumentsRateEveryShip) {
+  PlayerLinks::UseDocuments();
+  for (int i = 0; i < BaseMainShip::kShipCount; ++i) {
+    const ShipStats* d = PlayerLinks::mainShipStats(i);
+    ASSERT_NE(d, nullptr);
+    EXPECT_GT(d->damage.size(), 40u) << i;
+    EXPECT_EQ(d->healthRank.size(), 4u) << i;
+    EXPECT_GT(Main(i, 81).baseDamageStatic, Main(i, 80).baseDamageStatic) << i;
+  }
+  for (int i = 0; i < BaseTinyShip::kShipCount; ++i) EXPECT_GT(PlayerLinks::tinyShipStats(i)->damage.size(), 40u) << i;
+  EXPECT_EQ(PlayerLinks::mainShipStats(10), nullptr);
+}
+
 }  // namespace
 }  // namespace sw
