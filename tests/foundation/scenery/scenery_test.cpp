@@ -198,7 +198,7 @@ TEST_F(SimpleMoveTest, AMiniLevelSetsTheSpeedByDifficulty) {
   hard.object().SetActive(true);
   Frames(30);
   EXPECT_NEAR(hard.transform().position().y, 0.4f, 0.02f);  // 0.8 a second
-  StaticVariable::Choose_difficultly = 5;  // outside the table: its own speed
+  StaticVariable::Choose_difficultly = 5;                   // outside the table: its own speed
   SimpleMove& odd = Mover(SimpleMove::MoveDoneActionType::none);
   odd.object().SetActive(true);
   Frames(15);
