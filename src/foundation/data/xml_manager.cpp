@@ -5,11 +5,11 @@
 #include "foundation/data/cached_document.hpp"
 #include "foundation/data/saved_document.hpp"
 #include "foundation/data/text_resources.hpp"
+#include "foundation/services/config/remote_config_wrapper.hpp"
+#include "foundation/state/foundation_links.hpp"
 
 namespace sw::DataXMl {
 namespace {
-
-constexpr bool kDefaultUseLevelTableV2 = true;
 
 void TakeStar(DataLevel::StarData& to, const DataLevel::StarData& from) { to.complete = from.complete; }
 
@@ -26,6 +26,10 @@ void WalkOpenLevels(const DataLevel::RootData& table) {
   for (int i = std::max(mark, 0); i < count && table.levels[i].unlock != 0; ++i) mark = i;
 }
 
+// The wallet's scene switch asks the level table for the last level done.
+[[maybe_unused]] const bool kLinked = (
+    FoundationLinks::lastLevelDone = [] { return XMLManager::GetInstance().getLastLevelDone(); }, true);
+
 }  // namespace
 
 XMLManager::XMLManager() { Initiation(); }
@@ -39,8 +43,7 @@ XMLManager& XMLManager::GetInstance() {
 }
 
 std::string XMLManager::LevelDataName() {
-  bool v2 = isUseDataLevelV2 ? isUseDataLevelV2() : kDefaultUseLevelTableV2;
-  return v2 ? kLevelTableV2 : kLevelTable;
+  return RemoteConfigWrapper::isUseDataLevelV2() ? kLevelTableV2 : kLevelTable;
 }
 
 std::string XMLManager::GetLevelData() { return TextResources::Load(LevelDataName()); }

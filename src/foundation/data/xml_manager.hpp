@@ -19,13 +19,10 @@ class XMLManager {
   static constexpr const char* kLevelPrefKey = "leveldata";
   static constexpr const char* kLevelRoot = "AllLevel";
 
-  // Whether the second level table is in use; the remote configuration answers it. Until one is connected the
-  // built-in default holds: on.
-  static inline bool (*isUseDataLevelV2)() = nullptr;
-
   static XMLManager& GetInstance();
 
-  // The name of the level-table resource in use, and its text.
+  // The name of the level-table resource in use (the second one while the remote configuration says so), and
+  // its text.
   static std::string LevelDataName();
   static std::string GetLevelData();
 

@@ -1,6 +1,7 @@
 // The level table with the player's saved progress: what the save may change, damaged saves, the last level done.
 #include "data_fixture.hpp"
 #include "foundation/data/xml_manager.hpp"
+#include "foundation/state/foundation_links.hpp"
 #include "platform/content/documents.hpp"
 
 namespace sw::test {
@@ -124,6 +125,7 @@ TEST_F(LevelTableTest, LastLevelDoneIsTheEndOfTheOpenRunFromLevelOne) {
   auto& table = XMLManager::GetInstance().LoadDataLevelMap(Table(6, 2), "none");
   table.levels[4].unlock = 1;
   EXPECT_EQ(XMLManager::GetInstance().getLastLevelDone(), 1);
+  EXPECT_EQ(FoundationLinks::lastLevelDone(), 1);  // what the wallet's scene switch asks
 }
 
 TEST_F(LevelTableTest, SavingStoresTheTableAndMovesTheMarkForward) {
