@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/enemy/enemy_links.hpp"
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
 #include "foundation/state/static_variable.hpp"
@@ -41,6 +42,7 @@ void NormalTime() {
 }  // namespace
 
 void PlayerClient::Describe(Fields& f) {
+  HealthManager::Describe(f);
   f("isOtherPlayer", isOtherPlayer)("ContentMainShip", ContentMainShip)("ContentTinyShip", ContentTinyShip)(
       "ShieldObj", ShieldObj, kOptional)("MagnetObj", MagnetObj, kOptional)(
       "ShieldTraining", ShieldTraining, kOptional)("superBomb", superBomb, kOptional)(
@@ -67,6 +69,8 @@ BaseShipWeapon* PlayerClient::ActiveWeapon() const { return Weapon(CurrentMainSh
 
 void PlayerClient::OnWake() {
   (isOtherPlayer ? instanceOtherPlayer : instance) = Ref<PlayerClient>(*this);
+  // Enemy fire reaches the local player through the enemies' links.
+  if (!isOtherPlayer) EnemyLinks::Get().player = [] { return static_cast<HealthManager*>(instance.get()); };
   listMainShip.clear();
   listTinyShip.clear();
   for (Transform* t : ContentMainShip->children()) listMainShip.emplace_back(t->object());
