@@ -6,6 +6,8 @@
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "multiplayer/kzv_player.hpp"
+#include "multiplayer/photon_client.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
@@ -34,6 +36,15 @@ constexpr int kHealBonus = 20;  // the remote default of "extra_health_bonus"
 constexpr int kHelpHealMin = 40, kHelpHealMax = 70, kHelpShipDraw = 50;
 constexpr int kOnboardingHit = 2, kOnboardingMin = 10, kOnboardingMax = 100;
 constexpr float kNormalStep = 0.02f;
+
+// A duel or arena battle still open: the live figures go to the other player.
+bool Publishing() { return PlayerLinks::PvpOrArena() && KZVPlayer::PlayerData().Battle.state == Battle::BATTLE_OPEN; }
+
+void PublishHealth(float fraction) {
+  if (!Publishing()) return;
+  KZVPlayer::PlayerData().PvPInfo.health = RoundToInt(fraction * 100);
+  PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+}
 
 void NormalTime() {
   Time::SetScale(1);
@@ -90,14 +101,23 @@ void PlayerClient::CheckSupportItem() {
   if (MagnetObj) MagnetObj->SetActive(StaticVariable::bUsedMagnet);
   currentBooster = StaticVariable::bUsedBooster ? kBoosterItemLevel : 0;
   ShowBooster();
+  if (StaticVariable::bUsedBooster && StaticVariable::playmode() == PlayMode::ARENA) {
+    KZVPlayer::PlayerData().PvPInfo.booster = kBoosterItemLevel;
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
   CheckShieldBomb();
 }
 
 void PlayerClient::ActiveShip() {
   int main = StaticVariable::TestMainShip, tiny = StaticVariable::TestTinyShip;
   bool trial = main != -1;
-  if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
-  if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
+  if (StaticVariable::playmode() == PlayMode::ARENA) {
+    main = KZVPlayer::PlayerData().MainShip, tiny = KZVPlayer::PlayerData().TinyShip;
+    trial = false;
+  } else {
+    if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
+    if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
+  }
   BaseShipWeapon* weapon = Weapon(main);
   BaseTinyShip* escort = TinyShip(tiny);
   if (!weapon || !escort) {
@@ -133,6 +153,7 @@ void PlayerClient::DecreaHealth(int damage) {
     currentHealth -= damage;
   if (currentHealth > 0 || is_died) {
     percentHealth = StartHealth > 0 ? Clamp01(static_cast<float>(currentHealth) / StartHealth) : 0;
+    PublishHealth(percentHealth);
     ScaleBar(percentHealth);
     return;
   }
@@ -144,6 +165,13 @@ void PlayerClient::OnPlayerDead() {
   if (!PlayerLinks::PvpOrArena() && PlayerLinks::onPlayerDead) PlayerLinks::onPlayerDead();
   ScaleBar(0);
   PlayerLinks::Explosion("Explosion_Player", transform().position());
+  if (Publishing()) {
+    KZVPlayer& me = KZVPlayer::PlayerData();
+    me.isDied = 1, me.isWin = 0;
+    me.PvPInfo.health = 0, me.PvPInfo.life = 0;
+    PhotonClient::PhotonClientApi().SendBattleFinished();
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
 }
 
 void PlayerClient::AddHealth(int amount) {
@@ -154,6 +182,7 @@ void PlayerClient::AddHealth(int amount) {
   currentHealth = Clamp(currentHealth + amount, 0, static_cast<int>(StartHealth));
   percentHealth = StartHealth > 0 ? Clamp01(static_cast<float>(currentHealth) / StartHealth) : 0;
   ScaleBar(percentHealth);
+  PublishHealth(percentHealth);
 }
 
 void PlayerClient::ReviveHealth(int percent) {
@@ -173,6 +202,10 @@ void PlayerClient::UpBoosterWeapon() {
   if (currentBooster >= kMaxBooster) return;
   ++currentBooster;
   ShowBooster();
+  if (Publishing()) {
+    KZVPlayer::PlayerData().PvPInfo.booster = currentBooster;
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
   BaseShipWeapon* w = ActiveWeapon();
   if (!w || w->isSuper) return;
   w->UpgradeWeapon(currentBooster);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "multiplayer/kzv_player.hpp"
 #include "player_fixture.hpp"
 
 namespace sw {
@@ -19,6 +20,18 @@ TEST_F(PlayerClientTest, WakeActivatesTheSelectedPairWithFullHealth) {
   EXPECT_EQ(p.CurrentMainShip, 1);
   EXPECT_EQ(p.currentHealth, 100);
   EXPECT_EQ(p.StartHealth, 100);
+}
+
+TEST_F(PlayerClientTest, AnArenaFliesTheDrawnPair) {
+  StaticVariable::SetPlaymode(PlayMode::ARENA);
+  KZVPlayer::PlayerData().Battle.state = Battle::BATTLE_FINISHED;  // nothing to tell a peer
+  KZVPlayer::PlayerData().MainShip = 1;
+  KZVPlayer::PlayerData().TinyShip = 1;
+  prefs.SetInt("SelectedMainShip", 0);
+  PlayerClient& p = Player();
+  EXPECT_EQ(p.CurrentMainShip, 1);
+  EXPECT_TRUE(p.listTinyShip[1]->activeSelf());
+  EXPECT_FALSE(p.listTinyShip[0]->activeSelf());
 }
 
 TEST_F(PlayerClientTest, DamageIsIgnoredUnderAShieldAtZeroAndWhileTimeStandsStill) {
