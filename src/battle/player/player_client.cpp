@@ -1,8 +1,11 @@
 #include "battle/player/player_client.hpp"
 
+#include <cmath>
 #include <string>
 
 #include "battle/enemy/enemy_links.hpp"
+#include "battle/flow/end_game_manager.hpp"
+#include "battle/level/level_manager.hpp"
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
 #include "foundation/state/static_variable.hpp"
@@ -147,6 +150,7 @@ void PlayerClient::ScaleBar(float fraction) {
 void PlayerClient::DecreaHealth(int damage) {
   if (damage == 0 || UsingShield || Time::scale() <= 0) return;
   if (HitEffectAnimator && !HitEffectAnimator->activeSelf()) HitEffectAnimator->SetActive(true);
+  if (LevelManager::instance) LevelManager::instance->UnDamaged = false;
   if (StaticVariable::playmode() == PlayMode::ONBOARDING)
     currentHealth = Clamp(currentHealth - kOnboardingHit, kOnboardingMin, kOnboardingMax);
   else
@@ -168,6 +172,17 @@ void PlayerClient::OnPlayerDead() {
   if (Publishing()) {
     KZVPlayer& me = KZVPlayer::PlayerData();
     me.isDied = 1, me.isWin = 0;
+    if (EndGameManager::instance) {
+      me.PvPInfo.gold = EndGameManager::instance->totalCoinCollected;
+      me.PvPInfo.score = EndGameManager::instance->totalScore;
+    }
+    // Over no enemies at all the share destroyed is 0.
+    LevelManager* level = LevelManager::instance.get();
+    me.PvPInfo.destroyEnemyPercent =
+        level && level->totalEnemyInGame > 0
+            ? static_cast<int>(std::floor(static_cast<float>(level->cntEnemyKilled) * 100.f /
+                                          static_cast<float>(level->totalEnemyInGame)))
+            : 0;
     me.PvPInfo.health = 0, me.PvPInfo.life = 0;
     PhotonClient::PhotonClientApi().SendBattleFinished();
     PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();

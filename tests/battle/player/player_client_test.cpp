@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/level/level_manager.hpp"
 #include "multiplayer/kzv_player.hpp"
 #include "player_fixture.hpp"
 
@@ -35,6 +36,8 @@ TEST_F(PlayerClientTest, AnArenaFliesTheDrawnPair) {
 }
 
 TEST_F(PlayerClientTest, DamageIsIgnoredUnderAShieldAtZeroAndWhileTimeStandsStill) {
+  LevelManager level;
+  LevelManager::instance = Ref<LevelManager>(level);
   PlayerClient& p = Player();
   p.DecreaHealth(0);
   p.UsingShield = true;
@@ -44,7 +47,9 @@ TEST_F(PlayerClientTest, DamageIsIgnoredUnderAShieldAtZeroAndWhileTimeStandsStil
   p.DecreaHealth(30);
   Time::SetScale(1);
   EXPECT_EQ(p.currentHealth, 100);
+  EXPECT_TRUE(level.UnDamaged);
   p.DecreaHealth(30);
+  EXPECT_FALSE(level.UnDamaged);
   EXPECT_EQ(p.currentHealth, 70);
   EXPECT_FLOAT_EQ(p.percentHealth, 0.7f);
 }
