@@ -5,6 +5,7 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/flow/end_game_manager.hpp"
+#include "battle/hud/ui_manager.hpp"
 #include "battle/level/level_manager.hpp"
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
@@ -84,7 +85,16 @@ BaseShipWeapon* PlayerClient::ActiveWeapon() const { return Weapon(CurrentMainSh
 void PlayerClient::OnWake() {
   (isOtherPlayer ? instanceOtherPlayer : instance) = Ref<PlayerClient>(*this);
   // Enemy fire reaches the local player through the enemies' links.
-  if (!isOtherPlayer) EnemyLinks::Get().player = [] { return static_cast<HealthManager*>(instance.get()); };
+  if (!isOtherPlayer) {
+    EnemyLinks::Get().player = [] { return static_cast<HealthManager*>(instance.get()); };
+    // The HUD's skill buttons use the active ships' skills.
+    UIManager::useSkillRankA = [] {
+      if (auto* ship = KZV::Ship::MainShip::BaseMainShip::instance.get()) ship->UseSkillRankA();
+    };
+    UIManager::useSkillRankB = [] {
+      if (auto* ship = BaseTinyShip::instance.get()) ship->UseSkillRankB();
+    };
+  }
   listMainShip.clear();
   listTinyShip.clear();
   for (Transform* t : ContentMainShip->children()) listMainShip.emplace_back(t->object());
