@@ -43,6 +43,12 @@ TEST_F(PlayerRigTest, ShipOneAndItsEscortFireAndTheSalvoFlies) {
   Steps(70);  // 23 rounds 0.05 s apart
   EXPECT_EQ(Active("bullet_player", true), 46);
   Shot("player_rig_salvo");
+  player->ActiveShield();  // the campaign's free charge
+  Steps(1);
+  ASSERT_TRUE(player->ShieldObj);
+  EXPECT_TRUE(player->ShieldObj->activeSelf());
+  EXPECT_TRUE(player->UsingShield);
+  Shot("player_rig_shield");
 }
 
 }  // namespace
