@@ -125,7 +125,8 @@ void Drive(std::vector<Player>& players, uint16_t port, std::atomic<int>& ready,
       }
     }
     if (sending && SteadyClock::now() >= nextSend) {
-      nextSend += interval;
+      // A late tick is not made up for, so the rate never rises above twenty a second.
+      nextSend = std::max(nextSend + interval, SteadyClock::now());
       for (Player& p : players) {
         PayloadTable content;
         content.Set(kSeqKey, p.sent++);

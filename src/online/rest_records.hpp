@@ -55,12 +55,13 @@ struct PlayerUploadModel {
   }
 };
 
-// Bodies of ClaimIfWeeklyWinner, one per contest.
+// The endless contest's claim, a body of ClaimIfWeeklyWinner.
 struct UploadTopScoreEndless {
   std::string colName = "endless_score_weekly";
   std::string player_id;
   void Describe(Fields& f) { f("colName", colName)("player_id", player_id); }
 };
+// The boss-mode contest's claim.
 struct UploadTopScoreBossmode {
   std::string colName = "boss_score_weekly";
   std::string player_id;
@@ -129,7 +130,7 @@ struct ValidateDailyModel {
   void Describe(Fields& f) { f("validated", validated); }
 };
 
-// Result codes and call paths of the player service.
+// Result codes and other constants of the player service.
 struct ConstantValue {
   static constexpr int LOGIN_BY_QUICK = 0;
   static constexpr int LOGIN_BY_FACEBOOK = 1;
@@ -146,6 +147,7 @@ struct ConstantValue {
   static constexpr int ID_RANKING_BY_PVP = 3;
   static constexpr int ID_RANKING_BY_BOSS_MODE = 4;
 };
+// The call paths.
 struct ConstantHttpApi {
   static constexpr const char* ACTION_POST_LOGIN = "/TopPlayer/PostLogin/";
   static constexpr const char* ACTION_GET_PLAYER_INFO = "/TopPlayer/GetPlayerInfo/{0}/";

@@ -205,6 +205,7 @@ int64_t IntField(const Json& body, const char* name, int64_t fallback = 0) {
 
 }  // namespace
 
+// The HTTP server, the database and the answers to every call.
 struct PlayerService::Impl {
   PlayerServiceSettings settings;
   httplib::Server http;
@@ -547,22 +548,22 @@ struct PlayerService::Impl {
     std::string path = target.substr(0, target.find('?'));
     size_t at = path.find("/TopPlayer/");
     if (at == std::string::npos) throw Refusal(404, "unknown path");
-    std::vector<std::string> parts;
+    std::vector<std::string> segments;
     std::string_view rest = std::string_view(path).substr(at + std::strlen("/TopPlayer/"));
     for (size_t start = 0;;) {
       size_t slash = rest.find('/', start);
-      parts.push_back(PercentDecode(rest.substr(start, slash == std::string_view::npos ? slash : slash - start)));
+      segments.push_back(PercentDecode(rest.substr(start, slash == std::string_view::npos ? slash : slash - start)));
       if (slash == std::string_view::npos) break;
       start = slash + 1;
     }
-    if (parts.size() < 2) throw Refusal(404, "unknown path");
-    const std::string& token = parts.back();
+    if (segments.size() < 2) throw Refusal(404, "unknown path");
+    const std::string& token = segments.back();
     // Compared in full whatever the first difference, so the time taken tells nothing of the token.
     unsigned diff = token.size() != settings.token.size();
     for (size_t i = 0; i < token.size() && i < settings.token.size(); ++i) diff |= token[i] ^ settings.token[i];
     if (diff || settings.token.empty()) throw Refusal(401, "wrong token");
-    const std::string& action = parts[0];
-    std::vector<std::string> args(parts.begin() + 1, parts.end() - 1);
+    const std::string& action = segments[0];
+    std::vector<std::string> args(segments.begin() + 1, segments.end() - 1);
     auto need = [&](const char* m, size_t n) {
       if (method != m || args.size() != n) throw Refusal(404, "unknown path");
     };

@@ -43,6 +43,7 @@ struct CachedEvent {
   Payload data;
 };
 
+// One room: its properties, its players in joining order, and the events kept for later joiners.
 struct Room {
   std::string name;
   PayloadTable properties;
@@ -58,6 +59,7 @@ struct Room {
   size_t cacheBytes = 0;
 };
 
+// One connection and who it is.
 struct Client {
   ENetPeer* peer = nullptr;  // owned by the host
   bool authenticated = false;
@@ -75,6 +77,7 @@ std::string Text(const PayloadTable& t, uint8_t key) {
 
 }  // namespace
 
+// Everything the service thread owns: the host, the connections and the rooms.
 struct RoomServer::State {
   ENetHost* host = nullptr;
   std::map<ENetPeer*, std::unique_ptr<Client>> clients;
@@ -209,6 +212,16 @@ struct RoomServer::State {
   void JoinRoom(Client& c, const PayloadTable& params) {
     LeaveRoom(c, false);
     auto it = rooms.find(Text(params, key::kRoomName));
+    if (it == rooms.end()) return Respond(c, op::kJoinRoom, rc::kGameDoesNotExist, "Game does not exist");
+    // A player coming back on a new connection takes the place its old one still holds.
+    const std::string name = it->first;
+    for (Client* p : it->second->players) {
+      if (p != &c && p->userId == c.userId) {
+        LeaveRoom(*p, false);
+        break;
+      }
+    }
+    it = rooms.find(name);
     if (it == rooms.end()) return Respond(c, op::kJoinRoom, rc::kGameDoesNotExist, "Game does not exist");
     std::string why;
     if (int16_t refusal = Refusal(c, *it->second, why)) return Respond(c, op::kJoinRoom, refusal, why);

@@ -228,6 +228,19 @@ TEST_F(RoomServerTest, ALeaveOvertakesAnUnansweredJoin) {
   EXPECT_EQ(guest.client.room()->name, second.client.room()->name);
 }
 
+TEST_F(RoomServerTest, ReconnectAndRejoinReturnsToTheLastRoom) {
+  Player& host = Host("alice", 100);
+  Player& guest = InLobby("bob");
+  guest.client.JoinRoom(host.client.room()->name);
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return host.heard.Heard("entered bob") && guest.client.InRoom(); }));
+  guest.client.ReconnectAndRejoin();
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] {
+    return std::count(host.heard.notices.begin(), host.heard.notices.end(), "entered bob") == 2;
+  }));
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return guest.client.InRoom(); }));
+  EXPECT_EQ(guest.client.room()->name, host.client.room()->name);
+}
+
 TEST_F(RoomServerTest, LobbyBroadcastReachesPlayersWaitingInRoomsButNotInAnothersName) {
   Player& waiting = Host("alice", 100);
   Player& sender = InLobby("bob");

@@ -99,7 +99,7 @@ TEST_F(PlayerBulletTest, AnImpactBulletHitsOnceAndTheFirstContactSpendsIt) {
 }
 
 TEST_F(PlayerBulletTest, TheSupportShipsBulletDealsAFifthOfTheBaseEnemyHealth) {
-  PlayerLinks::BaseHealthEnemy = 8500;
+  GeneralData::BaseHealthEnemy = 8500;
   Object& proto = World::Get().Create("Support");
   proto.SetActive(false);
   proto.Add<Body>();
@@ -107,7 +107,7 @@ TEST_F(PlayerBulletTest, TheSupportShipsBulletDealsAFifthOfTheBaseEnemyHealth) {
   Object& b = Pool::Spawn(Template(proto), {0, 0}, 0);
   HookCaller::TriggerEnter(b, Target("Wasp", "enemy"));
   EXPECT_EQ(Joined(hits), "Wasp:1700");
-  PlayerLinks::BaseHealthEnemy = 0;
+  GeneralData::BaseHealthEnemy = 0;
 }
 
 TEST_F(PlayerBulletTest, TheSalvoLaunchesFortySixMissilesThatStandStillWhileTimeDoes) {

@@ -34,6 +34,15 @@ int CurrentMode() { return static_cast<int>(StaticVariable::playmode()); }
 
 bool Present(const std::function<bool()>& f) { return f && f(); }
 
+// The dying-out effect pours gold as the enemy's health runs down.
+const bool kHealthLinked = [] {
+  BattleLinks::Get().enemyHealth = [](Object& o) {
+    Enemy* e = o.Get<Enemy>();
+    return e ? static_cast<float>(e->health) : 0.f;
+  };
+  return true;
+}();
+
 void Shake() {
   if (CameraShake* camera = CameraShake::instance.get()) camera->ShakeOnce();
 }

@@ -4,6 +4,7 @@
 
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
@@ -82,14 +83,14 @@ void PlayerClient::OnWake() {
 }
 
 void PlayerClient::CheckSupportItem() {
-  if (MagnetObj) MagnetObj->SetActive(PlayerLinks::bUsedMagnet);
-  currentBooster = PlayerLinks::bUsedBooster ? kBoosterItemLevel : 0;
+  if (MagnetObj) MagnetObj->SetActive(StaticVariable::bUsedMagnet);
+  currentBooster = StaticVariable::bUsedBooster ? kBoosterItemLevel : 0;
   ShowBooster();
   CheckShieldBomb();
 }
 
 void PlayerClient::ActiveShip() {
-  int main = PlayerLinks::TestMainShip, tiny = PlayerLinks::TestTinyShip;
+  int main = StaticVariable::TestMainShip, tiny = StaticVariable::TestTinyShip;
   bool trial = main != -1;
   if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
   if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
@@ -108,7 +109,7 @@ void PlayerClient::ActiveShip() {
 void PlayerClient::setHealth(int full) {
   StartHealth = static_cast<float>(full);
   currentHealth = RoundToInt(percentHealth * static_cast<float>(full));
-  if (PlayerLinks::shouldAssistPlayer && PlayerLinks::shouldAssistPlayer(PlayerLinks::Selected_Level)) {
+  if (PlayerLinks::shouldAssistPlayer && PlayerLinks::shouldAssistPlayer(StaticVariable::Selected_Level)) {
     currentHealth *= 2;
     // Twice the full health, not twice what is left: a ship switched in when hurt keeps its maximum.
     StartHealth = static_cast<float>(full) * 2;
@@ -122,7 +123,7 @@ void PlayerClient::ScaleBar(float fraction) {
 void PlayerClient::DecreaHealth(int damage) {
   if (damage == 0 || UsingShield || Time::scale() <= 0) return;
   if (HitEffectAnimator && !HitEffectAnimator->activeSelf()) HitEffectAnimator->SetActive(true);
-  if (PlayerLinks::playMode == player_mode::kOnboarding)
+  if (StaticVariable::playmode() == PlayMode::ONBOARDING)
     currentHealth = Clamp(currentHealth - kOnboardingHit, kOnboardingMin, kOnboardingMax);
   else
     currentHealth -= damage;
@@ -332,7 +333,7 @@ void PlayerClient::OnTriggerEnter(Collider& other) {
     if (PlayerLinks::addScore) PlayerLinks::addScore(5);
     int type = PlayerLinks::itemType ? PlayerLinks::itemType(o) : -1;
     ApplyItem(type, PlayerLinks::itemAutoShield && PlayerLinks::itemAutoShield(o));
-    PlayerLinks::Sound("GetItem");
+    PlayerLinks::GetItemSound();
     Pool::Despawn(o);
     return;
   }
@@ -349,16 +350,16 @@ void PlayerClient::SetButton(Button* button, int count) {
 }
 
 void PlayerClient::CheckShieldBomb() {
-  bool arena = PlayerLinks::playMode == player_mode::kArena;
+  bool arena = StaticVariable::playmode() == PlayMode::ARENA;
   auto charges = [&](bool chosen, const char* key) {
     if (!chosen) return 0;
     return arena ? 1 : std::min(static_cast<int>(Engine::prefs().GetInt(key)), kMaxStockCharges);
   };
-  totalShield = charges(PlayerLinks::bUsedShield, "shield");
-  totalBomb = charges(PlayerLinks::bUsedBomd, "bomb");
-  int m = PlayerLinks::playMode;
-  if (m == player_mode::kCampaignNormal || m == player_mode::kCampaignHard || m == player_mode::kCampaignCrazy ||
-      m == player_mode::kCampaignTeam) {
+  totalShield = charges(StaticVariable::bUsedShield, "shield");
+  totalBomb = charges(StaticVariable::bUsedBomd, "bomb");
+  PlayMode m = StaticVariable::playmode();
+  if (m == PlayMode::CAMPAIGN_NORMAL || m == PlayMode::CAMPAIGN_HARD || m == PlayMode::CAMPAIGN_CRAZY ||
+      m == PlayMode::CAMPAIGN_TEAM) {
     ++totalShield, ++pickedupShield, ++totalBomb, ++pickedupBomb;
   }
   SetButton(btn_Shield.get(), totalShield);
@@ -371,7 +372,7 @@ void PlayerClient::ActiveShield() {
   --totalShield;
   if (pickedupShield > 0)
     --pickedupShield;
-  else if (PlayerLinks::playMode != player_mode::kArena)
+  else if (StaticVariable::playmode() != PlayMode::ARENA)
     Engine::prefs().SetInt("shield", Engine::prefs().GetInt("shield") - 1);
   SetButton(btn_Shield.get(), totalShield);
   coroutineShield = StartRoutine(ShieldTimer(kShieldRequested));
@@ -426,7 +427,7 @@ void PlayerClient::ActiveBomb() {
   --totalBomb;
   if (pickedupBomb > 0)
     --pickedupBomb;
-  else if (PlayerLinks::playMode != player_mode::kArena)
+  else if (StaticVariable::playmode() != PlayMode::ARENA)
     Engine::prefs().SetInt("bomb", Engine::prefs().GetInt("bomb") - 1);
   SetButton(btn_Bomb.get(), totalBomb);
   if (superBomb) superBomb->SetActive(true);

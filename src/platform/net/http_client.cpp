@@ -41,6 +41,7 @@ size_t Write(char* data, size_t size, size_t count, void* user) {
 
 }  // namespace
 
+// The worker thread, its multi handle, and the requests handed over to it.
 struct HttpClient::Worker {
   std::mutex mutex;
   std::deque<std::unique_ptr<Transfer>> incoming;

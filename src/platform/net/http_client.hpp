@@ -45,6 +45,7 @@ struct HttpResponse {
 // A started request; cancelling before completion drops its callback. Copies share the one request.
 class HttpRequestHandle {
  public:
+  // Shared between the caller and the worker.
   struct State {
     std::atomic<bool> cancelled{false};
     std::atomic<bool> done{false};

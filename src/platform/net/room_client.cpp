@@ -86,6 +86,10 @@ struct RoomClient::Service {
   RoomConnection identity;
   // True from a connect request until the link is down again.
   std::atomic<bool> linked{false};
+  // Counts connects and disconnects; what the service thread hands over carries the count it was received
+  // under, and the main thread drops what belongs to an earlier link.
+  std::atomic<uint64_t> generation{0};
+  uint64_t peerGeneration = 0;  // service thread only: the count the current link was made under
   EventHandler onEvent;
   ResponseHandler onResponse;
 
@@ -121,13 +125,15 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
         std::swap(connect, s.connectRequested);
         std::swap(disconnect, s.disconnectRequested);
         address = s.address;
-        if (connect) s.connecting = s.identity;
+        if (connect) {
+          s.connecting = s.identity;
+          s.peerGeneration = s.generation;
+        }
       }
       if (disconnect && s.peer) {
         enet_peer_disconnect_now(s.peer, 0);
         s.peer = nullptr;
         s.peerUp = false;
-        s.linked = false;
         connected_ = false;
         inRoom_ = false;
       }
@@ -171,7 +177,8 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
           s.linked = false;
           connected_ = false;
           inRoom_ = false;
-          Post([this] {
+          Post([this, gen = s.peerGeneration] {
+            if (gen != service_->generation) return;
             ClearRoom();
             pendingRoomRequests_.clear();
             if (listener_) listener_->OnDisconnected();
@@ -182,7 +189,9 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
           if (m && m->kind == Kind::Response) {
             if (m->code == op::kAuthenticate && m->returnCode == rc::kOk) connected_ = true;
             if (IsRoomOperation(m->code)) {
-              Post([this, msg = std::move(*m)] { HandleResponse(msg); });
+              Post([this, msg = std::move(*m), gen = s.peerGeneration] {
+                if (gen == service_->generation) HandleResponse(msg);
+              });
             } else {
               ResponseHandler handler;
               {
@@ -208,7 +217,9 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
             if (handler) {
               handler(m->code, m->parameters);
             } else {
-              Post([this, msg = std::move(*m)] { HandleRoomEvent(msg); });
+              Post([this, msg = std::move(*m), gen = s.peerGeneration] {
+                if (gen == service_->generation) HandleRoomEvent(msg);
+              });
             }
           }
         }
@@ -251,6 +262,7 @@ void RoomClient::Connect(const RoomConnection& connection) {
   if (service_->linked) return;
   connection_ = connection;
   service_->identity = connection;
+  ++service_->generation;
   ENetAddress address{};
   if (enet_address_set_host_ip(&address, connection.host.c_str()) != 0 &&
       enet_address_set_host(&address, connection.host.c_str()) != 0) {
@@ -267,10 +279,18 @@ void RoomClient::Connect(const RoomConnection& connection) {
 
 void RoomClient::Reconnect() { Connect(connection_); }
 
+void RoomClient::ReconnectAndRejoin() {
+  rejoin_ = !lastRoom_.empty();
+  Disconnect();
+  Connect(connection_);
+}
+
 void RoomClient::Disconnect() {
   std::lock_guard lock(service_->mutex);
   service_->disconnectRequested = true;
   service_->connectRequested = false;
+  service_->linked = false;
+  ++service_->generation;
   service_->outgoing.clear();
   connected_ = false;
   inRoom_ = false;
@@ -391,6 +411,7 @@ void RoomClient::EnterRoom(const PayloadTable& state) {
         info.players.push_back(ReadPlayer(static_cast<int32_t>(*actor), t.ValueAt(i)));
   }
   std::sort(info.players.begin(), info.players.end(), [](auto& a, auto& b) { return a.actor < b.actor; });
+  lastRoom_ = info.name;
   room_ = std::move(info);
   inRoom_ = true;
 }
@@ -400,6 +421,10 @@ void RoomClient::HandleResponse(const Message& m) {
   switch (m.code) {
     case op::kAuthenticate:
       if (!ok) return;  // the server closes the connection, which brings OnDisconnected
+      if (rejoin_) {
+        rejoin_ = false;
+        JoinRoom(lastRoom_);
+      }
       if (listener_) listener_->OnConnectedToMaster();
       return;
     case op::kJoinLobby:

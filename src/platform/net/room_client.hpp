@@ -124,6 +124,8 @@ class RoomClient : public Anchored {
   void Connect(const RoomConnection& connection);
   // Connects again with the last connection's settings.
   void Reconnect();
+  // Connects again and, once through, joins the last room this client was in, whatever the state.
+  void ReconnectAndRejoin();
   void Disconnect();
 
   // Any thread.
@@ -174,6 +176,8 @@ class RoomClient : public Anchored {
   // that a later leave overtook is dropped. The server answers in order.
   std::deque<uint64_t> pendingRoomRequests_;
   uint64_t leaves_ = 0;
+  std::string lastRoom_;
+  bool rejoin_ = false;
 };
 
 }  // namespace sw

@@ -2,6 +2,7 @@
 
 #include "battle/player/base_main_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/data/general_data.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -59,7 +60,7 @@ void BaseNormalBulletPlayer::OnTriggerEnter(Collider& other) {
   int damage = ship ? ship->damage1Bullet : 0;
   PlayerLinks::CountBossEventDamage(isBulletOtherPlayer, damage);
   PlayerLinks::Damage(other.object(), damage);
-  if (bShakeImpact && PlayerLinks::shakeCamera) PlayerLinks::shakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
+  if (bShakeImpact) PlayerLinks::Shake(kShakeSeconds, kShakeMagnitude, kShakePower);
   StopAllRoutines();
   StartRoutine(EndRoutine());
 }
@@ -81,7 +82,7 @@ void BulletSpShip::Describe(Fields& f) { f("speed", speed); }
 void BulletSpShip::OnWake() { rigibody = Ref<Body>(Get<Body>()); }
 
 void BulletSpShip::OnEnable() {
-  damage = PlayerLinks::BaseHealthEnemy / kSupportShare;
+  damage = GeneralData::BaseHealthEnemy / kSupportShare;
   if (rigibody) rigibody->SetVelocity(transform().up() * speed);
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle_fixture.hpp"
+#include "foundation/effects/damageable_effect.hpp"
 namespace sw {
 namespace {
 
@@ -122,6 +123,32 @@ TEST_F(EnemyTest, MediumEnemiesPayMoreByDifficultyAndAPathEndPaysNothing) {
   skipped.object().SetActive(false);
   EXPECT_EQ(Logged(), "");
   EXPECT_FALSE(skipped.noCheckEnemyOfWave);
+}
+
+TEST_F(EnemyTest, AMediumEnemyThatDiesOutIsRefilledOnceThenPaysAgainAndLeaves) {
+  ScreenArea();
+  Object& proto = EnemyPrototype();
+  Enemy& kind = proto.Require<Enemy>();
+  kind.mediumEnemy = true;
+  kind.haveDyingOutState = true;
+  kind.pecentHealthSpawnGold = 0.5f;
+  kind.SpawnItemType = 6;
+  proto.Add<DamageableEffect>();
+  Enemy& enemy = SpawnEnemy(proto, {0, 7});
+  enemy.transform().SetPosition({0, 4});
+  Run(0.1f);
+  enemy.DecreaHealth(100);
+  EXPECT_EQ(Logged(), "gold 0 1 3, gold 1 1 3, item 6, Explosion_Medium");  // no kill yet
+  EXPECT_TRUE(enemy.object().activeSelf());
+  EXPECT_FALSE(enemy.died);
+  EXPECT_EQ(enemy.health, 50);
+  EXPECT_TRUE(enemy.Get<DamageableEffect>()->enabled());
+  EXPECT_TRUE(enemy.Get<DamageableEffect>()->bDyingOut);
+
+  log.clear();
+  enemy.DecreaHealth(50);
+  EXPECT_FALSE(enemy.object().activeSelf());
+  EXPECT_EQ(Logged(), "gold 0 1 3, gold 1 1 3, item 0, Explosion_Medium, score 30, kill, wave");
 }
 
 TEST_F(EnemyTest, SpawnedInSightItGrowsUntouchableForASecondAndAHalf) {
