@@ -21,7 +21,7 @@ class ChangeShipTest : public test::WalletTest {
       button.Add<Button>();
       world.Create("Selected", &button.transform());
       world.Create("Picture", &button.transform());
-      world.Create("Lock", &button.transform());
+      world.Create("Lock", &button.transform()).SetActive(false);
     }
     return list.transform();
   }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine.hpp"
-#include "support/error_guard.hpp"
 
 namespace sw {
 namespace {
@@ -41,7 +40,6 @@ TEST(GiftBox, HealthFollowsTheModeAndDifficulty) {
 }
 
 TEST(GiftBox, OnlyABoxOnScreenTakesDamageAndItBreaksOnce) {
-  test::ExpectEngineErrors(1);  // the picture's sorting layer: no art is baked for this test
   World& world = World::Get();
   Object& box = world.Create("GiftBox");
   Object& picture = world.Create("Picture", &box.transform());

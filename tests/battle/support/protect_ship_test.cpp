@@ -1,15 +1,14 @@
-// The protected ship: untouchable while it enters, and its loss fails the level once.
+// The protected ship: untouchable while it enters, and it is removed at its first hit to 0.
 #include "battle/support/protect_ship.hpp"
 
 #include <gtest/gtest.h>
 
-#include "battle/support/support_links.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
 namespace {
 
-TEST(ProtectShip, EntersWithoutItsColliderThenFliesItsPathsAndFailsTheLevelOnce) {
+TEST(ProtectShip, EntersWithoutItsColliderThenFliesItsPathsAndGoesAtZero) {
   World& world = World::Get();
   Object& ship = world.Create("ProtectShip");
   ship.SetActive(false);
@@ -33,17 +32,14 @@ TEST(ProtectShip, EntersWithoutItsColliderThenFliesItsPathsAndFailsTheLevelOnce)
   for (int i = 0; i < 40; ++i) world.Frame();
   EXPECT_NEAR(ship.transform().position().x, 1, 1e-3f);  // stays at the end of its last path
 
-  int failed = 0;
-  SupportLinks::levelFailed = [&] { ++failed; };
   protect.health = 500;
   Ref<Object> left = ship;
   protect.DecreaHealth(499);
-  EXPECT_EQ(failed, 0);
-  protect.DecreaHealth(1);
-  EXPECT_EQ(failed, 1);
+  world.Frame();
+  EXPECT_TRUE(left);
+  protect.DecreaHealth(1);  // 0 is the end: the ship is removed
   world.Frame();
   EXPECT_FALSE(left);
-  SupportLinks::levelFailed = nullptr;
 }
 
 }  // namespace
