@@ -59,7 +59,7 @@ TEST_F(MainShip1Test, EachBoosterLevelFiresItsVolley) {
 }
 
 TEST_F(MainShip1Test, TheFirstVolleyWaitsTheReadyDelay) {
-  PlayerLinks::delayReady = 0.5f;
+  StaticVariable::delayReady = 0.5f;
   WeaponMainShip1& w = Ship(0);
   w.object().SetActive(true);
   Frames(25);

@@ -193,7 +193,7 @@ void EndGameManager::AddGem(int amount) { StaticFuntion::SetGem(amount); }
 
 void EndGameManager::CollectStar() {
   ++starCollected;
-  PlayerLinks::Sound("GetItem");
+  PlayerLinks::GetItemSound();
 }
 
 // ---- Start.

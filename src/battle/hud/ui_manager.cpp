@@ -78,7 +78,7 @@ void UIManager::OnDestroy() {
 
 void UIManager::ShowPause() {
   StaticVariable::isPause = true;
-  PlayerLinks::isPause = true;
+  StaticVariable::isPause = true;
   Time::SetScale(0);
   if (AudioSystem* audio = Engine::audio()) audio->SetPaused(true);
   imgSetting->SetActive(true);
@@ -86,7 +86,7 @@ void UIManager::ShowPause() {
 
 void UIManager::Resume() {
   StaticVariable::isPause = false;
-  PlayerLinks::isPause = false;
+  StaticVariable::isPause = false;
   imgSetting->SetActive(false);
   Time::SetScale(1);
   if (AudioSystem* audio = Engine::audio()) audio->SetPaused(false);

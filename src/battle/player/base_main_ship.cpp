@@ -4,6 +4,8 @@
 
 #include "battle/player/player_client.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/data/general_data.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
@@ -11,6 +13,7 @@
 #include "platform/physics/physics.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/storage/pref_store.hpp"
+#include "ships/weapon/main_ship_skill_rank_a.hpp"
 
 namespace sw::KZV::Ship::MainShip {
 
@@ -32,7 +35,7 @@ SW_COMPONENT(MainShipSkillRankS);
 
 void BaseMainShip::Describe(Fields& f) {
   BaseShip::Describe(f);
-  f("m_skill_rankA", m_skill_rankA)("skillRankS", skillRankS, kOptional)("spriteShip", spriteShip, kOptional)(
+  f("skillRankA", skillRankA, kOptional)("skillRankS", skillRankS, kOptional)("spriteShip", spriteShip, kOptional)(
       "spriteRank", spriteRank)("viewAngle", viewAngle)("radius", radius);
 }
 
@@ -64,8 +67,8 @@ void BaseMainShip::OnWake() {
     currentrankShip = getRankShip(u);
     ShowRankSprite();
     getDataXml();
-    bool passive = currentrankShip == TypeRankShip::S && PlayerLinks::playMode != player_mode::kTrial &&
-                   PlayerLinks::playMode != player_mode::kArena && skillRankS;
+    bool passive = currentrankShip == TypeRankShip::S && StaticVariable::playmode() != PlayMode::TRIAL &&
+                   StaticVariable::playmode() != PlayMode::ARENA && skillRankS;
     if (passive && skillRankS->type == MainShipSkillRankS::skillType::increaseDamage &&
         PlayerLinks::mainSkillSIncreaseDamage)
       baseDamageStatic += RoundToInt(PlayerLinks::mainSkillSIncreaseDamage(0));
@@ -73,7 +76,7 @@ void BaseMainShip::OnWake() {
         PlayerLinks::mainSkillSIncreaseHealth)
       maxHealth += RoundToInt(PlayerLinks::mainSkillSIncreaseHealth(1));
   }
-  limitX = PlayerLinks::ScreenRangeY * kScanLimitShare;
+  limitX = GeneralData::ScreenRangeY * kScanLimitShare;
 }
 
 void BaseMainShip::getDataXml() {
@@ -81,13 +84,13 @@ void BaseMainShip::getDataXml() {
   int u = static_cast<int>(Engine::prefs().GetInt("StatusUpgradeMainShip" + std::to_string(index)));
   baseDamageStatic = RankDamage(data, index, u, currentrankShip);
   baseDamageStatic += baseDamageStatic * 2 / 10;
-  if (PlayerLinks::playMode == player_mode::kOnboarding) baseDamageStatic = DamageAt(data, kOnboardingLevel);
-  if (PlayerLinks::playMode == player_mode::kArena) baseDamageStatic = ReferenceDamage(data, index);
+  if (StaticVariable::playmode() == PlayMode::ONBOARDING) baseDamageStatic = DamageAt(data, kOnboardingLevel);
+  if (StaticVariable::playmode() == PlayMode::ARENA) baseDamageStatic = ReferenceDamage(data, index);
   baseDamageShip = baseDamageStatic;
   int rank = static_cast<int>(currentrankShip);
   maxHealth =
       data && rank < static_cast<int>(data->healthRank.size()) ? data->healthRank[static_cast<size_t>(rank)] : 0;
-  if (PlayerLinks::bUsedDoubleHealth) maxHealth *= 2;
+  if (StaticVariable::bUsedDoubleHealth) maxHealth *= 2;
 }
 
 void BaseMainShip::GetDataOtherPlayer(int u) {
@@ -112,11 +115,16 @@ void BaseMainShip::OnEnable() {
   CheckActiveSkillRankA();
 }
 
+void BaseMainShip::UseSkillRankA() {
+  if (skillRankA) skillRankA->ActiveSkill();
+}
+
 void BaseMainShip::CheckActiveSkillRankA() {
+  int m_skill_rankA = skillRankA ? static_cast<int>(skillRankA->m_skill_rankA) : 0;
   float cooldown = PlayerLinks::mainSkillACooldown ? PlayerLinks::mainSkillACooldown(m_skill_rankA) : 0;
   CooldownSkillRankA = kSkillACooldownShare * cooldown;
-  bool active = currentrankShip >= TypeRankShip::A || PlayerLinks::playMode == player_mode::kTrial ||
-                PlayerLinks::playMode == player_mode::kArena;
+  bool active = currentrankShip >= TypeRankShip::A || StaticVariable::playmode() == PlayMode::TRIAL ||
+                StaticVariable::playmode() == PlayMode::ARENA;
   if (active && PlayerLinks::activeSkillMainShipRankA)
     PlayerLinks::activeSkillMainShipRankA(m_skill_rankA, CooldownSkillRankA);
   else if (!active && PlayerLinks::disableSkillMainShipRankA)
@@ -132,7 +140,7 @@ void BaseMainShip::FindVisibleObjects() {
     Vec2 p = t.position();
     Vec2 dir = (p - here).Normalized();
     float angle = std::acos(Clamp(Vec2::Dot(up, dir), -1.f, 1.f)) * kRadToDeg;
-    if (p.y < PlayerLinks::ScreenRangeY && std::fabs(p.x) < limitX && angle < viewAngle / 2)
+    if (p.y < GeneralData::ScreenRangeY && std::fabs(p.x) < limitX && angle < viewAngle / 2)
       visibleTargets.push_back(Ref<Transform>(t));
   }
 }

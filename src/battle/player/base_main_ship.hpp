@@ -17,6 +17,8 @@ struct ShipStats;
 
 namespace sw::KZV::Ship::MainShip {
 
+class MainShipSkillRankA;
+
 // The rank-S passive of one main ship: which bonus its rank S brings.
 class MainShipSkillRankS : public Component {
  public:
@@ -46,11 +48,13 @@ class BaseMainShip : public BaseShip {
   // The partner's ship at its upgrade level: rank and damage, no bonus.
   void GetDataOtherPlayer(int u);
   void FindVisibleObjects();
+  // Fires the rank-A skill.
+  void UseSkillRankA();
 
   bool isOtherPlayer = false;
   int baseDamageStatic = 0;
   int maxHealth = 0;
-  int m_skill_rankA = 0;  // the rank-A skill kind: 0 missile salvo, 1 laser
+  Ref<MainShipSkillRankA> skillRankA;
   float CooldownSkillRankA = 0;
   Ref<MainShipSkillRankS> skillRankS;
   Ref<Sprite> spriteShip;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/player/player_links.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/storage/pref_store.hpp"
 
@@ -54,9 +55,9 @@ void BaseTinyShip::getDataXml() {
   const ShipStats* data = Stats(index);
   int d = RankDamage(data, StoredLevel(index), currentrankShip);
   d += d * 2 / 10;
-  if (PlayerLinks::playMode == player_mode::kOnboarding || PlayerLinks::playMode == player_mode::kTrial)
+  if (StaticVariable::playmode() == PlayMode::ONBOARDING || StaticVariable::playmode() == PlayMode::TRIAL)
     d = DamageAt(data, kOnboardingLevel);
-  if (PlayerLinks::playMode == player_mode::kArena) d = kArenaDamage;
+  if (StaticVariable::playmode() == PlayMode::ARENA) d = kArenaDamage;
   baseDamageShip = d;
 }
 
@@ -72,8 +73,8 @@ void BaseTinyShip::OnEnable() {
     return;
   }
   instance = Ref<BaseTinyShip>(*this);
-  bool noSkill = currentrankShip == TypeRankShip::C && PlayerLinks::playMode != player_mode::kTrial &&
-                 PlayerLinks::playMode != player_mode::kArena;
+  bool noSkill = currentrankShip == TypeRankShip::C && StaticVariable::playmode() != PlayMode::TRIAL &&
+                 StaticVariable::playmode() != PlayMode::ARENA;
   if (noSkill) {
     if (PlayerLinks::disableSkillTinyShipRankB) PlayerLinks::disableSkillTinyShipRankB();
     return;

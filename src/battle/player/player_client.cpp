@@ -1,9 +1,17 @@
 #include "battle/player/player_client.hpp"
 
+#include <cmath>
 #include <string>
 
+#include "battle/enemy/enemy_links.hpp"
+#include "battle/flow/end_game_manager.hpp"
+#include "battle/hud/ui_manager.hpp"
+#include "battle/level/level_manager.hpp"
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "multiplayer/kzv_player.hpp"
+#include "multiplayer/photon_client.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
@@ -33,6 +41,15 @@ constexpr int kHelpHealMin = 40, kHelpHealMax = 70, kHelpShipDraw = 50;
 constexpr int kOnboardingHit = 2, kOnboardingMin = 10, kOnboardingMax = 100;
 constexpr float kNormalStep = 0.02f;
 
+// A duel or arena battle still open: the live figures go to the other player.
+bool Publishing() { return PlayerLinks::PvpOrArena() && KZVPlayer::PlayerData().Battle.state == Battle::BATTLE_OPEN; }
+
+void PublishHealth(float fraction) {
+  if (!Publishing()) return;
+  KZVPlayer::PlayerData().PvPInfo.health = RoundToInt(fraction * 100);
+  PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+}
+
 void NormalTime() {
   Time::SetScale(1);
   Time::SetPhysicsStep(kNormalStep);
@@ -40,6 +57,7 @@ void NormalTime() {
 }  // namespace
 
 void PlayerClient::Describe(Fields& f) {
+  HealthManager::Describe(f);
   f("isOtherPlayer", isOtherPlayer)("ContentMainShip", ContentMainShip)("ContentTinyShip", ContentTinyShip)(
       "ShieldObj", ShieldObj, kOptional)("MagnetObj", MagnetObj, kOptional)(
       "ShieldTraining", ShieldTraining, kOptional)("superBomb", superBomb, kOptional)(
@@ -66,6 +84,17 @@ BaseShipWeapon* PlayerClient::ActiveWeapon() const { return Weapon(CurrentMainSh
 
 void PlayerClient::OnWake() {
   (isOtherPlayer ? instanceOtherPlayer : instance) = Ref<PlayerClient>(*this);
+  // Enemy fire reaches the local player through the enemies' links.
+  if (!isOtherPlayer) {
+    EnemyLinks::Get().player = [] { return static_cast<HealthManager*>(instance.get()); };
+    // The HUD's skill buttons use the active ships' skills.
+    UIManager::useSkillRankA = [] {
+      if (auto* ship = KZV::Ship::MainShip::BaseMainShip::instance.get()) ship->UseSkillRankA();
+    };
+    UIManager::useSkillRankB = [] {
+      if (auto* ship = BaseTinyShip::instance.get()) ship->UseSkillRankB();
+    };
+  }
   listMainShip.clear();
   listTinyShip.clear();
   for (Transform* t : ContentMainShip->children()) listMainShip.emplace_back(t->object());
@@ -82,17 +111,26 @@ void PlayerClient::OnWake() {
 }
 
 void PlayerClient::CheckSupportItem() {
-  if (MagnetObj) MagnetObj->SetActive(PlayerLinks::bUsedMagnet);
-  currentBooster = PlayerLinks::bUsedBooster ? kBoosterItemLevel : 0;
+  if (MagnetObj) MagnetObj->SetActive(StaticVariable::bUsedMagnet);
+  currentBooster = StaticVariable::bUsedBooster ? kBoosterItemLevel : 0;
   ShowBooster();
+  if (StaticVariable::bUsedBooster && StaticVariable::playmode() == PlayMode::ARENA) {
+    KZVPlayer::PlayerData().PvPInfo.booster = kBoosterItemLevel;
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
   CheckShieldBomb();
 }
 
 void PlayerClient::ActiveShip() {
-  int main = PlayerLinks::TestMainShip, tiny = PlayerLinks::TestTinyShip;
+  int main = StaticVariable::TestMainShip, tiny = StaticVariable::TestTinyShip;
   bool trial = main != -1;
-  if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
-  if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
+  if (StaticVariable::playmode() == PlayMode::ARENA) {
+    main = KZVPlayer::PlayerData().MainShip, tiny = KZVPlayer::PlayerData().TinyShip;
+    trial = false;
+  } else {
+    if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
+    if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
+  }
   BaseShipWeapon* weapon = Weapon(main);
   BaseTinyShip* escort = TinyShip(tiny);
   if (!weapon || !escort) {
@@ -108,7 +146,7 @@ void PlayerClient::ActiveShip() {
 void PlayerClient::setHealth(int full) {
   StartHealth = static_cast<float>(full);
   currentHealth = RoundToInt(percentHealth * static_cast<float>(full));
-  if (PlayerLinks::shouldAssistPlayer && PlayerLinks::shouldAssistPlayer(PlayerLinks::Selected_Level)) {
+  if (PlayerLinks::shouldAssistPlayer && PlayerLinks::shouldAssistPlayer(StaticVariable::Selected_Level)) {
     currentHealth *= 2;
     // Twice the full health, not twice what is left: a ship switched in when hurt keeps its maximum.
     StartHealth = static_cast<float>(full) * 2;
@@ -122,12 +160,14 @@ void PlayerClient::ScaleBar(float fraction) {
 void PlayerClient::DecreaHealth(int damage) {
   if (damage == 0 || UsingShield || Time::scale() <= 0) return;
   if (HitEffectAnimator && !HitEffectAnimator->activeSelf()) HitEffectAnimator->SetActive(true);
-  if (PlayerLinks::playMode == player_mode::kOnboarding)
+  if (LevelManager::instance) LevelManager::instance->UnDamaged = false;
+  if (StaticVariable::playmode() == PlayMode::ONBOARDING)
     currentHealth = Clamp(currentHealth - kOnboardingHit, kOnboardingMin, kOnboardingMax);
   else
     currentHealth -= damage;
   if (currentHealth > 0 || is_died) {
     percentHealth = StartHealth > 0 ? Clamp01(static_cast<float>(currentHealth) / StartHealth) : 0;
+    PublishHealth(percentHealth);
     ScaleBar(percentHealth);
     return;
   }
@@ -139,6 +179,24 @@ void PlayerClient::OnPlayerDead() {
   if (!PlayerLinks::PvpOrArena() && PlayerLinks::onPlayerDead) PlayerLinks::onPlayerDead();
   ScaleBar(0);
   PlayerLinks::Explosion("Explosion_Player", transform().position());
+  if (Publishing()) {
+    KZVPlayer& me = KZVPlayer::PlayerData();
+    me.isDied = 1, me.isWin = 0;
+    if (EndGameManager::instance) {
+      me.PvPInfo.gold = EndGameManager::instance->totalCoinCollected;
+      me.PvPInfo.score = EndGameManager::instance->totalScore;
+    }
+    // Over no enemies at all the share destroyed is 0.
+    LevelManager* level = LevelManager::instance.get();
+    me.PvPInfo.destroyEnemyPercent =
+        level && level->totalEnemyInGame > 0
+            ? static_cast<int>(std::floor(static_cast<float>(level->cntEnemyKilled) * 100.f /
+                                          static_cast<float>(level->totalEnemyInGame)))
+            : 0;
+    me.PvPInfo.health = 0, me.PvPInfo.life = 0;
+    PhotonClient::PhotonClientApi().SendBattleFinished();
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
 }
 
 void PlayerClient::AddHealth(int amount) {
@@ -149,6 +207,7 @@ void PlayerClient::AddHealth(int amount) {
   currentHealth = Clamp(currentHealth + amount, 0, static_cast<int>(StartHealth));
   percentHealth = StartHealth > 0 ? Clamp01(static_cast<float>(currentHealth) / StartHealth) : 0;
   ScaleBar(percentHealth);
+  PublishHealth(percentHealth);
 }
 
 void PlayerClient::ReviveHealth(int percent) {
@@ -168,6 +227,10 @@ void PlayerClient::UpBoosterWeapon() {
   if (currentBooster >= kMaxBooster) return;
   ++currentBooster;
   ShowBooster();
+  if (Publishing()) {
+    KZVPlayer::PlayerData().PvPInfo.booster = currentBooster;
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
   BaseShipWeapon* w = ActiveWeapon();
   if (!w || w->isSuper) return;
   w->UpgradeWeapon(currentBooster);
@@ -332,7 +395,7 @@ void PlayerClient::OnTriggerEnter(Collider& other) {
     if (PlayerLinks::addScore) PlayerLinks::addScore(5);
     int type = PlayerLinks::itemType ? PlayerLinks::itemType(o) : -1;
     ApplyItem(type, PlayerLinks::itemAutoShield && PlayerLinks::itemAutoShield(o));
-    PlayerLinks::Sound("GetItem");
+    PlayerLinks::GetItemSound();
     Pool::Despawn(o);
     return;
   }
@@ -349,16 +412,16 @@ void PlayerClient::SetButton(Button* button, int count) {
 }
 
 void PlayerClient::CheckShieldBomb() {
-  bool arena = PlayerLinks::playMode == player_mode::kArena;
+  bool arena = StaticVariable::playmode() == PlayMode::ARENA;
   auto charges = [&](bool chosen, const char* key) {
     if (!chosen) return 0;
     return arena ? 1 : std::min(static_cast<int>(Engine::prefs().GetInt(key)), kMaxStockCharges);
   };
-  totalShield = charges(PlayerLinks::bUsedShield, "shield");
-  totalBomb = charges(PlayerLinks::bUsedBomd, "bomb");
-  int m = PlayerLinks::playMode;
-  if (m == player_mode::kCampaignNormal || m == player_mode::kCampaignHard || m == player_mode::kCampaignCrazy ||
-      m == player_mode::kCampaignTeam) {
+  totalShield = charges(StaticVariable::bUsedShield, "shield");
+  totalBomb = charges(StaticVariable::bUsedBomd, "bomb");
+  PlayMode m = StaticVariable::playmode();
+  if (m == PlayMode::CAMPAIGN_NORMAL || m == PlayMode::CAMPAIGN_HARD || m == PlayMode::CAMPAIGN_CRAZY ||
+      m == PlayMode::CAMPAIGN_TEAM) {
     ++totalShield, ++pickedupShield, ++totalBomb, ++pickedupBomb;
   }
   SetButton(btn_Shield.get(), totalShield);
@@ -371,7 +434,7 @@ void PlayerClient::ActiveShield() {
   --totalShield;
   if (pickedupShield > 0)
     --pickedupShield;
-  else if (PlayerLinks::playMode != player_mode::kArena)
+  else if (StaticVariable::playmode() != PlayMode::ARENA)
     Engine::prefs().SetInt("shield", Engine::prefs().GetInt("shield") - 1);
   SetButton(btn_Shield.get(), totalShield);
   coroutineShield = StartRoutine(ShieldTimer(kShieldRequested));
@@ -426,7 +489,7 @@ void PlayerClient::ActiveBomb() {
   --totalBomb;
   if (pickedupBomb > 0)
     --pickedupBomb;
-  else if (PlayerLinks::playMode != player_mode::kArena)
+  else if (StaticVariable::playmode() != PlayMode::ARENA)
     Engine::prefs().SetInt("bomb", Engine::prefs().GetInt("bomb") - 1);
   SetButton(btn_Bomb.get(), totalBomb);
   if (superBomb) superBomb->SetActive(true);

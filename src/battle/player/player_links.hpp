@@ -1,6 +1,7 @@
-// What the player's ships need from the run state, the ship documents, the damage contract and the HUD, held as
-// plain values and hooks. The owners of those services connect the hooks; until then each hook reads as absent
-// and its caller does without it (no damage, no health bar, no sound), never an invented result.
+// What the player's ships need from services that the battle has not connected yet (the revive offer, the
+// score, the HUD's skill buttons, pickups, the support ship), held as hooks; and the ship and skill figures and
+// the damage contract, connected to the game's documents and health unless a hook replaces them. An empty hook
+// reads as absent and its caller does without it, never with an invented result.
 #pragma once
 
 #include <functional>
@@ -13,13 +14,6 @@ namespace sw {
 
 class Object;
 
-// Play modes by number, as the run state numbers them.
-namespace player_mode {
-inline constexpr int kCampaignNormal = 0, kCampaignHard = 1, kCampaignCrazy = 2, kOnboarding = 3, kTrial = 4,
-                     kEndless = 5, kBossEvent = 6, kPvp = 7, kArena = 8, kCampaignTeam = 9, kBossEventTeam = 10,
-                     kSummoner = 11, kChallenge = 12, kMiniLevel = 13;
-}  // namespace player_mode
-
 // The figures of one ship document: damage by upgrade level, full health by rank, skill indices by rank.
 struct ShipStats {
   std::vector<int> damage;
@@ -27,38 +21,24 @@ struct ShipStats {
   std::vector<int> indexSkillRank;
 };
 
-// The links themselves: run state values read by the ships, and hooks into the neighbouring services.
+// The links themselves.
 struct PlayerLinks {
-  // Run state.
-  static inline int playMode = player_mode::kCampaignNormal;
-  static inline float delayReady = 0;  // seconds before the first volley of a battle
-  static inline int TestMainShip = -1, TestTinyShip = -1;
-  static inline bool bUsedMagnet = false, bUsedBooster = false, bUsedShield = false, bUsedBomd = false;
-  static inline bool bUsedDoubleHealth = false, bUsedDoubleCoin = false, IsHelpOtherPlayer = false;
-  static inline bool isPause = false;
-  static inline int TouchControlType = 0;
-  static inline int Selected_Level = 1;
-  // Half sizes of the play area, world units.
-  static inline float ScreenRangeX = 2.8125f, ScreenRangeY = 5.f;
+  // Ship documents by ship index; by default the game's documents.
+  static std::function<const ShipStats*(int index)> mainShipStats, tinyShipStats;
+  // Rank skill figures by skill index: main A cooldown, main S bonuses, tiny B cooldown, tiny A bonuses.
+  static std::function<float(int skill)> mainSkillACooldown, tinySkillBCooldown;
+  static std::function<float(int type)> mainSkillSIncreaseDamage, mainSkillSIncreaseHealth;
+  static std::function<float(int skill)> tinySkillAIncreaseDamage, tinySkillADecreaseTime;
+  // The player-assistance rule for a level; by default the remote configuration's.
+  static std::function<bool(int level)> shouldAssistPlayer;
 
-  // Ship documents by ship index; empty hooks leave the ships without document figures.
-  static inline std::function<const ShipStats*(int index)> mainShipStats, tinyShipStats;
-  // Rank skill figures: main A cooldown, main S bonuses, tiny B cooldown, tiny A bonuses, by skill index.
-  static inline std::function<float(int skill)> mainSkillACooldown, tinySkillBCooldown;
-  static inline std::function<float(int type)> mainSkillSIncreaseDamage, mainSkillSIncreaseHealth;
-  static inline std::function<float(int skill)> tinySkillAIncreaseDamage, tinySkillADecreaseTime;
-  static inline std::function<bool(int level)> shouldAssistPlayer;
-
-  // The damage contract: deals damage to whatever carries health on the object; false when nothing does.
-  static inline std::function<bool(Object& target, int damage)> dealDamage;
-  // Effects, sounds and counters of the battle.
-  static inline std::function<void(const std::string& name, Vec2 at)> spawnExplosion;
-  static inline std::function<void(const std::string& key)> playSound;
+  // The damage contract: deals damage to the object's health; false when it has none.
+  static std::function<bool(Object& target, int damage)> dealDamage;
   static inline std::function<void()> onPlayerDead;  // the revive offer
   static inline std::function<void(int amount)> addScore;
   static inline std::function<void(int skill, float cooldown)> activeSkillMainShipRankA, activeSkillTinyShipRankB;
   static inline std::function<void()> disableSkillMainShipRankA, disableSkillTinyShipRankB;
-  // A picked-up item: its tag and object; returns true when the owner of pickups took it.
+  // A picked-up coin, gem, ship card or arena energy: its tag and object, for the owner of pickups.
   static inline std::function<bool(const std::string& tag, Object& item)> pickup;
   static inline std::function<void(int amount)> addBossEventDamage;
   // The kind of a picked-up item (`TypeOfItem`) and whether it raises the shield at once; -1 when unknown.
@@ -68,12 +48,18 @@ struct PlayerLinks {
   static inline std::function<bool()> supportShipActive;
   static inline std::function<void()> spawnSupportShip;
 
-  // Helpers over the hooks.
+  // Helpers over the hooks and the battle's services.
   static bool Damage(Object& target, int damage);
   static void Explosion(const std::string& name, Vec2 at);
-  static void Sound(const std::string& key);
-  static bool PvpOrArena() { return playMode == player_mode::kPvp || playMode == player_mode::kArena; }
-  static bool TeamMode() { return playMode == player_mode::kCampaignTeam || playMode == player_mode::kBossEventTeam; }
+  static void PlayShot();
+  static void GetItemSound();
+  static void Shake(float duration, float magnitude, float power);
+  // A local player's hit while helping in a team boss event counts toward the helper's reward.
+  static void CountBossEventDamage(bool partnersShot, int damage);
+  static bool PvpOrArena();
+  static bool TeamMode();
+  // Puts the hooks of the documents and the damage contract back, for tests that replaced them.
+  static void UseDocuments();
 };
 
 }  // namespace sw

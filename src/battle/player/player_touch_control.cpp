@@ -2,6 +2,8 @@
 
 #include "battle/player/player_client.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/data/general_data.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
@@ -26,18 +28,17 @@ void PlayerTouchControl::Describe(Fields& f) {
 }
 
 bool PlayerTouchControl::WideMode() {
-  int m = PlayerLinks::playMode;
-  return m == player_mode::kArena || m == player_mode::kChallenge || m == player_mode::kMiniLevel;
+  PlayMode m = StaticVariable::playmode();
+  return m == PlayMode::ARENA || m == PlayMode::CHALLENGE || m == PlayMode::MINI_LEVEL;
 }
 
 void PlayerTouchControl::OnWake() { instance = Ref<PlayerTouchControl>(*this); }
 
 void PlayerTouchControl::OnStart() {
-  if (WideMode()) PlayerLinks::ScreenRangeX = PlayerLinks::ScreenRangeY * kWideShare;
-  limitCameraPositionX = PlayerLinks::ScreenRangeX - PlayerLinks::ScreenRangeY * SceneCamera::kAspect;
-  int m = PlayerLinks::playMode;
-  if (bt_pause)
-    bt_pause->SetActive(m != player_mode::kPvp && m != player_mode::kArena && m != player_mode::kCampaignTeam);
+  if (WideMode()) GeneralData::ScreenRangeX = GeneralData::ScreenRangeY * kWideShare;
+  limitCameraPositionX = GeneralData::ScreenRangeX - GeneralData::ScreenRangeY * SceneCamera::kAspect;
+  PlayMode m = StaticVariable::playmode();
+  if (bt_pause) bt_pause->SetActive(m != PlayMode::PVP_MODE && m != PlayMode::ARENA && m != PlayMode::CAMPAIGN_TEAM);
 }
 
 Vec2 PlayerTouchControl::FingerWorld(Vec2 screen) const {
@@ -47,10 +48,10 @@ Vec2 PlayerTouchControl::FingerWorld(Vec2 screen) const {
 }
 
 void PlayerTouchControl::OnEnable() {
-  PlayerLinks::isPause = false;
+  StaticVariable::isPause = false;
   isTest = false;
-  PlayerLinks::TouchControlType = static_cast<int>(Engine::prefs().GetInt("controltype", 0));
-  if (PlayerLinks::TouchControlType == 1 && Input::touchCount() > 0) {
+  StaticVariable::TouchControlType = static_cast<int>(Engine::prefs().GetInt("controltype", 0));
+  if (StaticVariable::TouchControlType == 1 && Input::touchCount() > 0) {
     Vec2 finger = FingerWorld(Input::GetTouch(0).position);
     Vec2 ship = transform().position();
     DistanceToFinger_x = ship.x - finger.x, DistanceToFinger_y = ship.y - finger.y;
@@ -61,7 +62,7 @@ void PlayerTouchControl::OnEnable() {
 void PlayerTouchControl::FollowCamera() {
   if (!tfCamera || !WideMode() || limitCameraPositionX <= 0) return;
   Vec2 at = tfCamera->position();
-  float goal = transform().position().x / (PlayerLinks::ScreenRangeX / limitCameraPositionX);
+  float goal = transform().position().x / (GeneralData::ScreenRangeX / limitCameraPositionX);
   float x = Lerp(at.x, goal, Clamp01(speedFollow));
   x = Clamp(x, -limitCameraPositionX, limitCameraPositionX);
   tfCamera->SetPosition({x, 0});
@@ -76,28 +77,28 @@ void PlayerTouchControl::OnFrame() {
   if (Input::touchCount() == 0) return;
   const Touch& t = Input::GetTouch(0);
   if (EventSystem::IsPointerOverUi(t.fingerId)) return;
-  if (PlayerLinks::TouchControlType == 0)
+  if (StaticVariable::TouchControlType == 0)
     FollowType(t);
   else
     DragType(t);
 }
 
 void PlayerTouchControl::FollowType(const Touch& t) {
-  bool paused = PlayerLinks::isPause;
+  bool paused = StaticVariable::isPause;
   if (t.phase == TouchPhase::Began && !paused) OffSlowMotion();
   if (t.phase == TouchPhase::Ended && !paused) OnSlowMotion(false);
   if (t.phase == TouchPhase::Moved && !paused && Time::scale() != 1) OffSlowMotion();
   if (IsFrozen) return;
-  float reach = PlayerLinks::ScreenRangeX + limitCameraPositionX;
+  float reach = GeneralData::ScreenRangeX + limitCameraPositionX;
   Vec2 finger = FingerWorld(t.position);
   touchPos_x = Clamp(finger.x, -reach, reach);
-  touchPos_y = Clamp(finger.y, -PlayerLinks::ScreenRangeY, PlayerLinks::ScreenRangeY);
+  touchPos_y = Clamp(finger.y, -GeneralData::ScreenRangeY, GeneralData::ScreenRangeY);
   Vec2 goal{touchPos_x + delta_position_x, touchPos_y + delta_position_y};
   transform().SetPosition(MoveTowards(transform().position(), goal, speedMove));
 }
 
 void PlayerTouchControl::DragType(const Touch& t) {
-  bool paused = PlayerLinks::isPause;
+  bool paused = StaticVariable::isPause;
   if (t.phase == TouchPhase::Began && !paused) {
     OffSlowMotion();
     Vec2 finger = FingerWorld(t.position);
@@ -111,9 +112,9 @@ void PlayerTouchControl::DragType(const Touch& t) {
   if (IsFrozen) return;
   Vec2 finger = FingerWorld(t.position);
   touchPos_x = finger.x, touchPos_y = finger.y;
-  float reach = PlayerLinks::ScreenRangeX + limitCameraPositionX;
+  float reach = GeneralData::ScreenRangeX + limitCameraPositionX;
   Vec2 placed{Clamp(touchPos_x + DistanceToFinger_x, -reach, reach),
-              Clamp(touchPos_y + DistanceToFinger_y, -PlayerLinks::ScreenRangeY, PlayerLinks::ScreenRangeY)};
+              Clamp(touchPos_y + DistanceToFinger_y, -GeneralData::ScreenRangeY, GeneralData::ScreenRangeY)};
   transform().SetPosition(placed);
   DistanceToFinger_x = placed.x - touchPos_x, DistanceToFinger_y = placed.y - touchPos_y;
 }
@@ -123,8 +124,8 @@ void PlayerTouchControl::SetHudInput(bool on) {
 }
 
 void PlayerTouchControl::OnSlowMotion(bool items) {
-  int m = PlayerLinks::playMode;
-  if (m == player_mode::kPvp || m == player_mode::kArena || PlayerLinks::TeamMode()) {
+  PlayMode m = StaticVariable::playmode();
+  if (m == PlayMode::PVP_MODE || m == PlayMode::ARENA || PlayerLinks::TeamMode()) {
     SetHudInput(true);
     return;
   }

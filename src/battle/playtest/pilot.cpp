@@ -5,6 +5,8 @@
 
 #include "battle/player/player_client.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/data/general_data.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/app/play_commands.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
@@ -59,7 +61,7 @@ void Steer() {
     player->currentHealth = static_cast<int>(player->StartHealth);
     player->percentHealth = 1;
   }
-  if (Time::scale() <= 0 || PlayerLinks::isPause || Input::injecting()) return;
+  if (Time::scale() <= 0 || StaticVariable::isPause || Input::injecting()) return;
   std::vector<Vec2> shots, enemies, loot;
   World::Get().ForEachObject([&](Object& o) {
     if (!o.activeInHierarchy()) return;
@@ -71,7 +73,7 @@ void Steer() {
       loot.push_back(o.transform().position());
   });
   Vec2 ship = player->transform().position();
-  float range = PlayerLinks::ScreenRangeX - 0.4f;
+  float range = GeneralData::ScreenRangeX - 0.4f;
   float bestX = ship.x, best = -1e9f;
   for (int i = 0; i < kLanes; ++i) {
     float x = -range + 2 * range * static_cast<float>(i) / (kLanes - 1);
@@ -80,7 +82,7 @@ void Steer() {
   }
   Vec2 goal{bestX, kHomeY};
   Camera view = View();
-  if (PlayerLinks::TouchControlType == 0) {
+  if (StaticVariable::TouchControlType == 0) {
     Vec2 finger = goal - Vec2{0, kFollowLift};
     Input::InjectDrag(view.WorldToScreen(finger), view.WorldToScreen(finger), kStepSeconds);
   } else {

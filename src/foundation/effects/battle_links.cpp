@@ -1,5 +1,6 @@
 #include "foundation/effects/battle_links.hpp"
 
+#include "foundation/data/general_data.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 
 namespace sw {
@@ -10,7 +11,8 @@ BattleLinks& BattleLinks::Get() {
 }
 
 Vec2 BattleLinks::ScreenRange() {
-  if (auto& range = Get().screenRange) return range();
+  if (GeneralData::ScreenRangeX > 0 && GeneralData::ScreenRangeY > 0)
+    return {GeneralData::ScreenRangeX, GeneralData::ScreenRangeY};
   if (SceneCamera* camera = SceneCamera::Main()) {
     Rect view = camera->worldView();
     return {view.w / 2, view.h / 2};

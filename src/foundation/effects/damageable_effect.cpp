@@ -1,5 +1,6 @@
 #include "foundation/effects/damageable_effect.hpp"
 
+#include "foundation/data/general_data.hpp"
 #include "foundation/effects/battle_links.hpp"
 
 namespace sw {
@@ -26,6 +27,14 @@ void DamageableEffect::OnDisable() {
   flash_.Rest();
 }
 
+int DamageableEffect::GoldGroupsDue(float& maxTime, float health, float amplitude) {
+  float remaining = health / amplitude;
+  if (!(maxTime > remaining)) return 0;
+  int groups = RoundToInt(maxTime - remaining);
+  maxTime = remaining;
+  return groups;
+}
+
 Routine DamageableEffect::PourGold() {
   auto health = BattleLinks::Get().enemyHealth;
   if (!health) co_return;
@@ -34,13 +43,9 @@ Routine DamageableEffect::PourGold() {
   for (;;) {
     float now = health(object());
     if (now <= 0) co_return;
-    float remaining = now / amplitude;
-    if (maxTime > remaining) {
-      int groups = RoundToInt(maxTime - remaining);
-      auto& spawn = BattleLinks::Get().spawnGolds;
-      for (int i = 0; spawn && i < groups; ++i) spawn(transform().position(), kGoldKind, kGoldMin, kGoldMax);
-      maxTime = remaining;
-    }
+    int groups = GoldGroupsDue(maxTime, now, amplitude);
+    GeneralData* data = GeneralData::instance.get();
+    for (int i = 0; data && i < groups; ++i) data->SpawnGolds(transform().position(), kGoldKind, kGoldMin, kGoldMax);
     co_await Seconds(kGoldCheckSeconds);
   }
 }

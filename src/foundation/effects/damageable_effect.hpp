@@ -22,6 +22,10 @@ class DamageableEffect : public Component {
   // Begins the phase: the enemy stops firing and gold starts to pour.
   void DyingOut();
 
+  // Gold groups due at a check where the enemy has `health` left, one per thirtieth of the starting health
+  // (`amplitude`) lost since the last groups at `maxTime`; moves `maxTime` on when any are due.
+  static int GoldGroupsDue(float& maxTime, float health, float amplitude);
+
   bool transitionColorDone() const { return flash_.done(); }
   bool bDyingOut = false;  // the enemy reads and clears it
   HitFlash& flash() { return flash_; }

@@ -1,6 +1,7 @@
 #include "foundation/scenery/boundary_collect.hpp"
 
 #include "foundation/effects/battle_links.hpp"
+#include "foundation/state/tags.hpp"
 
 namespace sw {
 
@@ -16,9 +17,9 @@ void BoundaryCollect::OnTriggerEnter(Collider& other) {
       Pool::Despawn(leaving);
     } else if (Ask(links.isPushedProjectile, leaving)) {
       // It leaves on its own terms.
-    } else if (leaving.CompareTag("coin")) {
+    } else if (leaving.CompareTag(Tags::coin)) {
       Pool::Despawn(leaving);
-    } else if (leaving.CompareTag("Star")) {
+    } else if (leaving.CompareTag(Tags::star)) {
       // Stars stay with their group.
     } else {
       Pool::Despawn(*parent);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "foundation/effects/battle_links.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 
 namespace sw {
 
-Vec2 InsideScreen::AreaSize(float halfHeight, float aspect, int playMode) {
+Vec2 InsideScreen::AreaSize(float halfHeight, float aspect, PlayMode mode) {
   float height = 2 * halfHeight;
-  if (playMode == kPlayModeArena || playMode == kPlayModeChallenge) return {height * kWideModeAspect, height};
+  if (mode == PlayMode::ARENA || mode == PlayMode::CHALLENGE) return {height * kWideModeAspect, height};
   return {std::max(height * aspect, height * kNarrowestAspect), height};
 }
 
@@ -18,8 +18,7 @@ void InsideScreen::OnStart() {
   float halfHeight = camera ? camera->halfHeight : SceneCamera::kDefaultHalfHeight;
   Rect view = camera ? camera->worldView() : Rect{};
   float aspect = view.h > 0 ? view.w / view.h : SceneCamera::kAspect;
-  auto& mode = BattleLinks::Get().playMode;
-  Require<BoxCollider>().size = AreaSize(halfHeight, aspect, mode ? mode() : 0);
+  Require<BoxCollider>().size = AreaSize(halfHeight, aspect, StaticVariable::playmode());
 }
 
 SW_COMPONENT(InsideScreen);

@@ -1,6 +1,7 @@
 // The screen-area trigger on which enemies count as inside the screen.
 #pragma once
 
+#include "foundation/state/play_mode.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
@@ -13,7 +14,7 @@ class InsideScreen : public Component {
   static constexpr float kNarrowestAspect = 0.5625f;
 
   // The box for a view of this half-height and aspect in this play mode.
-  static Vec2 AreaSize(float halfHeight, float aspect, int playMode);
+  static Vec2 AreaSize(float halfHeight, float aspect, PlayMode mode);
 
  private:
   void OnStart() override;

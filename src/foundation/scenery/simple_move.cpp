@@ -1,6 +1,6 @@
 #include "foundation/scenery/simple_move.hpp"
 
-#include "foundation/effects/battle_links.hpp"
+#include "foundation/state/static_variable.hpp"
 
 namespace sw {
 
@@ -12,12 +12,9 @@ void SimpleMove::Describe(Fields& f) {
 void SimpleMove::SetMoveDone(std::function<void()> listener) { callback.AddListener(*this, std::move(listener)); }
 
 void SimpleMove::OnEnable() {
-  auto& links = BattleLinks::Get();
   float speed = speedMove;
-  if (links.playMode && links.playMode() == kPlayModeMiniLevel && links.difficulty) {
-    int d = links.difficulty();
-    if (d >= 0 && d < 3) speed = kMiniLevelSpeeds[d];
-  }
+  int d = StaticVariable::Choose_difficultly;
+  if (StaticVariable::playmode() == PlayMode::MINI_LEVEL && d >= 0 && d < 3) speed = kMiniLevelSpeeds[d];
   if (movetype != MoveType::world && movetype != MoveType::local) return;
   Tween move = Tween::Move(transform(), targetPos.xy(), speed).BySpeed().Ease(Easing::Linear);
   if (movetype == MoveType::local) move.Local();

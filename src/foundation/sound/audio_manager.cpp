@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "foundation/effects/battle_links.hpp"
 #include "foundation/sound/audio_config.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/audio/audio_system.hpp"
 
 namespace sw {
@@ -183,8 +183,7 @@ void AudioManager::OnApplicationFocus(bool focused) {
   if (focused) {
     audio->SetPaused(false);
   } else {
-    auto& paused = BattleLinks::Get().isPaused;
-    if (!(paused && paused())) audio->SetPaused(true);
+    if (!StaticVariable::isPause) audio->SetPaused(true);
   }
 }
 

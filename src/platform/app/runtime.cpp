@@ -57,6 +57,18 @@ bool SoundMayExist() {
 }
 }  // namespace
 
+namespace {
+std::vector<std::pair<Runtime::Hook, Runtime::Hook>>& Hooks() {
+  static std::vector<std::pair<Runtime::Hook, Runtime::Hook>> hooks;
+  return hooks;
+}
+}  // namespace
+
+bool Runtime::AddStartHook(Hook start, Hook stop) {
+  Hooks().emplace_back(std::move(start), std::move(stop));
+  return true;
+}
+
 struct Runtime::Systems {
   PrefStore prefs;
   MainThreadDispatcher dispatcher;
@@ -167,6 +179,9 @@ bool Runtime::Start() {
     error_ = e.what();
     return false;
   }
+  for (auto& [start, stop] : Hooks())
+    if (start) start(*this);
+  started_ = true;
   return true;
 }
 
@@ -208,6 +223,7 @@ void Runtime::Draw(float alpha) {
   Systems& s = *systems_;
   if (!s.renderer) return;
   FitView();
+  s.draw->SetFonts(s.device.vietnamese() ? s.fonts.FallbackFirst() : s.fonts);
   s.draw->Draw(alpha);
   if (afterDraw) afterDraw();
   s.window->Swap();
@@ -277,6 +293,11 @@ int Runtime::Run(long maxFrames) {
 void Runtime::Stop() {
   if (stopped_ || !systems_) return;
   stopped_ = true;
+  if (started_) {
+    auto& hooks = Hooks();
+    for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
+      if (it->second) it->second(*this);
+  }
   World::Get().Shutdown();
   systems_->prefs.Close();
   Engine::Install({});

@@ -52,6 +52,12 @@ class Runtime {
   const std::string& assetRoot() const { return assetRoot_; }
   const std::string& dataDir() const { return options_.dataDir; }
 
+  // Game modules that must start with the engine and stop before it (online services, say) register here from
+  // their source files; start hooks run at the end of Start, in registration order, stop hooks at the start of
+  // Stop, in reverse.
+  using Hook = std::function<void(Runtime&)>;
+  static bool AddStartHook(Hook start, Hook stop = {});
+
   // Called once a display frame after drawing, before the swap (the play-script tool takes shots here).
   std::function<void()> afterDraw;
 
@@ -65,6 +71,7 @@ class Runtime {
   long frames_ = 0;
   bool quit_ = false;
   bool stopped_ = false;
+  bool started_ = false;
   bool paused_ = false;
 };
 

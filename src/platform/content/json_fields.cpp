@@ -8,7 +8,8 @@
 namespace sw {
 namespace {
 
-using nlohmann::json;
+// Objects keep their fields in the order Describe gives them, which wire formats and saved texts rely on.
+using json = nlohmann::ordered_json;
 
 class NullContext : public FieldContext {
  public:

@@ -44,9 +44,7 @@ void BaseBulletShip::SpawnExplosionEffect() { PlayerLinks::Explosion("Explosion_
 void BaseBulletShip::Hit(Object& target, const Template& effect) {
   if (Time::scale() <= 0) return;  // nothing is hit while the fight stands still
   int damage = getDamageBullet();
-  if (!isBulletOtherPlayer && PlayerLinks::IsHelpOtherPlayer && PlayerLinks::playMode == player_mode::kBossEventTeam &&
-      PlayerLinks::addBossEventDamage)
-    PlayerLinks::addBossEventDamage(damage);
+  PlayerLinks::CountBossEventDamage(isBulletOtherPlayer, damage);
   if (effect)
     Pool::Spawn(effect, transform().position(), 0);
   else

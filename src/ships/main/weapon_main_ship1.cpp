@@ -1,6 +1,7 @@
 #include "ships/main/weapon_main_ship1.hpp"
 
 #include "battle/player/player_links.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -32,7 +33,7 @@ void WeaponMainShip1::UpgradeWeapon(int currentUpgrade) {
 }
 
 void WeaponMainShip1::Shoot(int currentUpgrade) {
-  PlayerLinks::Sound("playShot");
+  PlayerLinks::PlayShot();
   switch (currentUpgrade) {
     case 0:
       NoUpgrade();
@@ -86,7 +87,7 @@ void WeaponMainShip1::Upgrade4() { Pair(0, 1, 0), Pair(1, 1, 1), Pair(2, 0, 2), 
 void WeaponMainShip1::Upgrade5() { Pair(0, 1, 0), Pair(1, 1, 1), Pair(2, 1, 2), Pair(3, 0, 3); }
 
 Routine WeaponMainShip1::ieWeaponFire() {
-  co_await Seconds(PlayerLinks::delayReady);
+  co_await Seconds(StaticVariable::delayReady);
   for (;;) {
     Shoot(booster);
     co_await Seconds(baseFireRate);
@@ -94,7 +95,7 @@ Routine WeaponMainShip1::ieWeaponFire() {
 }
 
 Routine WeaponMainShip1::ieSkillRankB() {
-  co_await Seconds(PlayerLinks::delayReady);
+  co_await Seconds(StaticVariable::delayReady);
   for (;;) {
     for (int i = 0; i < kAdditionCount; ++i) Spawn(AdditionBulletPrefab, i, kAdditionAngles[i]);
     co_await Seconds(firerateAdditionWeapon);
@@ -105,7 +106,7 @@ Routine WeaponMainShip1::ieWeaponSuper() {
   static constexpr float kAngles[4] = {1, 3, 6, 9};
   static constexpr float kLastAngle = 14;
   while (isSuper) {
-    PlayerLinks::Sound("playShot");
+    PlayerLinks::PlayShot();
     for (int pair = 0; pair < 4; ++pair) Pair(pair, 1, kAngles[pair]);
     if (baseBulletPrefabs.size() > 1) {
       Spawn(baseBulletPrefabs[1], 6, kLastAngle);

@@ -1,6 +1,7 @@
 #include "ships/tiny/tiny_ship1.hpp"
 
 #include "battle/player/player_links.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -49,7 +50,7 @@ void TinyShip1::StopFire() {
 void TinyShip1::ResumeFire() { StartRoutine(StartFire()); }
 
 Routine TinyShip1::StartFire() {
-  co_await Seconds(PlayerLinks::delayReady);
+  co_await Seconds(StaticVariable::delayReady);
   if (FirePoints.size() < 2) co_return;
   rotateback(FirePoints[0], -kSwingAngle);
   rotateback(FirePoints[1], kSwingAngle);

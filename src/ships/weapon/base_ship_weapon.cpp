@@ -1,6 +1,7 @@
 #include "ships/weapon/base_ship_weapon.hpp"
 
 #include "battle/player/player_links.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/content/fields.hpp"
 
 namespace sw::KZV::Ship::MainShip {
@@ -33,8 +34,8 @@ void BaseShipWeapon::OnDisable() {
 }
 
 bool BaseShipWeapon::AdditionAllowed() const {
-  return testSkillrankB || PlayerLinks::playMode == player_mode::kTrial ||
-         PlayerLinks::playMode == player_mode::kArena || currentrankShip > TypeRankShip::C;
+  return testSkillrankB || StaticVariable::playmode() == PlayMode::TRIAL ||
+         StaticVariable::playmode() == PlayMode::ARENA || currentrankShip > TypeRankShip::C;
 }
 
 void BaseShipWeapon::StartFire() {

@@ -3,51 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/level/level_manager.hpp"
+#include "multiplayer/kzv_player.hpp"
 #include "player_fixture.hpp"
-#include "ships/main/weapon_main_ship1.hpp"
-#include "ships/tiny/tiny_ship1.hpp"
 
 namespace sw {
 namespace {
 
-using KZV::Ship::MainShip::WeaponMainShip1;
-using KZV::Ship::TinyShip::TinyShip1;
-
-const ShipStats& Document() {
-  static ShipStats doc = [] {
-    ShipStats d;
-    for (int u = 0; u <= 100; ++u) d.damage.push_back(100 + 10 * u);
-    d.healthRank = {100, 150, 200, 300};
-    return d;
-  }();
-  return doc;
-}
-
-class PlayerClientTest : public test::PlayerTest {
- protected:
-  // The player with two main ships and two escorts, ship 0 and escort 0 selected.
-  PlayerClient& Player() {
-    PlayerLinks::mainShipStats = [](int) { return &Document(); };
-    PlayerLinks::tinyShipStats = [](int) { return &Document(); };
-    Object& root = World::Get().Create("Player");
-    root.SetActive(false);
-    Object& mains = World::Get().Create("Mains", &root.transform());
-    Object& tinies = World::Get().Create("Tinies", &root.transform());
-    for (int i = 0; i < 2; ++i) {
-      Object& m = World::Get().Create("Main" + std::to_string(i), &mains.transform());
-      m.SetActive(false);
-      m.Add<WeaponMainShip1>().index = i;
-      Object& t = World::Get().Create("Tiny" + std::to_string(i), &tinies.transform());
-      t.SetActive(false);
-      t.Add<TinyShip1>().index = i;
-    }
-    auto& p = root.Add<PlayerClient>();
-    p.ContentMainShip = Ref<Transform>(mains.transform());
-    p.ContentTinyShip = Ref<Transform>(tinies.transform());
-    root.SetActive(true);
-    return p;
-  }
-};
+class PlayerClientTest : public test::PlayerRigTest {};
 
 TEST_F(PlayerClientTest, WakeActivatesTheSelectedPairWithFullHealth) {
   prefs.SetInt("SelectedMainShip", 1);
@@ -60,7 +23,21 @@ TEST_F(PlayerClientTest, WakeActivatesTheSelectedPairWithFullHealth) {
   EXPECT_EQ(p.StartHealth, 100);
 }
 
+TEST_F(PlayerClientTest, AnArenaFliesTheDrawnPair) {
+  StaticVariable::SetPlaymode(PlayMode::ARENA);
+  KZVPlayer::PlayerData().Battle.state = Battle::BATTLE_FINISHED;  // nothing to tell a peer
+  KZVPlayer::PlayerData().MainShip = 1;
+  KZVPlayer::PlayerData().TinyShip = 1;
+  prefs.SetInt("SelectedMainShip", 0);
+  PlayerClient& p = Player();
+  EXPECT_EQ(p.CurrentMainShip, 1);
+  EXPECT_TRUE(p.listTinyShip[1]->activeSelf());
+  EXPECT_FALSE(p.listTinyShip[0]->activeSelf());
+}
+
 TEST_F(PlayerClientTest, DamageIsIgnoredUnderAShieldAtZeroAndWhileTimeStandsStill) {
+  LevelManager level;
+  LevelManager::instance = Ref<LevelManager>(level);
   PlayerClient& p = Player();
   p.DecreaHealth(0);
   p.UsingShield = true;
@@ -70,7 +47,9 @@ TEST_F(PlayerClientTest, DamageIsIgnoredUnderAShieldAtZeroAndWhileTimeStandsStil
   p.DecreaHealth(30);
   Time::SetScale(1);
   EXPECT_EQ(p.currentHealth, 100);
+  EXPECT_TRUE(level.UnDamaged);
   p.DecreaHealth(30);
+  EXPECT_FALSE(level.UnDamaged);
   EXPECT_EQ(p.currentHealth, 70);
   EXPECT_FLOAT_EQ(p.percentHealth, 0.7f);
 }
@@ -94,7 +73,7 @@ TEST_F(PlayerClientTest, DeathOffersTheReviveOnceAndReviveRestores) {
 }
 
 TEST_F(PlayerClientTest, OnboardingHitsCostTwoAndNeverGoBelowTen) {
-  PlayerLinks::playMode = player_mode::kOnboarding;
+  StaticVariable::SetPlaymode(PlayMode::ONBOARDING);
   PlayerClient& p = Player();
   p.currentHealth = 12;
   p.DecreaHealth(500);
@@ -138,17 +117,17 @@ TEST_F(PlayerClientTest, ABoosterRiseDuringSuperReachesTheWeaponOnlyLater) {
 
 TEST_F(PlayerClientTest, SupportChargesComeFromTheStockAndTheCampaignBonus) {
   struct Case {
-    int mode;
+    PlayMode mode;
     bool chosen;
     int stock, charges, stockAfterOne, stockAfterTwo;
   } cases[] = {
-      {player_mode::kCampaignNormal, true, 5, 4, 5, 4},
-      {player_mode::kCampaignNormal, false, 5, 1, 5, 5},
-      {player_mode::kArena, true, 5, 1, 5, 5},
+      {PlayMode::CAMPAIGN_NORMAL, true, 5, 4, 5, 4},
+      {PlayMode::CAMPAIGN_NORMAL, false, 5, 1, 5, 5},
+      {PlayMode::ARENA, true, 5, 1, 5, 5},
   };
   for (const Case& c : cases) {
-    PlayerLinks::playMode = c.mode;
-    PlayerLinks::bUsedShield = c.chosen;
+    StaticVariable::SetPlaymode(c.mode);
+    StaticVariable::bUsedShield = c.chosen;
     prefs.SetInt("shield", c.stock);
     PlayerClient& p = Player();
     EXPECT_EQ(p.totalShield, c.charges);

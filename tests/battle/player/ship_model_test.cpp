@@ -71,22 +71,23 @@ TEST_F(ShipModelTest, RanksChangeAtTheFirstLevelOfEachBand) {
 TEST_F(ShipModelTest, MainShipDamageAndHealthFollowTheDocumentByRank) {
   // Entry 40 deals 500, the reference of ships 0 to 4; ships 5 to 9 have fixed references.
   struct Case {
-    int index, level, mode;
+    int index, level;
+    PlayMode mode;
     bool doubleHealth;
     int damage, health;
   } cases[] = {
-      {1, 10, player_mode::kCampaignNormal, false, 240, 100},    // C: entry 10, +20 %
-      {1, 41, player_mode::kCampaignNormal, false, 624, 150},    // B: 500 + 820 - 800 = 520
-      {7, 70, player_mode::kCampaignNormal, false, 5640, 200},   // A: 4200 + 700 - 200 = 4700
-      {1, 100, player_mode::kCampaignNormal, true, 1440, 600},   // S: 500 + 500 + 200; health doubled
-      {1, 70, player_mode::kOnboarding, false, 110, 200},        // onboarding: entry 1
-      {7, 10, player_mode::kArena, false, 4200, 100},            // arena: the reference alone
-      {1, 500, player_mode::kCampaignNormal, false, 3840, 300},  // S beyond the table rates by formula
+      {1, 10, PlayMode::CAMPAIGN_NORMAL, false, 240, 100},    // C: entry 10, +20 %
+      {1, 41, PlayMode::CAMPAIGN_NORMAL, false, 624, 150},    // B: 500 + 820 - 800 = 520
+      {7, 70, PlayMode::CAMPAIGN_NORMAL, false, 5640, 200},   // A: 4200 + 700 - 200 = 4700
+      {1, 100, PlayMode::CAMPAIGN_NORMAL, true, 1440, 600},   // S: 500 + 500 + 200; health doubled
+      {1, 70, PlayMode::ONBOARDING, false, 110, 200},         // onboarding: entry 1
+      {7, 10, PlayMode::ARENA, false, 4200, 100},             // arena: the reference alone
+      {1, 500, PlayMode::CAMPAIGN_NORMAL, false, 3840, 300},  // S beyond the table rates by formula
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index * 1000 + c.level);
-    PlayerLinks::playMode = c.mode;
-    PlayerLinks::bUsedDoubleHealth = c.doubleHealth;
+    StaticVariable::SetPlaymode(c.mode);
+    StaticVariable::bUsedDoubleHealth = c.doubleHealth;
     BaseMainShip& s = Main(c.index, c.level);
     EXPECT_EQ(s.baseDamageStatic, c.damage);
     EXPECT_EQ(s.baseDamageShip, c.damage);
@@ -112,17 +113,32 @@ TEST_F(ShipModelTest, ThePartnersShipsRateWithoutTheBonus) {
 
 TEST_F(ShipModelTest, TinyShipDamageByRankAndMode) {
   struct Case {
-    int level, mode, damage;
+    int level;
+    PlayMode mode;
+    int damage;
   } cases[] = {
-      {10, player_mode::kCampaignNormal, 240},  // C: entry 10
-      {50, player_mode::kCampaignNormal, 840},  // B: 500 + 1000 - 800 = 700
-      {70, player_mode::kTrial, 110},           // trial: entry 1
-      {10, player_mode::kArena, 1600},
+      {10, PlayMode::CAMPAIGN_NORMAL, 240},  // C: entry 10
+      {50, PlayMode::CAMPAIGN_NORMAL, 840},  // B: 500 + 1000 - 800 = 700
+      {70, PlayMode::TRIAL, 110},            // trial: entry 1
+      {10, PlayMode::ARENA, 1600},
   };
   for (const Case& c : cases) {
-    PlayerLinks::playMode = c.mode;
+    StaticVariable::SetPlaymode(c.mode);
     EXPECT_EQ(Tiny(c.level).baseDamageShip, c.damage) << c.level;
   }
+}
+
+TEST_F(ShipModelTest, TheGameDocumentsRateEveryShip) {
+  PlayerLinks::UseDocuments();
+  for (int i = 0; i < BaseMainShip::kShipCount; ++i) {
+    const ShipStats* d = PlayerLinks::mainShipStats(i);
+    ASSERT_NE(d, nullptr);
+    EXPECT_GT(d->damage.size(), 40u) << i;
+    EXPECT_EQ(d->healthRank.size(), 4u) << i;
+    EXPECT_GT(Main(i, 81).baseDamageStatic, Main(i, 80).baseDamageStatic) << i;
+  }
+  for (int i = 0; i < BaseTinyShip::kShipCount; ++i) EXPECT_GT(PlayerLinks::tinyShipStats(i)->damage.size(), 40u) << i;
+  EXPECT_EQ(PlayerLinks::mainShipStats(10), nullptr);
 }
 
 }  // namespace

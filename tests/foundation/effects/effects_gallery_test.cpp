@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/effects/camera_shake.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/content/pool.hpp"
@@ -95,6 +96,23 @@ TEST_F(EffectsGallery, BackgroundLayersScrollAtTheirOwnSpeedsAndRepeat) {
   Shot("scroll_10s");
   Steps(1800);  // 40 s in: the near layer has come round twice, its 20 units at 0.5 a second
   EXPECT_NEAR(near.position().y, 0.f, 0.05f);
+}
+
+TEST_F(EffectsGallery, TheToxicFogCoversTheViewAfterAHitAndClears) {
+  Template("Scenery/Background_Verdant").Instantiate();
+  Object& camera = World::Get().Create("ShakeCamera");
+  auto& shake = camera.Add<CameraShake>();
+  auto& fog = Template("Effects/ToxicFog").Instantiate(&camera.transform()).Require<ParticleSystem>();
+  shake.FogEnvironment = fog;
+  Steps(2);
+  EXPECT_EQ(fog.particleCount(), 0);  // waits for a hit
+  shake.ToxicScreenEffect();
+  Steps(90);
+  EXPECT_GT(fog.particleCount(), 8);
+  Shot("toxic_fog");
+  Steps(300);
+  EXPECT_FALSE(shake.poisoned());
+  EXPECT_EQ(fog.particleCount(), 0);
 }
 
 }  // namespace

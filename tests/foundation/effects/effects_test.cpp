@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "foundation/data/general_data.hpp"
 #include "foundation/effects/battle_links.hpp"
 #include "foundation/effects/camera_shake.hpp"
 #include "foundation/effects/damageable_effect.hpp"
@@ -192,12 +193,6 @@ class DyingOut : public ::testing::Test {
   void SetUp() override {
     auto& links = BattleLinks::Get();
     links.enemyHealth = [this](Object&) { return health; };
-    links.spawnGolds = [this](Vec2, int kind, int min, int max) {
-      EXPECT_EQ(kind, 0);
-      EXPECT_EQ(min, 1);
-      EXPECT_EQ(max, 3);
-      ++golds;
-    };
     links.stopAllFire = [this](Object&) { ++stops; };
     enemy = &World::Get().Create("Enemy");
     for (auto* s : {&a, &b}) *s = &World::Get().Create("Part", &enemy->transform()).Add<Sprite>();
@@ -206,11 +201,27 @@ class DyingOut : public ::testing::Test {
   }
   void TearDown() override { BattleLinks::Get() = {}; }
 
+  // The battle data hub, not woken, with one gold kind whose coins the test counts.
+  void GoldHub() {
+    Object& coin = World::Get().Create("Coin");
+    coin.SetActive(false);
+    Object& hub = World::Get().Create("Hub");
+    hub.SetActive(false);
+    auto& data = hub.Add<GeneralData>();
+    data.GoldPrefabs = {Template(coin)};
+    GeneralData::instance = data;
+  }
+  int Coins() const {
+    int n = 0;
+    World::Get().ForEachObject([&](Object& o) { n += o.name() == "Coin" && o.activeInHierarchy() ? 1 : 0; });
+    return n;
+  }
+
   Object* enemy;
   Sprite *a, *b;
   DamageableEffect* effect;
   float health = 300;
-  int golds = 0, stops = 0;
+  int stops = 0;
 };
 
 TEST_F(DyingOut, HitsFlashOnlyInThePhaseAndAFlashNeverRestarts) {
@@ -236,26 +247,35 @@ TEST_F(DyingOut, HitsFlashOnlyInThePhaseAndAFlashNeverRestarts) {
   EXPECT_TRUE(effect->transitionColorDone());
 }
 
-TEST_F(DyingOut, GoldPoursAThirtiethOfTheHealthAtATime) {
+TEST(GoldGroups, AThirtiethOfTheStartingHealthLostIsOneGroup) {
+  // Starting health 300, so a thirtieth is 10.
+  const struct {
+    float health;
+    int groups;
+    float maxTime;
+  } checks[] = {{300, 0, 30}, {240, 6, 24}, {235, 0, 23.5f}, {228, 1, 22.8f}, {228, 0, 22.8f}, {0, 23, 0}};
+  float maxTime = DamageableEffect::kGoldSteps;
+  for (auto c : checks) {
+    EXPECT_EQ(DamageableEffect::GoldGroupsDue(maxTime, c.health, 10), c.groups) << c.health;
+    EXPECT_NEAR(maxTime, c.maxTime, 1e-4f) << c.health;
+  }
+}
+
+TEST_F(DyingOut, GoldPoursAtTheChecksUntilTheHealthIsGone) {
+  GoldHub();
   effect->DyingOut();
   EXPECT_EQ(stops, 1);
   EXPECT_TRUE(effect->bDyingOut);
-  health = 240;  // a fifth lost between two checks: six groups at one check
   Frames(13);
-  EXPECT_EQ(golds, 6);
-  health = 228;  // 1.2 thirtieths: one group
+  EXPECT_EQ(Coins(), 0);
+  health = 240;  // six groups of one or two coins at the next check
   Frames(12);
-  EXPECT_EQ(golds, 7);
+  EXPECT_GE(Coins(), 6);
+  EXPECT_LE(Coins(), 12);
+  int before = Coins();
   health = 0;
   Frames(12);
-  EXPECT_EQ(golds, 7);
-}
-
-TEST_F(DyingOut, NoGoldFromAnEnemyAlreadyAtZero) {
-  health = 0;
-  effect->DyingOut();
-  Frames(30);
-  EXPECT_EQ(golds, 0);
+  EXPECT_EQ(Coins(), before);
 }
 
 TEST(Warning, TheMarkerGoesWhereTheFirstLegCrossesTheScreenEdge) {

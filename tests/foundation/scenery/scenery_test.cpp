@@ -17,6 +17,7 @@
 #include "foundation/scenery/set_background_quality.hpp"
 #include "foundation/scenery/simple_move.hpp"
 #include "foundation/scenery/spin.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/core/world.hpp"
@@ -165,7 +166,10 @@ class SimpleMoveTest : public ::testing::Test {
     m.targetPos = {0, 1, 0};
     return m;
   }
-  void TearDown() override { BattleLinks::Get() = {}; }
+  void TearDown() override {
+    StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+    StaticVariable::Choose_difficultly = 0;
+  }
 };
 
 TEST_F(SimpleMoveTest, ArrivesAtItsSpeedAndDoesItsOneThing) {
@@ -188,14 +192,13 @@ TEST_F(SimpleMoveTest, ArrivesAtItsSpeedAndDoesItsOneThing) {
 }
 
 TEST_F(SimpleMoveTest, AMiniLevelSetsTheSpeedByDifficulty) {
-  int difficulty = 1;
-  BattleLinks::Get().playMode = [] { return kPlayModeMiniLevel; };
-  BattleLinks::Get().difficulty = [&] { return difficulty; };
+  StaticVariable::SetPlaymode(PlayMode::MINI_LEVEL);
+  StaticVariable::Choose_difficultly = 1;
   SimpleMove& hard = Mover(SimpleMove::MoveDoneActionType::none);
   hard.object().SetActive(true);
   Frames(30);
   EXPECT_NEAR(hard.transform().position().y, 0.4f, 0.02f);  // 0.8 a second
-  difficulty = 5;                                           // outside the table: its own speed
+  StaticVariable::Choose_difficultly = 5;                   // outside the table: its own speed
   SimpleMove& odd = Mover(SimpleMove::MoveDoneActionType::none);
   odd.object().SetActive(true);
   Frames(15);
@@ -249,14 +252,15 @@ TEST(RandomAddForce, PushesWithTheDrawnStrengthAndASmallSidewaysPart) {
 TEST(InsideScreen, IsAsWideAsTheScreenButNeverNarrowerThanNineBySixteen) {
   const struct {
     float aspect;
-    int mode;
+    PlayMode mode;
     Vec2 want;
-  } cases[] = {{0.75f, 0, {7.5f, 10}},
-               {0.4f, 0, {5.625f, 10}},
-               {0.4f, kPlayModeArena, {7.5f, 10}},
-               {0.6f, kPlayModeChallenge, {7.5f, 10}},
-               {0.4f, kPlayModeMiniLevel, {5.625f, 10}}};
-  for (auto c : cases) EXPECT_EQ(InsideScreen::AreaSize(5, c.aspect, c.mode), c.want) << c.aspect << " " << c.mode;
+  } cases[] = {{0.75f, PlayMode::CAMPAIGN_NORMAL, {7.5f, 10}},
+               {0.4f, PlayMode::CAMPAIGN_NORMAL, {5.625f, 10}},
+               {0.4f, PlayMode::ARENA, {7.5f, 10}},
+               {0.6f, PlayMode::CHALLENGE, {7.5f, 10}},
+               {0.4f, PlayMode::MINI_LEVEL, {5.625f, 10}}};
+  for (auto c : cases)
+    EXPECT_EQ(InsideScreen::AreaSize(5, c.aspect, c.mode), c.want) << c.aspect << " " << static_cast<int>(c.mode);
 }
 
 class BoundaryTest : public ::testing::Test {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "foundation/effects/battle_links.hpp"
 #include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_source_extensions.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/world.hpp"
@@ -137,21 +137,18 @@ TEST_F(AudioManagerTest, TheFirstManagerStaysRegisteredAndClicksWaitForTheHomeSc
 }
 
 TEST_F(AudioManagerTest, FocusPausesAllSoundUnlessThePauseMenuAlreadyDid) {
-  bool menuOpen = false;
-  BattleLinks::Get().isPaused = [&] { return menuOpen; };
   Manager();
   World::Get().BroadcastApplicationFocus(false);
   EXPECT_TRUE(audio.Paused());
   World::Get().BroadcastApplicationFocus(true);
   EXPECT_FALSE(audio.Paused());
 
-  menuOpen = true;
+  StaticVariable::isPause = true;
   audio.SetPaused(true);  // the pause menu's own pause
   World::Get().BroadcastApplicationFocus(false);
   EXPECT_TRUE(audio.Paused());
   World::Get().BroadcastApplicationFocus(true);  // even under the open menu
   EXPECT_FALSE(audio.Paused());
-  BattleLinks::Get().isPaused = nullptr;
 }
 
 TEST_F(AudioManagerTest, FireLoopsOnACarrierUntilItsTimeItsTargetOrAPause) {

@@ -87,6 +87,8 @@ TEST(Documents, XmlAndJsonRoundTrip) {
   ReadJson(json, fromJson, "saved.json");
   EXPECT_EQ(WriteJson(fromJson), json);
   EXPECT_EQ(fromJson.levels[0].star1.reward, 300);
+  // Fields keep the order Describe gives them; wire formats and saved texts rely on it.
+  EXPECT_EQ(json.substr(0, 40), R"({"id":7,"open":true,"origin":"1.5 -2","t)");
 }
 
 TEST(Documents, BadInputNamesFileLineAndWhatWasExpected) {

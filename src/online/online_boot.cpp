@@ -1,0 +1,74 @@
+// Starts the online services with the engine: the server named by STARWAKE_SERVER and STARWAKE_TOKEN, or else a
+// player service and room server of the game's own, on loopback, with their records in the data folder; then
+// points the REST client and the realtime client at it. Nothing here ever blocks a frame or the exit.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "multiplayer/photon_client.hpp"
+#include "online/rest_service.hpp"
+#include "platform/app/engine.hpp"
+#include "platform/app/runtime.hpp"
+#include "platform/core/errors.hpp"
+#include "platform/core/main_thread_dispatcher.hpp"
+#include "platform/net/http_client.hpp"
+#include "server/embedded_server.hpp"
+
+namespace sw {
+namespace {
+
+struct Online {
+  std::unique_ptr<EmbeddedServer> server;
+  std::unique_ptr<HttpClient> http;
+  ServerEndpoints endpoints;
+};
+
+Online& State() {
+  static Online online;
+  return online;
+}
+
+void Start(Runtime& runtime) {
+  Online& o = State();
+  if (auto configured = EndpointsFromEnvironment()) {
+    o.endpoints = *configured;
+  } else {
+    o.server = std::make_unique<EmbeddedServer>();
+    std::string error;
+    std::string database = (std::filesystem::path(runtime.dataDir()) / "players.db").string();
+    if (!o.server->Start(database, &error)) {
+      // Online features then fail as if offline; the rest of the game goes on.
+      ReportError("online", "the local server did not start: " + error);
+      o.server.reset();
+      return;
+    }
+    o.endpoints = o.server->endpoints();
+  }
+  o.http = std::make_unique<HttpClient>(Engine::dispatcher());
+  RestService& rest = RestService::Get();
+  rest.http = o.http.get();
+  std::string base = o.endpoints.baseAddress;
+  rest.baseAddress = [base] { return base; };
+  rest.fixedAddress = base;
+  rest.token = o.endpoints.token;
+  rest.prefs = &Engine::prefs();
+  rest.nowMillis = [] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  PhotonClient::Configure(Engine::dispatcher(), o.endpoints.roomHost, o.endpoints.roomPort);
+}
+
+void Stop(Runtime&) {
+  Online& o = State();
+  PhotonClient::Shutdown();
+  RestService::Get().http = nullptr;
+  o.http.reset();
+  if (o.server) o.server->Stop();
+  o.server.reset();
+}
+
+const bool kRegistered = Runtime::AddStartHook(&Start, &Stop);
+
+}  // namespace
+}  // namespace sw

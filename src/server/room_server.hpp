@@ -1,0 +1,57 @@
+// The room server: players connect over ENet, join a lobby, meet in rooms of a few players with properties,
+// and exchange events through it; it also answers the ping and relays lobby broadcasts.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace sw {
+
+// Where and for whom the room server listens.
+struct RoomServerSettings {
+  // The address to bind, such as "127.0.0.1"; "0.0.0.0" listens on every interface.
+  std::string listen = "0.0.0.0";
+  // 0 picks a free port.
+  uint16_t port = 5055;
+  // Clients of another application or version are refused at authentication.
+  std::string appId = "Master";
+  std::string appVersion = "2.5";
+  size_t maxClients = 4000;
+};
+
+// Runs the rooms on one service thread of its own, from Start until Stop or destruction.
+class RoomServer {
+ public:
+  explicit RoomServer(RoomServerSettings settings);
+  ~RoomServer();
+  RoomServer(const RoomServer&) = delete;
+  RoomServer& operator=(const RoomServer&) = delete;
+
+  // Binds and starts serving; on failure says why in `error`.
+  bool Start(std::string* error = nullptr);
+  void Stop();
+  // The bound port, once started.
+  uint16_t port() const { return port_; }
+
+  // Figures for tests and the operator, updated by the service thread.
+  size_t roomCount() const { return rooms_.load(); }
+  size_t clientCount() const { return clients_.load(); }
+  size_t malformedCount() const { return malformed_.load(); }
+
+  struct State;
+
+ private:
+  void Run();
+
+  RoomServerSettings settings_;
+  std::unique_ptr<State> state_;
+  std::thread thread_;
+  std::atomic<bool> running_{false};
+  uint16_t port_ = 0;
+  std::atomic<size_t> rooms_{0}, clients_{0}, malformed_{0};
+};
+
+}  // namespace sw
