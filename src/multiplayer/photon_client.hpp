@@ -21,6 +21,7 @@
 #include "multiplayer/kzv_player.hpp"
 #include "multiplayer/pvp_callbacks.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/core/routine.hpp"
 #include "platform/net/room_client.hpp"
 
 namespace sw {
@@ -141,7 +142,14 @@ class PhotonClient : public Anchored, private RoomListener {
   void HandleEventArenaInfoRecieved(const PayloadTable* payload);
   void HandleEventLoadingReceived(const PayloadTable* payload);
   bool HandleEventPvPBattleFinished(const PayloadTable* payload, bool fanOut);
+  // Beside the handlers, used by none of them: the other side's acceptance of a rematch, and a delayed run of an
+  // action (0.1 s of game time) for a finished battle, as a routine for a component to start.
+  void HandleEventPlayerReplayConfirmation();
 
+ public:
+  static Routine DoDelay_HandleEventPvPBattleFinished(std::function<void()> a);
+
+ private:
   void OnConnectedToMaster() override;
   void OnJoinedLobby() override;
   void OnCreatedRoom() override;

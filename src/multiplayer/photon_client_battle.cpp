@@ -5,6 +5,9 @@
 #include "platform/core/errors.hpp"
 
 namespace sw {
+namespace {
+constexpr float kBattleFinishedDelaySeconds = 0.1f;
+}  // namespace
 
 namespace {
 
@@ -71,6 +74,17 @@ void PhotonClient::SendBattleAcceptReplay() {
   Enqueue({KZVPlayer::PvPEventCode_PlayerReplay_Confirmation, PayloadTable{}, ToOther()});
   _replaySent = false;
   PvPCallbackTargets.OnWillStartBattle();
+}
+
+void PhotonClient::HandleEventPlayerReplayConfirmation() {
+  playerData_.Battle.state = Battle::BATTLE_OPEN;
+  _replaySent = false;
+  PvPCallbackTargets.OnWillStartBattle();
+}
+
+Routine PhotonClient::DoDelay_HandleEventPvPBattleFinished(std::function<void()> a) {
+  co_await Seconds(kBattleFinishedDelaySeconds);
+  if (a) a();
 }
 
 void PhotonClient::SendInfoArena() {

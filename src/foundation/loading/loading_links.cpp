@@ -1,6 +1,6 @@
 // Binds the loading scenes' calls to the features that serve them. The calls that stay unbound wait for their
-// features: the VIP table, the home screen's sprite registry, the arena lobby's pictures, the player service's
-// picture download and the realtime client.
+// features: the VIP table, the home screen's sprite registry, the arena lobby's pictures and the player service's
+// picture download.
 #include "foundation/loading/loading_links.hpp"
 
 #include "foundation/data/gladiator_data.hpp"
@@ -15,6 +15,9 @@
 #include "foundation/state/game_config.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "multiplayer/kzv_player.hpp"
+#include "multiplayer/photon_client.hpp"
+#include "multiplayer/pvp_callbacks.hpp"
 #include "platform/services/analytics.hpp"
 
 namespace sw {
@@ -23,6 +26,68 @@ namespace {
 using KZV::Common::CommonResultCode;
 using KZV::Common::DateUtils;
 using KZV::Common::Utils::LocalizeUtils;
+
+// Hears the realtime client for one loading scene and passes on the four notices that it acts on. A listener
+// whose scene is gone hears nothing.
+class LoadingListener : public IPvPCallbacks, public IPvPFriends {
+ public:
+  explicit LoadingListener(Loading& loading) : loading_(loading) {}
+  const Loading* target() const { return loading_.get(); }
+
+  void OnBattleLoading(int percent) override {
+    if (loading_) loading_->OnBattleLoading(percent);
+  }
+  void OnPlayerLeftRoom() override {
+    if (loading_) loading_->OnPlayerLeftRoom();
+  }
+  void OnReceiveArenaInfo() override {
+    if (loading_) loading_->OnReceiveArenaInfo();
+  }
+  void OnConnectionNetwork(bool tillConnected) override {
+    if (loading_) loading_->OnConnectionNetwork(tillConnected);
+  }
+
+ private:
+  Ref<Loading> loading_;
+};
+
+// The client drops a removed listener only at its next notice, so removed ones are kept until the next
+// registration rather than freed under it.
+struct Listeners {
+  std::vector<std::unique_ptr<LoadingListener>> live, removed;
+};
+Listeners& LoadingListeners() {
+  static Listeners listeners;
+  return listeners;
+}
+
+void Listen(Loading& loading) {
+  Listeners& l = LoadingListeners();
+  l.removed.clear();
+  l.live.push_back(std::make_unique<LoadingListener>(loading));
+  PhotonClient::PhotonClientApi().AddCallbackTarget(*l.live.back());
+}
+
+void StopListening(Loading& loading) {
+  Listeners& l = LoadingListeners();
+  for (size_t i = 0; i < l.live.size(); ++i) {
+    if (l.live[i]->target() != &loading) continue;
+    PhotonClient::PhotonClientApi().RemoveCallbackTarget(*l.live[i]);
+    l.removed.push_back(std::move(l.live[i]));
+    l.live.erase(l.live.begin() + static_cast<long>(i));
+    return;
+  }
+}
+
+LoadingPlayer PlayerOf(const KZVPlayer& p) {
+  return {.avatarUrl = p.AvatarUrl,
+          .avatarId = p.AvatarId,
+          .nick = p.Nick,
+          .mainShip = p.MainShip,
+          .tinyShip = p.TinyShip,
+          .vipIndex = p.VIPIndex,
+          .supportItem = p.Battle.arena_supportitem};
+}
 
 Routine FetchServerTime() {
   co_await DateUtils::GetInternetTime([](CommonResultCode code, DateUtils::DateTime time) {
@@ -61,6 +126,25 @@ const bool kBound = [] {
   L::localized = [](const std::string& key) { return LocalizeUtils::Instance().GetLocalizedValue(key); };
   L::networkAvailable = [] { return CommonUtils::IsNetworkAvailable(); };
   L::fetchServerTime = [] { return FetchServerTime(); };
+
+  L::listen = [](Loading& loading) { Listen(loading); };
+  L::stopListening = [](Loading& loading) { StopListening(loading); };
+  L::sendLoading = [](int percent) { PhotonClient::PhotonClientApi().SendBattleLoadingInfo(percent); };
+  L::sendArenaInfo = [] { PhotonClient::PhotonClientApi().SendInfoArena(); };
+  L::leaveRoom = [] { PhotonClient::PhotonClientApi().LeaveGameOnGameServer(); };
+  L::resetPlayers = [] {
+    KZVPlayer::Reset(KZVPlayer::PlayerData());
+    KZVPlayer::Reset(KZVPlayer::Opponent());
+  };
+  L::player = [](bool opponent) { return PlayerOf(opponent ? KZVPlayer::Opponent() : KZVPlayer::PlayerData()); };
+  L::match = [] {
+    const Battle& b = KZVPlayer::PlayerData().Battle;
+    return LoadingMatch{.gameType = b.gameType,
+                        .arenaIndex = b.arena_index,
+                        .arenaLevel = b.arena_level,
+                        .stakeGold = b.golds,
+                        .stakeGem = b.gems};
+  };
 
   L::arenaName = [](int index) -> std::optional<std::string> {
     auto& arenas = GladiatorData::GetData().arenas;

@@ -14,6 +14,7 @@ namespace sw {
 
 class Object;
 
+// What the game asks of the ads it is served.
 struct AdRequestConfiguration {
   bool pauseAppWhileFullScreen = true;
   bool childDirected = false;
@@ -47,6 +48,7 @@ class RewardedAd {
   Ref<Object> interlude_;
 };
 
+// The ads service as a whole: its request configuration and its start.
 class AdsService {
  public:
   static void SetRequestConfiguration(const AdRequestConfiguration& configuration);

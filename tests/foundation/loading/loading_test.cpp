@@ -14,15 +14,19 @@
 
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "multiplayer/kzv_player.hpp"
+#include "multiplayer/photon_client.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/scenes.hpp"
 #include "platform/core/device.hpp"
 #include "platform/core/errors.hpp"
+#include "platform/core/main_thread_dispatcher.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
+#include "platform/render/scene/sorting_layers.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
 #include "platform/storage/pref_store.hpp"
@@ -80,9 +84,10 @@ class LoadingTest : public ::testing::Test {
     Engine::Install({.prefs = &prefs, .device = &device});
     WriteContent();
     Scenes::LoadFolder((root / "scenes").string());
-    Link();
+    if (fakeLinks) Link();
   }
   void TearDown() override {
+    World::Get().Shutdown();  // ends the routines still waiting
     Engine::Install({});
     fs::remove_all(root);
   }
@@ -98,6 +103,8 @@ class LoadingTest : public ::testing::Test {
     for (int i = 0; i < 8; ++i) manifest += ", \"tip" + std::to_string(i) + "\": {\"size\": [1080, 1920]}";
     Write("manifest.json", manifest + "}");
     SpriteCatalog::Main().Load((root / "manifest.json").string());
+    Write("sorting_layers.xml", R"(<sortingLayers><layer name="Background"/><layer name="Default"/></sortingLayers>)");
+    SortingLayers::Load((root / "sorting_layers.xml").string());
     sprites = {SpriteName("pic"), SpriteName("tip0"), SpriteName("tip1")};
 
     Write("scenes/Home.xml", R"(<scene name="Home"><object name="HomeRoot"/></scene>)");
@@ -231,6 +238,7 @@ class LoadingTest : public ::testing::Test {
     return image.enabled() ? image.sprite.name() : "-";
   }
 
+  bool fakeLinks = true;  // false: the game's own bindings
   fs::path root;
   PrefStore prefs;
   Device device;
@@ -570,8 +578,45 @@ TEST(LoadingBindings, SwitchThroughTheLoadingSceneReachesTheTarget) {
   for (int i = 0; i < 2; ++i) World::Get().Frame();
   EXPECT_EQ(Scenes::activeName(), "level1");
   EXPECT_EQ(ErrorCount(), 0);
+  World::Get().Shutdown();
   Engine::Install({});
   fs::remove_all(root);
+}
+
+// The game's own bindings of the realtime client, with no server: notices reach the loading scene's player panels
+// while it lives, and a notice after it is gone reaches nothing.
+class RealtimeLoadingTest : public LoadingTest {
+ protected:
+  RealtimeLoadingTest() { fakeLinks = false; }
+  void TearDown() override {
+    LoadingTest::TearDown();
+    PhotonClient::Shutdown();
+  }
+  MainThreadDispatcher dispatcher;
+};
+
+TEST_F(RealtimeLoadingTest, NoticesReachTheLoadingSceneUntilItIsGone) {
+  PhotonClient::Configure(dispatcher, "127.0.0.1", 1);
+  StaticVariable::SetPlaymode(PlayMode::PVP_MODE);
+  KZVPlayer::PlayerData().Nick = "Ace";
+  KZVPlayer::PlayerData().AvatarUrl.clear();
+  KZVPlayer::Opponent().Nick = "Rival";
+  Loading::TargetSceneName = "level1";
+  Open("Duel");
+  EXPECT_EQ(TextOf("Loading/Mine/Name"), "Ace");
+  EXPECT_EQ(TextOf("Loading/Theirs/Name"), "Rival");
+  PhotonClient& client = PhotonClient::PhotonClientApi();
+  client.PvPCallbackTargets.OnBattleLoading(55);
+  EXPECT_EQ(TextOf("Loading/Theirs/Progress"), "55%");
+
+  StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+  Scenes::Load("Home");
+  Frames(2);
+  client.PvPCallbackTargets.OnBattleLoading(77);
+  client.PvPFriendsTargets.OnConnectionNetwork(false);
+  EXPECT_EQ(client.PvPCallbackTargets.size(), 0u);
+  EXPECT_EQ(client.PvPFriendsTargets.size(), 0u);
+  EXPECT_EQ(ErrorCount(), 0);
 }
 
 TEST(QualityResolution, SizesByQualityKeepTheScreensShape) {

@@ -76,6 +76,12 @@ TEST_F(ServicesTest, TheHomeScreenFillsItsLabelsBarsButtonsAndPanels) {
                 .transform(),
             "require");
   strings.ChallengeUI = Ref<Transform>(challenge);
+  // An achievement row's claim label is child 0 of its child 5.
+  Transform& achievements = World::Get().Create("Achievements", &home.transform()).transform();
+  Transform& row = World::Get().Create("Row", &achievements).transform();
+  for (int i = 0; i < 5; ++i) World::Get().Create("Part", &row);
+  Text& claim = Label(World::Get().Create("Claim", &row).transform(), "Label");
+  strings.ContainClaimAchievement = Ref<Transform>(achievements);
   home.SetActive(true);
   Frames(1);
 
@@ -83,6 +89,7 @@ TEST_F(ServicesTest, TheHomeScreenFillsItsLabelsBarsButtonsAndPanels) {
   EXPECT_EQ(watch2.font, TextFace::Bold);
   EXPECT_EQ(bar.child(2).child(1).object().Require<Text>().text, "Điên cuồng");
   EXPECT_EQ(revenge.text, "Phục thù");
+  EXPECT_EQ(claim.text, "Nhận");
   EXPECT_EQ(noRevival.text, "Không hồi sinh");
   EXPECT_EQ(noRevival.font, TextFace::Regular) << "the challenge panel keeps its font";
 }

@@ -11,6 +11,7 @@ namespace {
 
 using test::ServicesTest;
 
+// Writes down the events of an ad in the order they come.
 struct Events {
   std::string seen;
   void Watch(RewardedAd& ad) {

@@ -1,0 +1,7 @@
+#include "enemies/projectiles/damage_bullet_enemy.hpp"
+
+namespace sw {
+
+SW_COMPONENT(DamageBulletEnemy);
+
+}  // namespace sw
