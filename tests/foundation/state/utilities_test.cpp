@@ -111,7 +111,8 @@ TEST_F(Utilities, TurningIsClampedNearUp) {
   struct Case {
     float z, limit, expected;
   };
-  for (Case c : {Case{50, 30, 30}, Case{300, 30, 330}, Case{20, 30, 20}, Case{340, 30, 340}, Case{120, 0, 120}})
+  for (Case c : {Case{50, 30, 30}, Case{300, 30, 330}, Case{20, 30, 20}, Case{340, 30, 340}, Case{120, 0, 120},
+                 Case{-60, 30, 330}, Case{-20, 30, 340}, Case{400, 30, 30}})
     EXPECT_FLOAT_EQ(ExtensionMethods::ClampQuaternion(c.z, c.limit), c.expected) << c.z;
 }
 
