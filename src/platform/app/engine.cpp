@@ -1,7 +1,9 @@
 // The service table.
 #include "platform/app/engine.hpp"
 
+#include "platform/core/device.hpp"
 #include "platform/core/errors.hpp"
+#include "platform/render/glyph_cache.hpp"
 
 namespace sw {
 namespace {
@@ -23,7 +25,16 @@ AudioSystem* Engine::audio() { return gServices.audio; }
 Renderer* Engine::renderer() { return gServices.renderer; }
 SpriteAtlas* Engine::sprites() { return gServices.sprites; }
 GlyphCache& Engine::glyphs() { return Need(gServices.glyphs, "glyph cache"); }
-const FontFamily& Engine::fonts() { return Need(gServices.fonts, "fonts"); }
+const FontFamily& Engine::fonts() {
+  const FontFamily& fonts = Need(gServices.fonts, "fonts");
+  // Vietnamese is set wholly in its own face, so a word never mixes two.
+  if (gServices.device && gServices.device->vietnamese()) {
+    static FontFamily vietnamese;
+    vietnamese = fonts.FallbackFirst();
+    return vietnamese;
+  }
+  return fonts;
+}
 
 const std::string& Engine::startNotice() {
   static const std::string none;

@@ -223,6 +223,7 @@ void Runtime::Draw(float alpha) {
   Systems& s = *systems_;
   if (!s.renderer) return;
   FitView();
+  s.draw->SetFonts(s.device.vietnamese() ? s.fonts.FallbackFirst() : s.fonts);
   s.draw->Draw(alpha);
   if (afterDraw) afterDraw();
   s.window->Swap();

@@ -44,13 +44,12 @@ class XmlReader : public Fields {
  protected:
   void Visit(std::string_view name, void* value, const FieldType& type, unsigned flags) override {
     std::string key(name);
-    if (names_) ctx_.BeginField(name);
     try {
       switch (type.shape) {
         case FieldShape::Value:
           return ReadValue(key, value, type, flags);
         case FieldShape::Record:
-          if (auto child = node_.child(key.c_str())) ReadXmlFields(Wrap(child), value, type, ctx_, lines_);
+          if (auto child = node_.child(key.c_str())) Begin(key), ReadXmlFields(Wrap(child), value, type, ctx_, lines_);
           return;
         case FieldShape::List:
           return ReadList(name, value, type, flags);
@@ -63,14 +62,20 @@ class XmlReader : public Fields {
   }
 
  private:
+  // Only a field that this element sets replaces what a base set; the context hears of it just before.
+  void Begin(std::string_view name) {
+    if (names_) ctx_.BeginField(name);
+  }
+
   void ReadValue(const std::string& key, void* value, const FieldType& type, unsigned flags) {
-    if (flags & kText) return type.parse(node_.text().get(), value, ctx_);
+    if (flags & kText) return Begin(key), type.parse(node_.text().get(), value, ctx_);
     if (flags & kChild) {
-      if (auto child = node_.child(key.c_str())) type.parse(child.text().get(), value, ctx_);
+      if (auto child = node_.child(key.c_str())) Begin(key), type.parse(child.text().get(), value, ctx_);
       return;
     }
     if (auto attr = node_.attribute(key.c_str())) {
       if (names_) names_->push_back(key);
+      Begin(key);
       type.parse(attr.value(), value, ctx_);
     } else if (type.reference && !(flags & kOptional) && names_) {
       // Templates and scenes must set their required references; plain documents carry none.
@@ -85,6 +90,7 @@ class XmlReader : public Fields {
       auto attr = node_.attribute(std::string(name).c_str());
       if (!attr) return;
       if (names_) names_->push_back(std::string(name));
+      Begin(name);
       auto words = Words(attr.value());
       type.resize(list, words.size());
       for (size_t i = 0; i < words.size(); ++i) element.parse(words[i], type.at(list, i), ctx_);
@@ -100,6 +106,7 @@ class XmlReader : public Fields {
     std::vector<pugi::xml_node> items;
     for (auto c : parent.children(item.c_str())) items.push_back(c);
     if (items.empty() && wrapperName.empty()) return;  // absent: keep the default
+    Begin(name);
     type.resize(list, items.size());
     for (size_t i = 0; i < items.size(); ++i) {
       void* slot = type.at(list, i);

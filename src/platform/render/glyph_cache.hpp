@@ -24,6 +24,8 @@ struct FontId {
 struct FontFamily {
   FontId regular, bold;
   FontId fallback, fallbackBold;
+  // The same faces with the fallback first: Vietnamese is set wholly in Inter, so a word never mixes faces.
+  FontFamily FallbackFirst() const { return {fallback, fallbackBold, regular, bold}; }
 };
 
 // Vertical metrics of a font at one size, in canvas pixels.

@@ -1,4 +1,4 @@
-// Rewarded videos pay the listener of the reward asked for, and the session and request counters report their
+// Rewarded videos pay the listener of the reward asked for, and the start and request counters report their
 // milestones.
 #include "foundation/services/ads/admob.hpp"
 
@@ -42,7 +42,7 @@ class Payer : public Component, public Admob::IAdmobInterface {
   std::vector<std::string> paid;
 };
 
-TEST_F(ServicesTest, SessionsAreCountedWithMilestonesUpToTwentyThenTheOverEvent) {
+TEST_F(ServicesTest, StartsAreCountedWithMilestonesUpToTwentyThenTheOverEvent) {
   struct Case {
     int stored;
     std::vector<std::string> events;

@@ -97,6 +97,20 @@ TEST(Templates, BaseIsExtendedNamesIgnoreCaseAndReferencesBindToChildren) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+TEST(Templates, RestatingAComponentKeepsTheReferencesItDoesNotSet) {
+  Folder f;
+  WriteBasics(f);
+  f.Write("templates/Enemies/hornet.xml", R"(<object name="Hornet" base="Enemies/Small">
+  <Gun rest="1"/>
+</object>)");
+  Templates::LoadFolder((f.root / "templates").string());
+  Object& o = Template("Enemies/Hornet").Instantiate();
+  Gun& gun = o.Require<Gun>();
+  EXPECT_FLOAT_EQ(gun.rest, 1);
+  ASSERT_EQ(gun.firePoints.size(), 1u);  // set by the base, untouched here
+  EXPECT_EQ(gun.firePoints[0]->object().Path(), "Hornet/Left");
+}
+
 TEST(Templates, EventsCallRegisteredActionsInTheCopy) {
   Folder f;
   WriteBasics(f);

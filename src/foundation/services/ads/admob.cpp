@@ -15,7 +15,7 @@ Admob::~Admob() = default;
 
 void Admob::OnWake() {
   admob_instance = Ref<Admob>(*this);
-  FireBaseLogEvent::CountMilestone(kPlayCount, kSessionLimit, &FireBaseLogEvent::EventPlaySession,
+  FireBaseLogEvent::CountMilestone(kPlayCount, kPlayCountLimit, &FireBaseLogEvent::EventPlaySession,
                                    "action_play_session_over_20");
 }
 

@@ -1,5 +1,5 @@
 // Connects the game to the ads service: paid rewarded videos for the screens that offer them, and counters of
-// play sessions and video requests reported as analytics milestones.
+// the game's starts and video requests, reported as analytics milestones.
 #pragma once
 
 #include <map>
@@ -23,7 +23,7 @@ class Admob : public Component {
 
   static constexpr const char* kPlayCount = "play_count";
   static constexpr const char* kRewardedVideoCount = "action_rewarded_video_prefs";
-  static constexpr int kSessionLimit = 20;
+  static constexpr int kPlayCountLimit = 20;
   static constexpr int kRewardedVideoLimit = 50;
   // The ads network's unit of the game's rewarded video, a setting of the build.
   static constexpr const char* kRewardedAdUnit = "starwake-rewarded";

@@ -33,6 +33,8 @@ class DrawScene {
   SpriteAtlas& sprites() { return sprites_; }
   GlyphCache& glyphs() { return glyphs_; }
   const FontFamily& fonts() const { return fonts_; }
+  // The faces for the language being shown (Vietnamese reads best set wholly in its own face).
+  void SetFonts(const FontFamily& fonts) { fonts_ = fonts; }
 
   // Writes the masks that reach `drawable` if they are not already in place, and returns the mask group it
   // draws with: 0 for none, or -1 when none of it can show (inside masks of which none reach it).
