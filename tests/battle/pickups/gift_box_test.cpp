@@ -41,7 +41,6 @@ TEST(GiftBox, HealthFollowsTheModeAndDifficulty) {
 }
 
 TEST(GiftBox, OnlyABoxOnScreenTakesDamageAndItBreaksOnce) {
-  test::ExpectEngineErrors(1);  // the picture's sorting layer: no art is baked for this test
   World& world = World::Get();
   Object& box = world.Create("GiftBox");
   Object& picture = world.Create("Picture", &box.transform());
