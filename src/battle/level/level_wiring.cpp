@@ -42,12 +42,6 @@ void LevelManager::ConnectNeighbours() {
   };
   EndGameLinks::unDamaged = [] { return Level() && Level()->UnDamaged; };
   EndGameLinks::percentCoinCollected = [] { return Level() ? Level()->GetPercentCoinCollected() : 0; };
-  PickupsLinks::onCollectStaticCoin = [] {
-    if (Level()) Level()->onCollectStaticCoin();
-  };
-  PickupsLinks::secondsInLevel = [] {
-    return Level() ? static_cast<float>(Time::time() - Level()->timestartLevel) : 0.f;
-  };
 
   // The damage contract and the support ship that enemy fire looks for, unless their owners connected them.
   auto& enemies = EnemyLinks::Get();
