@@ -9,9 +9,12 @@
 #include "battle/level/level_manager.hpp"
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/services/analytics/fire_base_log_event.hpp"
+#include "foundation/services/config/remote_config_wrapper.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "multiplayer/kzv_player.hpp"
 #include "multiplayer/photon_client.hpp"
+#include "platform/animation/animator.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
@@ -36,7 +39,7 @@ constexpr int kMaxStockCharges = 3;
 constexpr float kShieldRequested = 5, kReviveShieldRequested = 3, kShieldLengthFactor = 1.5f;
 constexpr float kShieldFill = 0.25f, kShieldRadius = 0.7f, kNormalRadius = 0.3f;
 constexpr float kLockSeconds = 3;
-constexpr int kHealBonus = 20;  // the remote default of "extra_health_bonus"
+constexpr float kBombShakeSeconds = 1.2f, kBombShakeMagnitude = 0.2f, kBombShakePower = 0.35f;
 constexpr int kHelpHealMin = 40, kHelpHealMax = 70, kHelpShipDraw = 50;
 constexpr int kOnboardingHit = 2, kOnboardingMin = 10, kOnboardingMax = 100;
 constexpr float kNormalStep = 0.02f;
@@ -128,7 +131,10 @@ void PlayerClient::ActiveShip() {
     main = KZVPlayer::PlayerData().MainShip, tiny = KZVPlayer::PlayerData().TinyShip;
     trial = false;
   } else {
-    if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
+    if (main == -1) {
+      main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
+      DebugLog("mainship index " + std::to_string(main));
+    }
     if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
   }
   BaseShipWeapon* weapon = Weapon(main);
@@ -371,7 +377,9 @@ void PlayerClient::ApplyItem(int type, bool autoShield) {
   else if (type == kUpgrade)
     UpBoosterWeapon();
   else if (type == kHealth)
-    AddHealth(kHealBonus);
+    AddHealth(static_cast<int>(RemoteConfigWrapper::Instance()
+                                   .GetValue(RemoteConfigWrapper::ConstantValue::TAG_EXTRA_HEALTH_BONUS)
+                                   .LongValue()));
   else if (type == kShield && autoShield) {
     StopRoutine(coroutineShield);
     coroutineShield = StartRoutine(ShieldTimer(kShieldRequested));
@@ -438,6 +446,7 @@ void PlayerClient::ActiveShield() {
     Engine::prefs().SetInt("shield", Engine::prefs().GetInt("shield") - 1);
   SetButton(btn_Shield.get(), totalShield);
   coroutineShield = StartRoutine(ShieldTimer(kShieldRequested));
+  FireBaseLogEvent::LogEventStringParameter("action_use_item", "item_type", "shield");
 }
 
 void PlayerClient::ActiveShieldRevive(float seconds) {
@@ -486,6 +495,7 @@ void PlayerClient::BreakShieldTrain() {
 void PlayerClient::ActiveBomb() {
   if (totalBomb <= 0) return;
   NormalTime();
+  PlayerLinks::Shake(kBombShakeSeconds, kBombShakeMagnitude, kBombShakePower);
   --totalBomb;
   if (pickedupBomb > 0)
     --pickedupBomb;
@@ -495,6 +505,7 @@ void PlayerClient::ActiveBomb() {
   if (superBomb) superBomb->SetActive(true);
   StopRoutine(coroutineBomb);
   coroutineBomb = StartRoutine(ButtonLock(imgCountdownBomb, btn_Bomb, &PlayerClient::totalBomb));
+  FireBaseLogEvent::LogEventStringParameter("action_use_item", "item_type", "bomb");
 }
 
 Routine PlayerClient::ButtonLock(Ref<ui::Image> fill, Ref<Button> button, int PlayerClient::*charges) {
@@ -514,17 +525,30 @@ void PlayerClient::ActiveBombEffect() {
 
 void PlayerClient::SetFreeShield() {
   totalShield = 1;
-  SetButton(btn_Shield.get(), totalShield);
+  SetFreeButton(btn_Shield.get(), totalShield);
 }
 
 void PlayerClient::SetFreeBomb() {
   totalBomb = 1;
-  SetButton(btn_Bomb.get(), totalBomb);
+  SetFreeButton(btn_Bomb.get(), totalBomb);
+}
+
+void PlayerClient::SetFreeButton(Button* button, int count) {
+  SetButton(button, count);
+  if (!button) return;
+  if (auto* image = button->object().Get<ui::Image>()) image->raycastTarget = true;
 }
 
 void PlayerClient::AddHelpBox() {
   ++totalHelpBox;
-  if (btn_HelpBox) btn_HelpBox->object().SetActive(true);
+  if (btn_HelpBox) {
+    Object& button = btn_HelpBox->object();
+    // A button already on screen pulses to show the new box.
+    if (!button.activeSelf())
+      button.SetActive(true);
+    else if (auto* pulse = button.Get<Animator>())
+      pulse->Play("AddHelpBox", 0, 0);
+  }
   StopRoutine(coroutineCountDownHelpBox);
   if (imgCountdownHelpBox) imgCountdownHelpBox->object().SetActive(false);
   SetButton(btn_HelpBox.get(), totalHelpBox);

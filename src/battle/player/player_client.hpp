@@ -116,6 +116,8 @@ class PlayerClient : public HealthManager {
   Routine ButtonLock(Ref<ui::Image> fill, Ref<Button> button, int PlayerClient::*charges);
   Routine Delayed(float seconds, std::function<void()> action);
   void SetButton(Button* button, int count);
+  // A tutorial charge: the button also takes touches on its image again.
+  void SetFreeButton(Button* button, int count);
   RoutineHandle coroutineSuper, coroutineBomb;
 };
 

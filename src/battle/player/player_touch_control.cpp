@@ -3,6 +3,7 @@
 #include "battle/player/player_client.hpp"
 #include "battle/player/player_links.hpp"
 #include "foundation/data/general_data.hpp"
+#include "foundation/effects/camera_shake.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
@@ -32,7 +33,12 @@ bool PlayerTouchControl::WideMode() {
   return m == PlayMode::ARENA || m == PlayMode::CHALLENGE || m == PlayMode::MINI_LEVEL;
 }
 
-void PlayerTouchControl::OnWake() { instance = Ref<PlayerTouchControl>(*this); }
+void PlayerTouchControl::OnWake() {
+  instance = Ref<PlayerTouchControl>(*this);
+  // The camera rig is the shaking camera's parent.
+  if (CameraShake::instance && CameraShake::instance->transform().parent())
+    tfCamera = Ref<Transform>(*CameraShake::instance->transform().parent());
+}
 
 void PlayerTouchControl::OnStart() {
   if (WideMode()) GeneralData::ScreenRangeX = GeneralData::ScreenRangeY * kWideShare;
@@ -63,11 +69,11 @@ void PlayerTouchControl::FollowCamera() {
   if (!tfCamera || !WideMode() || limitCameraPositionX <= 0) return;
   Vec2 at = tfCamera->position();
   float goal = transform().position().x / (GeneralData::ScreenRangeX / limitCameraPositionX);
-  float x = Lerp(at.x, goal, Clamp01(speedFollow));
-  x = Clamp(x, -limitCameraPositionX, limitCameraPositionX);
-  tfCamera->SetPosition({x, 0});
+  float share = Clamp01(speedFollow);
+  float x = Clamp(Lerp(at.x, goal, share), -limitCameraPositionX, limitCameraPositionX), y = Lerp(at.y, 0.f, share);
+  tfCamera->SetPosition({x, y});
   cameraPosX = posCamera_x = x;
-  posCamera_y = 0;
+  posCamera_y = y;
 }
 
 void PlayerTouchControl::OnFrame() {

@@ -2,9 +2,22 @@
 #include "battle/player/player_client.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "battle/level/level_manager.hpp"
+#include "foundation/effects/camera_shake.hpp"
+#include "foundation/services/config/remote_config_wrapper.hpp"
 #include "multiplayer/kzv_player.hpp"
+#include "platform/animation/animations.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/services/analytics.hpp"
+#include "platform/services/remote_config.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
 #include "player_fixture.hpp"
 
 namespace sw {
@@ -147,6 +160,69 @@ TEST_F(PlayerClientTest, AShieldFromTheButtonLastsSevenAndAHalfSeconds) {
   p.ActiveShield();  // no charges left: nothing changes
   Frames(35);
   EXPECT_FALSE(p.UsingShield);
+}
+
+TEST_F(PlayerClientTest, AHealthItemHealsByTheRemoteBonus) {
+  constexpr const char* kBonus = RemoteConfigWrapper::ConstantValue::TAG_EXTRA_HEALTH_BONUS;
+  RemoteConfigWrapper::RegisterDefaults();
+  RemoteConfig::Shared().SetDefaults({{kBonus, int64_t{35}}});
+  PlayerClient& p = Player();
+  p.DecreaHealth(50);
+  p.ApplyItem(9, false);
+  RemoteConfig::Shared().SetDefaults({{kBonus, int64_t{20}}});
+  EXPECT_EQ(p.currentHealth, 85);
+}
+
+TEST_F(PlayerClientTest, TheBombShakesTheCameraAndBothItemsAreLogged) {
+  std::string folder = (std::filesystem::temp_directory_path() / "starwake-items-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
+  Analytics::Shared().UseDataFolder(folder);
+  World::Get().Create("Shake").Add<CameraShake>();
+  PlayerClient& p = Player();  // a campaign: one bonus shield and bomb
+  p.ActiveBomb();
+  EXPECT_TRUE(CameraShake::instance && CameraShake::instance->shaking());
+  p.ActiveShield();
+  std::ifstream in(std::filesystem::path(folder) / Analytics::kFileName);
+  std::stringstream text;
+  text << in.rdbuf();
+  Analytics::Shared().UseDataFolder("");
+  std::filesystem::remove_all(folder);
+  std::string log = text.str();
+  size_t bomb = log.find(R"("name":"action_use_item","parameters":{"item_type":"bomb"})");
+  size_t shield = log.find(R"("name":"action_use_item","parameters":{"item_type":"shield"})");
+  EXPECT_NE(bomb, std::string::npos) << log;
+  EXPECT_NE(shield, std::string::npos) << log;
+  EXPECT_LT(bomb, shield);
+}
+
+TEST_F(PlayerClientTest, AHelpBoxShowsItsButtonThenPulsesIt) {
+  Animations::AddController("helpbox", R"(<controller><state name="Idle"/><state name="AddHelpBox"/></controller>)",
+                            "helpbox.controller.xml");
+  Object& button = World::Get().Create("HelpBox");
+  button.SetActive(false);
+  Animator& pulse = button.Add<Animator>();
+  pulse.SetController("helpbox");
+  PlayerClient& p = Player();
+  p.btn_HelpBox = Ref<Button>(button.Add<Button>());
+  p.AddHelpBox();
+  EXPECT_TRUE(button.activeSelf());
+  EXPECT_EQ(pulse.stateName(), "Idle");
+  p.AddHelpBox();
+  EXPECT_EQ(pulse.stateName(), "AddHelpBox");
+  EXPECT_EQ(p.totalHelpBox, 2);
+}
+
+TEST_F(PlayerClientTest, ATutorialChargeMakesTheButtonTouchableAgain) {
+  PlayerClient& p = Player();
+  Object& button = World::Get().Create("Shield");
+  ui::Image& image = button.Add<ui::Image>();
+  image.raycastTarget = false;
+  p.btn_Shield = Ref<Button>(button.Add<Button>());
+  p.btn_Shield->interactable = false;
+  p.SetFreeShield();
+  EXPECT_EQ(p.totalShield, 1);
+  EXPECT_TRUE(p.btn_Shield->interactable);
+  EXPECT_TRUE(image.raycastTarget);
 }
 
 }  // namespace

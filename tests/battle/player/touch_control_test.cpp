@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/player/player_touch_control.hpp"
+#include "foundation/effects/camera_shake.hpp"
 #include "platform/core/time.hpp"
 #include "player_fixture.hpp"
 
@@ -91,6 +92,24 @@ TEST_F(TouchControlTest, IceNeedsOneBreakPerHit) {
   EXPECT_FALSE(c.IsFrozen);
   Frames(10);
   Time::SetScale(1);
+}
+
+TEST_F(TouchControlTest, InAnArenaTheShakingCamerasRigSlidesAfterTheShipWithinItsLimit) {
+  StaticVariable::SetPlaymode(PlayMode::ARENA);
+  Object& rig = World::Get().Create("Rig");
+  rig.transform().SetPosition({0, 1});
+  World::Get().Create("Camera", &rig.transform()).Add<CameraShake>();
+  PlayerTouchControl& c = Steering(0);
+  ASSERT_TRUE(c.tfCamera);
+  EXPECT_EQ(c.tfCamera.get(), &rig.transform());
+  c.transform().SetPosition({10, 0});
+  Frames(1);
+  float limit = c.limitCameraPositionX;
+  EXPECT_GT(limit, 0);
+  EXPECT_NEAR(rig.transform().position().y, 0.94f, 1e-3);  // 6 % of the way a frame, not at once
+  Frames(300);
+  EXPECT_NEAR(rig.transform().position().x, limit, 1e-4);
+  EXPECT_NEAR(rig.transform().position().y, 0, 1e-3);
 }
 
 }  // namespace
