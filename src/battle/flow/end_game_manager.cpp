@@ -121,6 +121,7 @@ void EndGameManager::OnWake() {
   if (EndGameLinks::loadMiniLevels) dataMiniLevel = EndGameLinks::loadMiniLevels();
   SetMaxRevive();
   if (BossEventMode()) StaticVariable::CurrentHealthBossEvent = kNoBossEventHealth;
+  helpingRun_ = Mode(PlayMode::BOSSEVENT_TEAM) && StaticVariable::IsHelpOtherPlayer;
   PlayerLinks::onPlayerDead = [] {
     if (instance) instance->ShowRevive();
   };
