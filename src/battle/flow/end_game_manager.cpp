@@ -14,6 +14,7 @@
 #include "foundation/services/plugin/toast_android.hpp"
 #include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_manager.hpp"
+#include "foundation/sound/sound_controller.hpp"
 #include "foundation/state/checked_math.hpp"
 #include "foundation/state/extension_methods.hpp"
 #include "foundation/state/game_config.hpp"
