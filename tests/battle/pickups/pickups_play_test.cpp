@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/pickups/gift_box.hpp"
+#include "battle/pickups/gold_gem_effect.hpp"
 #include "battle/pickups/magnet.hpp"
+#include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
 #include "support/offscreen_runtime.hpp"
@@ -57,6 +59,25 @@ TEST_F(PickupsPlay, ABurstOfPickupsFallsAndTheMagnetDrawsItToTheShip) {
   });
   EXPECT_LT(nearest, 4.f);
   StaticVariable::bUsedMagnet = false;
+}
+
+TEST_F(PickupsPlay, TheFlyToCounterSpreadsItsPiecesAndPaysTheWholeAmount) {
+  World& world = World::Get();
+  Template("Scenery/Background_Violet").Instantiate();
+  Object& icon = world.Create("GoldIcon");
+  icon.transform().SetPosition({-2.2f, 4.5f});
+  icon.Add<Sprite>().image = SpriteName("pickups/coin");
+  Object& effect = Pool::Spawn(Template("Items/GoldGemEffect"), {0.5f, -1}, 0);
+  auto& fly = effect.Require<GoldGemEffect>();
+  fly.destination = icon.transform();
+  fly.totalGoldAdded = 250;
+  int before = StaticFuntion::GetGold();
+  fly.RunEffect();
+  Steps(40);
+  Shot("fly_to_counter");
+  Steps(80);
+  EXPECT_EQ(StaticFuntion::GetGold() - before, 250);
+  EXPECT_FALSE(effect.activeSelf());
 }
 
 }  // namespace
