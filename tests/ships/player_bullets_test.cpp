@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle/player/player_fixture.hpp"
+#include "battle/damage/health_manager.hpp"
 #include "battle/player/base_main_ship.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/physics/collider.hpp"
@@ -58,6 +59,21 @@ TEST_F(PlayerBulletTest, AHitOnAnEnemyDealsTheShipsDamageNowAndReturnsToThePool)
   HookCaller::TriggerEnter(b, Target("Wasp", "enemy"));
   EXPECT_EQ(Joined(hits), "Wasp:90");
   EXPECT_FALSE(b.activeSelf());
+}
+
+TEST_F(PlayerBulletTest, OnlyWhatCarriesHealthTakesTheHit) {
+  PlayerLinks::UseDocuments();
+  Object& b = Pool::Spawn(shot, {0, 0}, 0);
+  Collider& hull = Target("Husk", "enemy");  // an enemy-tagged object without health
+  HookCaller::TriggerEnter(b, hull);
+  EXPECT_FALSE(b.activeSelf());
+  Collider& wasp = Target("Wasp", "enemy");
+  int taken = 0;
+  wasp.object().Add<HealthManager>().onHitBullet.Add(wasp.object().Require<HealthManager>(),
+                                                     [&](int d) { taken += d; });
+  Object& c = Pool::Spawn(shot, {0, 0}, 0);
+  HookCaller::TriggerEnter(c, wasp);
+  EXPECT_EQ(taken, 77);
 }
 
 TEST_F(PlayerBulletTest, AShareOfTheDamageBaseOverridesThePerBulletDamage) {

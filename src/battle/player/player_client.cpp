@@ -1,10 +1,17 @@
 #include "battle/player/player_client.hpp"
 
+#include <cmath>
 #include <string>
 
+#include "battle/enemy/enemy_links.hpp"
+#include "battle/flow/end_game_manager.hpp"
+#include "battle/hud/ui_manager.hpp"
+#include "battle/level/level_manager.hpp"
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "multiplayer/kzv_player.hpp"
+#include "multiplayer/photon_client.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
@@ -34,6 +41,15 @@ constexpr int kHelpHealMin = 40, kHelpHealMax = 70, kHelpShipDraw = 50;
 constexpr int kOnboardingHit = 2, kOnboardingMin = 10, kOnboardingMax = 100;
 constexpr float kNormalStep = 0.02f;
 
+// A duel or arena battle still open: the live figures go to the other player.
+bool Publishing() { return PlayerLinks::PvpOrArena() && KZVPlayer::PlayerData().Battle.state == Battle::BATTLE_OPEN; }
+
+void PublishHealth(float fraction) {
+  if (!Publishing()) return;
+  KZVPlayer::PlayerData().PvPInfo.health = RoundToInt(fraction * 100);
+  PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+}
+
 void NormalTime() {
   Time::SetScale(1);
   Time::SetPhysicsStep(kNormalStep);
@@ -41,6 +57,7 @@ void NormalTime() {
 }  // namespace
 
 void PlayerClient::Describe(Fields& f) {
+  HealthManager::Describe(f);
   f("isOtherPlayer", isOtherPlayer)("ContentMainShip", ContentMainShip)("ContentTinyShip", ContentTinyShip)(
       "ShieldObj", ShieldObj, kOptional)("MagnetObj", MagnetObj, kOptional)(
       "ShieldTraining", ShieldTraining, kOptional)("superBomb", superBomb, kOptional)(
@@ -67,6 +84,17 @@ BaseShipWeapon* PlayerClient::ActiveWeapon() const { return Weapon(CurrentMainSh
 
 void PlayerClient::OnWake() {
   (isOtherPlayer ? instanceOtherPlayer : instance) = Ref<PlayerClient>(*this);
+  // Enemy fire reaches the local player through the enemies' links.
+  if (!isOtherPlayer) {
+    EnemyLinks::Get().player = [] { return static_cast<HealthManager*>(instance.get()); };
+    // The HUD's skill buttons use the active ships' skills.
+    UIManager::useSkillRankA = [] {
+      if (auto* ship = KZV::Ship::MainShip::BaseMainShip::instance.get()) ship->UseSkillRankA();
+    };
+    UIManager::useSkillRankB = [] {
+      if (auto* ship = BaseTinyShip::instance.get()) ship->UseSkillRankB();
+    };
+  }
   listMainShip.clear();
   listTinyShip.clear();
   for (Transform* t : ContentMainShip->children()) listMainShip.emplace_back(t->object());
@@ -86,14 +114,23 @@ void PlayerClient::CheckSupportItem() {
   if (MagnetObj) MagnetObj->SetActive(StaticVariable::bUsedMagnet);
   currentBooster = StaticVariable::bUsedBooster ? kBoosterItemLevel : 0;
   ShowBooster();
+  if (StaticVariable::bUsedBooster && StaticVariable::playmode() == PlayMode::ARENA) {
+    KZVPlayer::PlayerData().PvPInfo.booster = kBoosterItemLevel;
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
   CheckShieldBomb();
 }
 
 void PlayerClient::ActiveShip() {
   int main = StaticVariable::TestMainShip, tiny = StaticVariable::TestTinyShip;
   bool trial = main != -1;
-  if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
-  if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
+  if (StaticVariable::playmode() == PlayMode::ARENA) {
+    main = KZVPlayer::PlayerData().MainShip, tiny = KZVPlayer::PlayerData().TinyShip;
+    trial = false;
+  } else {
+    if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
+    if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
+  }
   BaseShipWeapon* weapon = Weapon(main);
   BaseTinyShip* escort = TinyShip(tiny);
   if (!weapon || !escort) {
@@ -123,12 +160,14 @@ void PlayerClient::ScaleBar(float fraction) {
 void PlayerClient::DecreaHealth(int damage) {
   if (damage == 0 || UsingShield || Time::scale() <= 0) return;
   if (HitEffectAnimator && !HitEffectAnimator->activeSelf()) HitEffectAnimator->SetActive(true);
+  if (LevelManager::instance) LevelManager::instance->UnDamaged = false;
   if (StaticVariable::playmode() == PlayMode::ONBOARDING)
     currentHealth = Clamp(currentHealth - kOnboardingHit, kOnboardingMin, kOnboardingMax);
   else
     currentHealth -= damage;
   if (currentHealth > 0 || is_died) {
     percentHealth = StartHealth > 0 ? Clamp01(static_cast<float>(currentHealth) / StartHealth) : 0;
+    PublishHealth(percentHealth);
     ScaleBar(percentHealth);
     return;
   }
@@ -140,6 +179,24 @@ void PlayerClient::OnPlayerDead() {
   if (!PlayerLinks::PvpOrArena() && PlayerLinks::onPlayerDead) PlayerLinks::onPlayerDead();
   ScaleBar(0);
   PlayerLinks::Explosion("Explosion_Player", transform().position());
+  if (Publishing()) {
+    KZVPlayer& me = KZVPlayer::PlayerData();
+    me.isDied = 1, me.isWin = 0;
+    if (EndGameManager::instance) {
+      me.PvPInfo.gold = EndGameManager::instance->totalCoinCollected;
+      me.PvPInfo.score = EndGameManager::instance->totalScore;
+    }
+    // Over no enemies at all the share destroyed is 0.
+    LevelManager* level = LevelManager::instance.get();
+    me.PvPInfo.destroyEnemyPercent =
+        level && level->totalEnemyInGame > 0
+            ? static_cast<int>(std::floor(static_cast<float>(level->cntEnemyKilled) * 100.f /
+                                          static_cast<float>(level->totalEnemyInGame)))
+            : 0;
+    me.PvPInfo.health = 0, me.PvPInfo.life = 0;
+    PhotonClient::PhotonClientApi().SendBattleFinished();
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
 }
 
 void PlayerClient::AddHealth(int amount) {
@@ -150,6 +207,7 @@ void PlayerClient::AddHealth(int amount) {
   currentHealth = Clamp(currentHealth + amount, 0, static_cast<int>(StartHealth));
   percentHealth = StartHealth > 0 ? Clamp01(static_cast<float>(currentHealth) / StartHealth) : 0;
   ScaleBar(percentHealth);
+  PublishHealth(percentHealth);
 }
 
 void PlayerClient::ReviveHealth(int percent) {
@@ -169,6 +227,10 @@ void PlayerClient::UpBoosterWeapon() {
   if (currentBooster >= kMaxBooster) return;
   ++currentBooster;
   ShowBooster();
+  if (Publishing()) {
+    KZVPlayer::PlayerData().PvPInfo.booster = currentBooster;
+    PhotonClient::PhotonClientApi().SendBattleCustomDataPlayer();
+  }
   BaseShipWeapon* w = ActiveWeapon();
   if (!w || w->isSuper) return;
   w->UpgradeWeapon(currentBooster);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "battle/damage/health_manager.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/ref.hpp"
 #include "platform/core/routine.hpp"
@@ -28,8 +29,9 @@ class BaseTinyShip;
 
 namespace sw {
 
-// The local player (or the team mate's mirrored copy) and everything that its ship carries.
-class PlayerClient : public Component {
+// The local player (or the team mate's mirrored copy) and everything that its ship carries. Of the damage
+// contract's fields it uses only `healthbar`, whose horizontal scale shows the health fraction.
+class PlayerClient : public HealthManager {
  public:
   static inline Ref<PlayerClient> instance, instanceOtherPlayer;
   static constexpr int kMaxBooster = 5;
@@ -39,7 +41,7 @@ class PlayerClient : public Component {
 
   // Health.
   void setHealth(int full);
-  void DecreaHealth(int damage);
+  void DecreaHealth(int damage) override;
   void AddHealth(int amount);
   void ReviveHealth(int percent);
   // Ships and weapons.
@@ -95,7 +97,6 @@ class PlayerClient : public Component {
   bool is_died = false;
   int currentBooster = 0;
   Ref<Object> HitEffectAnimator;
-  Ref<Transform> healthbar;  // its horizontal scale shows the health fraction
 
  protected:
   void OnWake() override;

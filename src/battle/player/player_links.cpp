@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "battle/damage/health_manager.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/data/skill_data.hpp"
 #include "foundation/data/xml_manager.hpp"
@@ -52,6 +53,7 @@ std::function<float(int)> PlayerLinks::mainSkillACooldown, PlayerLinks::tinySkil
 std::function<float(int)> PlayerLinks::mainSkillSIncreaseDamage, PlayerLinks::mainSkillSIncreaseHealth;
 std::function<float(int)> PlayerLinks::tinySkillAIncreaseDamage, PlayerLinks::tinySkillADecreaseTime;
 std::function<bool(int)> PlayerLinks::shouldAssistPlayer;
+std::function<bool(Object&, int)> PlayerLinks::dealDamage;
 
 namespace {
 const bool kSkillHooks = [] {
@@ -61,6 +63,13 @@ const bool kSkillHooks = [] {
 }  // namespace
 
 void PlayerLinks::UseDocuments() {
+  // The damage contract: a hit object without health takes nothing.
+  dealDamage = [](Object& target, int damage) {
+    auto* h = target.Get<HealthManager>();
+    if (!h) return false;
+    h->DecreaHealth(damage);
+    return true;
+  };
   mainShipStats = MainStats;
   tinyShipStats = TinyStats;
   shouldAssistPlayer = RemoteConfigWrapper::shouldAssitPlayer;

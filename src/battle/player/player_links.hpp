@@ -1,7 +1,7 @@
-// What the player's ships need from services that the battle has not connected yet (the damage contract, the
-// revive offer, the score, the HUD's skill buttons, pickups, the support ship), held as hooks; and the ship and
-// skill figures, read from the ship documents unless a hook replaces them. An empty hook reads as absent and its
-// caller does without it, never with an invented result.
+// What the player's ships need from services that the battle has not connected yet (the revive offer, the
+// score, the HUD's skill buttons, pickups, the support ship), held as hooks; and the ship and skill figures and
+// the damage contract, connected to the game's documents and health unless a hook replaces them. An empty hook
+// reads as absent and its caller does without it, never with an invented result.
 #pragma once
 
 #include <functional>
@@ -32,8 +32,8 @@ struct PlayerLinks {
   // The player-assistance rule for a level; by default the remote configuration's.
   static std::function<bool(int level)> shouldAssistPlayer;
 
-  // The damage contract: deals damage to whatever carries health on the object; false when nothing does.
-  static inline std::function<bool(Object& target, int damage)> dealDamage;
+  // The damage contract: deals damage to the object's health; false when it has none.
+  static std::function<bool(Object& target, int damage)> dealDamage;
   static inline std::function<void()> onPlayerDead;  // the revive offer
   static inline std::function<void(int amount)> addScore;
   static inline std::function<void(int skill, float cooldown)> activeSkillMainShipRankA, activeSkillTinyShipRankB;
@@ -58,7 +58,7 @@ struct PlayerLinks {
   static void CountBossEventDamage(bool partnersShot, int damage);
   static bool PvpOrArena();
   static bool TeamMode();
-  // Puts the document-backed hooks back, for tests that replaced them.
+  // Puts the hooks of the documents and the damage contract back, for tests that replaced them.
   static void UseDocuments();
 };
 

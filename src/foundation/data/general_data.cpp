@@ -4,14 +4,11 @@
 #include <limits>
 
 #include "foundation/data/health_enemy_table.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 
 namespace sw {
 namespace {
-
-// Play modes by number, as the run state holds them.
-constexpr int kOnboarding = 3, kTrial = 4, kEndless = 5, kPvp = 7, kArena = 8, kCampaignTeam = 9;
-constexpr int kBossEventTeam = 10, kChallenge = 12, kMiniLevel = 13;
 
 constexpr int kTrialHealth = 200;
 constexpr int kEndlessHealth = 900;
@@ -61,8 +58,11 @@ void GeneralData::Describe(Fields& f) {
 void GeneralData::OnWake() {
   instance = *this;
   MeasureScreen();
-  if (!readRunState) throw EngineError("the battle data hub woke before the run state was connected");
-  RunState state = readRunState();
+  RunState state{StaticVariable::playmode(), StaticVariable::Selected_Level, StaticVariable::LVL_PVP, false};
+  if (state.playMode == PlayMode::CHALLENGE) {
+    if (!isGainEnemies) throw EngineError("the battle data hub woke in a challenge that has no modifiers connected");
+    state.gainEnemies = isGainEnemies();
+  }
   int best = 0;
   for (int i = 0; i < kMainShipCount; ++i) best = std::max(best, StoredUpgrade("StatusUpgradeMainShip", i));
   if (auto health = BaseHealthFor(state, HealthEnemyTable::Load().rows, best)) BaseHealthEnemy = *health;
@@ -89,17 +89,17 @@ void GeneralData::FillShipLists() {
     if (StoredUpgrade("StatusUpgradeTiniShip", i) != 0) TinyShipPossible.push_back(kTinyShipItems[i]);
 }
 
-void GeneralData::CreateModeObjects(int playMode) {
+void GeneralData::CreateModeObjects(PlayMode playMode) {
   auto hideTimeCount = [&] {
     if (Transform* parent = txt_timecount->transform().parent()) parent->object().SetActive(false);
   };
-  if (playMode == kPvp) {
+  if (playMode == PlayMode::PVP_MODE) {
     hideTimeCount();
     PVPPrefab.Instantiate(Vec2{}, 0.f);
-  } else if (playMode == kArena) {
+  } else if (playMode == PlayMode::ARENA) {
     hideTimeCount();
     ARENAPrefab.Instantiate(Vec2{}, 0.f);
-  } else if (playMode == kCampaignTeam || playMode == kBossEventTeam) {
+  } else if (playMode == PlayMode::CAMPAIGN_TEAM || playMode == PlayMode::BOSSEVENT_TEAM) {
     OtherPlayerPrefab.Instantiate(Vec2{}, 0.f);
   }
 }
@@ -107,17 +107,17 @@ void GeneralData::CreateModeObjects(int playMode) {
 std::optional<int> GeneralData::BaseHealthFor(const RunState& state, const std::vector<int>& rows,
                                               int bestMainShipLevel) {
   switch (state.playMode) {
-    case kOnboarding:
+    case PlayMode::ONBOARDING:
       return At(rows, 0);
-    case kTrial:
+    case PlayMode::TRIAL:
       return kTrialHealth;
-    case kEndless:
+    case PlayMode::ENDLESS:
       return kEndlessHealth;
-    case kPvp:
+    case PlayMode::PVP_MODE:
       return At(rows, static_cast<long>(state.pvpLevel) - 1);
-    case kArena:
+    case PlayMode::ARENA:
       return kArenaHealth;
-    case kChallenge: {
+    case PlayMode::CHALLENGE: {
       int health = At(rows, std::min(bestMainShipLevel, kLastChallengeRow));
       if (state.gainEnemies) {
         float gained = static_cast<float>(health) * kGainEnemiesFactor;
@@ -125,7 +125,7 @@ std::optional<int> GeneralData::BaseHealthFor(const RunState& state, const std::
       }
       return health;
     }
-    case kMiniLevel:
+    case PlayMode::MINI_LEVEL:
       return std::nullopt;
     default:
       return At(rows, static_cast<long>(state.selectedLevel) - 1);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/state/play_mode.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/core/component.hpp"
 
@@ -18,16 +19,17 @@ class Text;
 // One per battle scene, reached through `instance`.
 class GeneralData : public Component {
  public:
-  // What the hub reads of the run state when it wakes: the play mode (by its number), the 1-based campaign and
-  // duel levels, and the challenge's gain-enemies modifier.
+  // What the hub reads of the run state when it wakes: the play mode, the 1-based campaign and duel levels, and
+  // the challenge's gain-enemies modifier.
   struct RunState {
-    int playMode = 0;
+    PlayMode playMode = PlayMode::CAMPAIGN_NORMAL;
     int selectedLevel = 1;
     int pvpLevel = 1;
     bool gainEnemies = false;
   };
-  // Connected by the run state; a hub that wakes before it is connected fails its wake.
-  static inline RunState (*readRunState)() = nullptr;
+  // The challenge's gain-enemies modifier, connected by the challenge modes; a hub that wakes in a challenge
+  // before it is connected fails its wake.
+  static inline bool (*isGainEnemies)() = nullptr;
   // Tells a spawned ship-card pickup which card it shows (index, kind: 0 main ship, 1 tiny ship); connected by
   // the ship-card pickup.
   static inline void (*setSpriteShipCard)(Object& card, int indexCard, int kindOfShip) = nullptr;
@@ -76,7 +78,7 @@ class GeneralData : public Component {
   void OnWake() override;
   void MeasureScreen();
   void FillShipLists();
-  void CreateModeObjects(int playMode);
+  void CreateModeObjects(PlayMode playMode);
 };
 
 }  // namespace sw

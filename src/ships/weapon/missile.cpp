@@ -30,6 +30,11 @@ void Missile::OnEnable() {
   if (m_rigid) m_rigid->WakeUp();
   if (m_renderer) m_renderer->SetActive(true);
   if (m_collider) m_collider->SetEnabled(true);
+  // The streak starts after the launch, so a reused missile draws none from where it last flew.
+  if (m_trail) {
+    m_trail->Clear();
+    m_trail->SetEnabled(false);
+  }
   StartRoutine(Flight());
 }
 

@@ -114,6 +114,7 @@ TEST(MagnetController, APieceDriftsToTheActivePlayerEachFrame) {
 
 TEST(Magnet, DragsWhateverColliderStaysInItsTrigger) {
   World& world = World::Get();
+  world.Frame();  // a frame's time to drag by
   Object& player = world.Create("Player");
   Object& field = world.Create("Magnet", &player.transform());
   auto& magnet = field.Add<Magnet>();

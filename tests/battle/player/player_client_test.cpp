@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/level/level_manager.hpp"
+#include "multiplayer/kzv_player.hpp"
 #include "player_fixture.hpp"
 
 namespace sw {
@@ -21,7 +23,21 @@ TEST_F(PlayerClientTest, WakeActivatesTheSelectedPairWithFullHealth) {
   EXPECT_EQ(p.StartHealth, 100);
 }
 
+TEST_F(PlayerClientTest, AnArenaFliesTheDrawnPair) {
+  StaticVariable::SetPlaymode(PlayMode::ARENA);
+  KZVPlayer::PlayerData().Battle.state = Battle::BATTLE_FINISHED;  // nothing to tell a peer
+  KZVPlayer::PlayerData().MainShip = 1;
+  KZVPlayer::PlayerData().TinyShip = 1;
+  prefs.SetInt("SelectedMainShip", 0);
+  PlayerClient& p = Player();
+  EXPECT_EQ(p.CurrentMainShip, 1);
+  EXPECT_TRUE(p.listTinyShip[1]->activeSelf());
+  EXPECT_FALSE(p.listTinyShip[0]->activeSelf());
+}
+
 TEST_F(PlayerClientTest, DamageIsIgnoredUnderAShieldAtZeroAndWhileTimeStandsStill) {
+  LevelManager level;
+  LevelManager::instance = Ref<LevelManager>(level);
   PlayerClient& p = Player();
   p.DecreaHealth(0);
   p.UsingShield = true;
@@ -31,7 +47,9 @@ TEST_F(PlayerClientTest, DamageIsIgnoredUnderAShieldAtZeroAndWhileTimeStandsStil
   p.DecreaHealth(30);
   Time::SetScale(1);
   EXPECT_EQ(p.currentHealth, 100);
+  EXPECT_TRUE(level.UnDamaged);
   p.DecreaHealth(30);
+  EXPECT_FALSE(level.UnDamaged);
   EXPECT_EQ(p.currentHealth, 70);
   EXPECT_FLOAT_EQ(p.percentHealth, 0.7f);
 }

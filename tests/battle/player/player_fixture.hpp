@@ -85,7 +85,6 @@ class PlayerTest : public ::testing::Test {
     GeneralData::BaseHealthEnemy = 0;
     PlayerLinks::UseDocuments();
     PlayerLinks::shouldAssistPlayer = [](int) { return false; };
-    PlayerLinks::dealDamage = nullptr;
     PlayerLinks::onPlayerDead = nullptr;
   }
 

@@ -4,6 +4,7 @@
 #include "data_fixture.hpp"
 #include "foundation/data/get_xml_from_map.hpp"
 #include "foundation/data/health_enemy_table.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/core/random.hpp"
 #include "platform/core/world.hpp"
@@ -14,9 +15,10 @@ namespace {
 
 using RunState = GeneralData::RunState;
 
-// Play modes by number.
-constexpr int kCampaign = 0, kOnboarding = 3, kTrial = 4, kEndless = 5, kPvp = 7, kArena = 8, kTeam = 9;
-constexpr int kBossEvent = 6, kChallenge = 12, kMiniLevel = 13;
+constexpr PlayMode kCampaign = PlayMode::CAMPAIGN_NORMAL, kOnboarding = PlayMode::ONBOARDING;
+constexpr PlayMode kTrial = PlayMode::TRIAL, kEndless = PlayMode::ENDLESS, kPvp = PlayMode::PVP_MODE;
+constexpr PlayMode kArena = PlayMode::ARENA, kTeam = PlayMode::CAMPAIGN_TEAM, kBossEvent = PlayMode::BOSS_EVENT;
+constexpr PlayMode kChallenge = PlayMode::CHALLENGE, kMiniLevel = PlayMode::MINI_LEVEL;
 
 TEST(BaseHealthTest, EachModeTakesItsRowOrItsFixedHealth) {
   std::vector<int> rows(52);
@@ -66,19 +68,22 @@ TEST(ExplosionNameTest, NamesMapToTheirEntries) {
   EXPECT_EQ(GeneralData::ExplosionIndex("Explosion_Huge"), std::nullopt);
 }
 
-RunState gState;
+bool gGainEnemies = false;
 
 class GeneralDataTest : public DataTest {
  protected:
   void SetUp() override {
     DataTest::SetUp();
     world.Create("camera").Add<SceneCamera>();
-    GeneralData::readRunState = [] { return gState; };
+    GeneralData::isGainEnemies = [] { return gGainEnemies; };
   }
 
   // A hub woken with `state`, holding live templates named after their role.
   GeneralData& Wake(RunState state) {
-    gState = state;
+    StaticVariable::SetPlaymode(state.playMode);
+    StaticVariable::Selected_Level = state.selectedLevel;
+    StaticVariable::LVL_PVP = state.pvpLevel;
+    gGainEnemies = state.gainEnemies;
     Object& o = world.Create("hub");
     o.SetActive(false);
     auto& hub = o.Add<GeneralData>();
@@ -122,12 +127,16 @@ TEST_F(GeneralDataTest, WakingMeasuresTheScreenReadsTheBaseHealthAndTheOwnedShip
   EXPECT_EQ(Active("partner"), 0);
 }
 
-TEST_F(GeneralDataTest, AMiniLevelKeepsItsHealthAndATeamBattleBringsThePartner) {
+TEST_F(GeneralDataTest, MiniLevelsKeepTheirHealthTeamsBringThePartnerChallengesGoByTheBestShip) {
   GeneralData::BaseHealthEnemy = 4321;
   Wake({kMiniLevel, 1, 1, false});
   EXPECT_EQ(GeneralData::BaseHealthEnemy, 4321);
   Wake({kTeam, 1, 1, false});
   EXPECT_EQ(Active("partner"), 1);
+  prefs.SetInt("StatusUpgradeMainShip3", 4);
+  Wake({kChallenge, 1, 1, true});
+  auto rows = HealthEnemyTable::Load().rows;
+  EXPECT_EQ(GeneralData::BaseHealthEnemy, static_cast<int>(rows[4] * 1.5f));
 }
 
 TEST_F(GeneralDataTest, SpawnsOnlyWhatItsRulesName) {
@@ -217,6 +226,16 @@ TEST_F(GeneralDataTest, TheMapToolWritesAGroupPerPlacedTemplate) {
             "<environment id=\"0\" startScaleX=\"2\" startScaleY=\"-1\" startAngle=\"90\"/>\n</orbit>\n"
             "<orbit id=\"30\" timestart=\"0.25\" >\n<enemy id=\"0\" />\n</orbit>\n");
   EXPECT_EQ(maker.listname_enemy, (std::vector<std::string>{"Drone", "Wasp"}));
+
+  // A name that is both a scenery and an enemy template gives one snippet of each, scenery first.
+  hub.ListEnemyPrefabs.push_back(Template(Live("Cloud")));
+  Object& both = world.Create("map2");
+  world.Create("Cloud", &both.transform()).transform().SetLocalPosition({-3, 4});
+  maker.mapPreview = both;
+  EXPECT_EQ(maker.Snippets(),
+            "<orbit id=\"0\" timestart=\"0.5\" >\n"
+            "<environment id=\"0\" startScaleX=\"1\" startScaleY=\"1\" startAngle=\"0\"/>\n</orbit>\n"
+            "<orbit id=\"0\" timestart=\"0.5\" >\n<enemy id=\"2\" />\n</orbit>\n");
 }
 
 }  // namespace
