@@ -14,6 +14,7 @@
 #include "foundation/services/plugin/toast_android.hpp"
 #include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_manager.hpp"
+#include "foundation/sound/sound_controller.hpp"
 #include "foundation/state/checked_math.hpp"
 #include "foundation/state/extension_methods.hpp"
 #include "foundation/state/game_config.hpp"
@@ -121,6 +122,7 @@ void EndGameManager::OnWake() {
   if (EndGameLinks::loadMiniLevels) dataMiniLevel = EndGameLinks::loadMiniLevels();
   SetMaxRevive();
   if (BossEventMode()) StaticVariable::CurrentHealthBossEvent = kNoBossEventHealth;
+  helpingRun_ = Mode(PlayMode::BOSSEVENT_TEAM) && StaticVariable::IsHelpOtherPlayer;
   PlayerLinks::onPlayerDead = [] {
     if (instance) instance->ShowRevive();
   };

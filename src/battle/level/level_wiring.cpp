@@ -1,4 +1,4 @@
-// How the running level meets the end of battle, the pickups and the damage contract: the runner answers their
+// How the running level meets the end of battle and the damage contract: the runner answers their
 // questions about the level, and reaches the end of battle by its class.
 #include "battle/damage/health_manager.hpp"
 #include "battle/enemy/enemy_links.hpp"
@@ -6,7 +6,6 @@
 #include "battle/flow/end_game_manager.hpp"
 #include "battle/level/level_links.hpp"
 #include "battle/level/level_manager.hpp"
-#include "battle/pickups/pickups_links.hpp"
 #include "battle/player/player_links.hpp"
 #include "battle/support/support_ship.hpp"
 

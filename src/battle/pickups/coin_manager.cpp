@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "battle/level/level_manager.hpp"
+#include "battle/pickups/pickups_links.hpp"
 #include "battle/player/player_client.hpp"
 
 namespace sw {
@@ -51,7 +51,7 @@ void StaticCoin::OnWake() {
 }
 
 int StaticCoin::GetRealValue() {
-  if (LevelManager::instance) LevelManager::instance->onCollectStaticCoin();
+  if (PickupsLinks::onCollectStaticCoin) PickupsLinks::onCollectStaticCoin();
   return realValue;
 }
 

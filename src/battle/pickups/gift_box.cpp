@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "battle/level/level_manager.hpp"
 #include "battle/pickups/item_manager.hpp"
+#include "battle/pickups/pickups_links.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/state/static_variable.hpp"
 
@@ -82,7 +82,7 @@ void GiftBox::OnEnable() {
   dead = false;
   m_collider->SetEnabled(true);
   insideScreen = false;
-  m_renderers->object().SetActive(true);
+  m_renderers->SetEnabled(true);
   m_explosion->SetActive(false);
   StartRoutine(SetHealth());
 }
@@ -101,8 +101,7 @@ int GiftBox::HealthFor(int baseHealth, int healthUp, int playMode, int difficult
 
 Routine GiftBox::SetHealth() {
   co_await Until([] { return GeneralData::BaseHealthEnemy != 0; });
-  float inLevel =
-      LevelManager::instance ? static_cast<float>(Time::time() - LevelManager::instance->timestartLevel) : 0.f;
+  float inLevel = PickupsLinks::secondsInLevel ? PickupsLinks::secondsInLevel() : 0.f;
   health = HealthFor(GeneralData::BaseHealthEnemy, HealthUp, static_cast<int>(StaticVariable::playmode()),
                      StaticVariable::Choose_difficultly, inLevel);
 }
@@ -130,7 +129,7 @@ void GiftBox::DecreaHealth(int damage) {
   dead = true;
   m_collider->SetEnabled(false);
   m_explosion->SetActive(true);
-  m_renderers->object().SetActive(false);
+  m_renderers->SetEnabled(false);
   StartRoutine(Lifetime(kBrokenLifetime));
   if (static_cast<int>(StaticVariable::playmode()) == kArena) DropGift();
 }

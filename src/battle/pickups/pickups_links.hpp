@@ -1,6 +1,7 @@
-// What the pickups need of the VIP table and the arena, held as hooks that their owners connect, and the handler
-// of the player's pickups. An empty hook means that service is not part of the battle yet: the pickup then does
-// without it (nothing doubled, no arena energy), never an invented result.
+// What the pickups need of the level runner, the VIP table and the arena, held as hooks that their owners
+// connect, and the handler of the player's pickups. An empty hook means that service is not part of the battle
+// yet: the pickup then does without it (no mini-level count, nothing doubled, no arena energy), never an invented
+// result.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,9 @@ class Object;
 
 // The hooks, and the handler that the player's ship calls for coins, gems, cards and arena energy.
 struct PickupsLinks {
+  // The mini level's collected-coin count, and the game seconds since the level started.
+  static inline std::function<void()> onCollectStaticCoin;
+  static inline std::function<float()> secondsInLevel;
   // The arena's energy counter; false outside an arena.
   static inline std::function<bool(int amount)> addArenaEnergy;
   // The current VIP row doubles gems or ship cards picked up.

@@ -96,7 +96,9 @@ void Loading::OnStart() {
   ResetRunState();
   if (duelOrArena()) return;
   if (teamMode()) {
-    if (!tips_sprite.empty()) ShowTip(Random::Range(0, static_cast<int>(tips_sprite.size())));
+    // The picture only: the text is kept for the partner's progress.
+    if (!tips_sprite.empty() && loading_sprite)
+      loading_sprite->image = tips_sprite[Random::Range(0, static_cast<int>(tips_sprite.size()))];
     if (txt_tips) txt_tips->object().SetActive(true);
     return;
   }

@@ -68,7 +68,7 @@ TEST(GiftBox, OnlyABoxOnScreenTakesDamageAndItBreaksOnce) {
   EXPECT_TRUE(gift.dead);
   EXPECT_FALSE(collider.enabled());
   EXPECT_TRUE(blast.activeSelf());
-  EXPECT_FALSE(picture.activeSelf());
+  EXPECT_FALSE(sprite.enabled());
   gift.DecreaHealth(5);
   EXPECT_EQ(gift.health, 0);
 }

@@ -5,6 +5,7 @@
 #include "battle/pickups/gift_box.hpp"
 #include "battle/pickups/gold_gem_effect.hpp"
 #include "battle/pickups/magnet.hpp"
+#include "battle/support/support_ship.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
@@ -44,7 +45,7 @@ TEST_F(PickupsPlay, ABurstOfPickupsFallsAndTheMagnetDrawsItToTheShip) {
     Pool::Spawn(Template(std::string("Items/") + items[i]), {-2.f + 0.8f * static_cast<float>(i), 4.2f}, 0);
   Pool::Spawn(Template("Items/ShipCard"), {2.1f, 1.5f}, 0);
   Template("Items/GiftBox").Instantiate({-2.2f, 0.8f}, 0);
-  Template("Support/SupportShip").Instantiate({-1, -7}, 0);
+  Object& support = Template("Support/SupportShip").Instantiate({-1, -7}, 0);
 
   Steps(20);
   Shot("pickups_burst");
@@ -58,6 +59,11 @@ TEST_F(PickupsPlay, ABurstOfPickupsFallsAndTheMagnetDrawsItToTheShip) {
       nearest = std::min(nearest, Vec2::Distance(o.transform().position(), player.transform().position()));
   });
   EXPECT_LT(nearest, 4.f);
+  // Past its protection the support ship shows its bar when hit.
+  Steps(200);
+  support.Require<SupportShip>().DecreaHealth(80);
+  Steps(2);
+  Shot("support_hit");
   StaticVariable::bUsedMagnet = false;
 }
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "../cards/wallet_fixture.hpp"
-#include "battle/level/level_manager.hpp"
 #include "battle/pickups/coin_manager.hpp"
 #include "battle/pickups/gold_gem_effect.hpp"
 #include "battle/pickups/magnet.hpp"
@@ -141,16 +140,14 @@ TEST(StaticCoin, SpinsFromItsRowsFrameAndCountsItselfForTheMiniLevel) {
   spin.StarFrameAnimation(13);
   EXPECT_EQ(spin.startFrame, 1);
   EXPECT_EQ(coin.Get<Body>()->velocity(), Vec2{});  // no burst
-  Object& runner = world.Create("LevelManager");
-  runner.SetActive(false);
-  LevelManager::instance = runner.Add<LevelManager>();
-  int before = LevelManager::instance->staticCoinCollected;
+  int counted = 0;
+  PickupsLinks::onCollectStaticCoin = [&] { ++counted; };
   EXPECT_EQ(spin.GetRealValue(), 3);
   Object& gem = world.Create("Gem");
   gem.Add<Body>();
   EXPECT_EQ(gem.Add<CoinManager>().GetRealValue(), 1);
-  EXPECT_EQ(LevelManager::instance->staticCoinCollected, before + 1);
-  LevelManager::instance = {};
+  EXPECT_EQ(counted, 1);  // the static coin only
+  PickupsLinks::onCollectStaticCoin = nullptr;
 }
 
 }  // namespace

@@ -467,6 +467,7 @@ TEST_F(LoadingTest, TeamPartnerLeavingTurnsTheBattleSinglePlayerAndLoadsOn) {
     Loading& loading = Open("Team");
     EXPECT_TRUE(At("Loading/Tip").activeSelf());
     EXPECT_NE(At("Loading/Picture").Require<Sprite>().image.name(), "full");
+    EXPECT_EQ(TextOf("Loading/Tip"), "") << "the waiting text is not a tip";
     loading.OnBattleLoading(42);
     EXPECT_EQ(TextOf("Loading/Tip"), "Waiting other player ...42%");
     Seconds(3.5f);

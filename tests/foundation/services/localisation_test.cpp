@@ -150,6 +150,10 @@ TEST_F(ServicesTest, TheContentCheckNamesEveryTextKeyMissingInEitherLanguage) {
   std::ofstream(vij)
       << R"({"items": [{"key": "pvp_title_win", "value": "Thắng"}, {"key": "pvp_title_win", "value": "X"}]})";
   EXPECT_THROW(LocalizeUtils::ReadTexts(LocalizeUtils::kVietnameseTexts), ContentError);
+  // The other language's table is not parsed, so its fault does not stop an English game.
+  device.SetLanguage("en_GB.UTF-8");
+  EXPECT_NO_THROW(LocalizeUtils::OnInitialized());
+  EXPECT_EQ(LocalizeUtils::Instance().GetLocalizedValue("pvp_title_win"), "Win");
   unsetenv("STARWAKE_ASSETS");
   fs::remove_all(copy);
 }

@@ -54,10 +54,8 @@ void LocalizeUtils::Init() {
   fontBold = {"Fonts/D-DIN-Bold", "Play", TextFace::Bold};
   fontNeoSansIntelNormal = {"Fonts/UTM Neo Sans Intel", "Inter", TextFace::Regular};
   fontNeoSansIntelBold = {"Fonts/UTM Neo Sans IntelBold", "Inter", TextFace::Bold};
-  // Both resources are read, so either one's fault shows whatever the language.
-  auto vietnamese = ReadTexts(kVietnameseTexts);
-  auto english = ReadTexts(kEnglishTexts);
-  localizeStringData = sw::Engine::device().vietnamese() ? std::move(vietnamese) : std::move(english);
+  // Only the language's own table is parsed; the content check reads both.
+  localizeStringData = ReadTexts(sw::Engine::device().vietnamese() ? kVietnameseTexts : kEnglishTexts);
 }
 
 }  // namespace KZV::Common::Utils
