@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/player/player_client.hpp"
+#include "battle/player/player_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/storage/pref_store.hpp"
@@ -49,6 +50,20 @@ TEST_F(PlayerRigTest, ShipOneAndItsEscortFireAndTheSalvoFlies) {
   EXPECT_TRUE(player->ShieldObj->activeSelf());
   EXPECT_TRUE(player->UsingShield);
   Shot("player_rig_shield");
+}
+
+TEST_F(PlayerRigTest, ARankSShipOneAddsItsDamagePassive) {
+  using KZV::Ship::MainShip::BaseMainShip;
+  Engine::prefs().SetInt("StatusUpgradeMainShip0", 81);
+  Template("Player/PlayerRig").Instantiate();
+  Steps(1);
+  auto* weapon = PlayerClient::instance->ActiveWeapon();
+  ASSERT_NE(weapon, nullptr);
+  int rated = BaseMainShip::RankDamage(PlayerLinks::mainShipStats(0), 0, 81, BaseMainShip::TypeRankShip::S);
+  rated += rated * 2 / 10;
+  int bonus = RoundToInt(PlayerLinks::mainSkillSIncreaseDamage(0));
+  EXPECT_GT(bonus, 0);
+  EXPECT_EQ(weapon->baseDamageStatic, rated + bonus);
 }
 
 }  // namespace
