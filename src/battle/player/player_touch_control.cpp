@@ -57,7 +57,7 @@ void PlayerTouchControl::OnEnable() {
   StaticVariable::isPause = false;
   isTest = false;
   StaticVariable::TouchControlType = static_cast<int>(Engine::prefs().GetInt("controltype", 0));
-  if (StaticVariable::TouchControlType == 1 && Input::touchCount() > 0) {
+  if (StaticVariable::TouchControlType != 0 && Input::touchCount() > 0) {
     Vec2 finger = FingerWorld(Input::GetTouch(0).position);
     Vec2 ship = transform().position();
     DistanceToFinger_x = ship.x - finger.x, DistanceToFinger_y = ship.y - finger.y;

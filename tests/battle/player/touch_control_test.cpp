@@ -112,5 +112,17 @@ TEST_F(TouchControlTest, InAnArenaTheShakingCamerasRigSlidesAfterTheShipWithinIt
   EXPECT_NEAR(rig.transform().position().y, 0, 1e-3);
 }
 
+TEST_F(TouchControlTest, EnabledUnderAHeldFingerEveryDragTypeKeepsTheShipsOffset) {
+  PlayerTouchControl& c = Steering(2);
+  c.object().SetActive(false);
+  c.transform().SetPosition({0, -2});
+  Drag({1, 0}, {2, 1}, 20);
+  Frames(5);
+  c.object().SetActive(true);
+  Frames(16);
+  EXPECT_LT(c.transform().position().y, -1);  // moved by the finger's way, not onto the finger
+  EXPECT_LT(c.transform().position().x, 1);
+}
+
 }  // namespace
 }  // namespace sw
