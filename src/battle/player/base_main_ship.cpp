@@ -6,12 +6,15 @@
 #include "battle/player/player_links.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "foundation/state/transform_utils.hpp"
+#include "multiplayer/kzv_player.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/scene/sprite.hpp"
+#include "platform/render/scene/sprite_mask.hpp"
 #include "platform/storage/pref_store.hpp"
 #include "ships/weapon/main_ship_skill_rank_a.hpp"
 
@@ -23,6 +26,7 @@ constexpr int kLateShipReference = 4100, kLateShipStep = 50, kFirstLateShip = 5;
 constexpr int kOnboardingLevel = 1;
 constexpr float kSkillACooldownShare = 0.8f;
 constexpr float kScanLimitShare = 0.75f;
+constexpr int kVipMaskLevel = 5;
 
 int DamageAt(const ShipStats* data, int u) {
   if (!data || u < 0 || u >= static_cast<int>(data->damage.size())) return 0;
@@ -102,7 +106,15 @@ void BaseMainShip::GetDataOtherPlayer(int u) {
 
 void BaseMainShip::ShowRankSprite() {
   auto rank = static_cast<size_t>(currentrankShip);
-  if (spriteShip && rank < spriteRank.size()) spriteShip->image = spriteRank[rank];
+  if (rank >= spriteRank.size()) return;
+  if (spriteShip) spriteShip->image = spriteRank[rank];
+  // The top VIP level outlines the ship with its own sprite.
+  int vip = isOtherPlayer ? KZVPlayer::Opponent().VIPIndex : (PlayerLinks::vipIndex ? PlayerLinks::vipIndex() : 0);
+  if (vip != kVipMaskLevel) return;
+  Transform* mask = TransformUtils::GetTransformRecursive(transform(), "VIPMask");
+  if (!mask) return;
+  if (auto* shape = mask->object().Get<SpriteMask>()) shape->image = spriteRank[rank];
+  mask->object().SetActive(true);
 }
 
 void BaseMainShip::OnEnable() {

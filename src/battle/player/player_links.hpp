@@ -47,6 +47,8 @@ struct PlayerLinks {
   // The support ship: whether one flies, and sending one in.
   static inline std::function<bool()> supportShipActive;
   static inline std::function<void()> spawnSupportShip;
+  // The local player's VIP level.
+  static inline std::function<int()> vipIndex;
 
   // Helpers over the hooks and the battle's services.
   static bool Damage(Object& target, int damage);

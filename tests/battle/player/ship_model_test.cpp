@@ -3,6 +3,9 @@
 
 #include "battle/player/base_main_ship.hpp"
 #include "battle/player/base_tiny_ship.hpp"
+#include "multiplayer/kzv_player.hpp"
+#include "platform/render/scene/sprite.hpp"
+#include "platform/render/scene/sprite_mask.hpp"
 #include "player_fixture.hpp"
 
 namespace sw {
@@ -109,6 +112,27 @@ TEST_F(ShipModelTest, ThePartnersShipsRateWithoutTheBonus) {
   t.GetDataOtherPlayer(61);
   EXPECT_EQ(t.currentrankShip, Rank::A);
   EXPECT_EQ(t.baseDamageShip, 500 + 25 * 61 - 1100);
+}
+
+TEST_F(ShipModelTest, ATopVipPartnersShipShowsItsRankSpriteInTheMask) {
+  KZVPlayer::Opponent().VIPIndex = 5;
+  Object& o = World::Get().Create("Partner");
+  o.SetActive(false);
+  auto& s = o.Add<BaseMainShip>();
+  s.isOtherPlayer = true;
+  s.spriteShip = Ref<Sprite>(o.Add<Sprite>());
+  s.spriteRank = {SpriteName("ships/main_ship1_c"), SpriteName("ships/main_ship1_b"), SpriteName("ships/main_ship1_a"),
+                  SpriteName("ships/main_ship1_s")};
+  Object& body = World::Get().Create("Body", &o.transform());
+  Object& mask = World::Get().Create("VIPMask", &body.transform());
+  mask.SetActive(false);
+  SpriteMask& shape = mask.Add<SpriteMask>();
+  o.SetActive(true);
+  s.GetDataOtherPlayer(81);
+  KZVPlayer::Opponent().VIPIndex = 0;
+  EXPECT_TRUE(mask.activeSelf());
+  EXPECT_EQ(shape.image, SpriteName("ships/main_ship1_s"));
+  EXPECT_EQ(s.spriteShip->image, SpriteName("ships/main_ship1_s"));
 }
 
 TEST_F(ShipModelTest, TinyShipDamageByRankAndMode) {
