@@ -174,8 +174,10 @@ void Enemy::Ram(HealthManager* ship) {
 }
 
 void Enemy::SetEnemyInsideScreen() {
+  // Once inside, the enemy stays listed until it is disabled, so coming back into sight adds it no second time.
+  bool listed = insideScreen;
   insideScreen = true;
-  if (auto& add = EnemyLinks::Get().addTarget) add(transform());
+  if (auto& add = EnemyLinks::Get().addTarget; add && !listed) add(transform());
   ReturnWarning();
 }
 

@@ -73,6 +73,23 @@ TEST_F(EnemyTest, IsHitOnlyInsideTheScreenThenDiesOncePaysAndGoesBackToThePool) 
   EXPECT_FALSE(again.insideScreen);
 }
 
+TEST_F(EnemyTest, ComingBackIntoSightListsTheEnemyAsATargetOnlyOnce) {
+  ScreenArea();
+  int listed = 0;
+  EnemyLinks::Get().addTarget = [&](Transform&) { ++listed; };
+  EnemyLinks::Get().removeTarget = [&](Transform&) { --listed; };
+  Enemy& enemy = SpawnEnemy(EnemyPrototype(), {0, 7});
+  for (int pass = 0; pass < 2; ++pass) {
+    enemy.transform().SetPosition({0, 4});
+    Run(0.1f);
+    enemy.transform().SetPosition({0, 7});
+    Run(0.1f);
+  }
+  EXPECT_EQ(listed, 1);
+  enemy.object().SetActive(false);
+  EXPECT_EQ(listed, 0);
+}
+
 TEST_F(EnemyTest, RammingHurtsTheShipAndTheEnemyByItsSize) {
   ScreenArea();
   test::FakeShip& ship = Ship("Player", {3, -8});
