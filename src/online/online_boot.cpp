@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "foundation/state/date_utils.hpp"
 #include "multiplayer/photon_client.hpp"
 #include "online/rest_service.hpp"
 #include "platform/app/engine.hpp"
@@ -57,10 +58,20 @@ void Start(Runtime& runtime) {
         .count();
   };
   PhotonClient::Configure(Engine::dispatcher(), o.endpoints.roomHost, o.endpoints.roomPort);
+  // The run state's server time asks the same service, below its built-in address.
+  KZV::Common::DateUtils::serviceGet = [](std::string_view path,
+                                          std::function<void(const KZV::Common::ServiceReply&)> done) {
+    SendRestRequest("GET", RestService::Get().fixedAddress, std::string(path), "",
+                    [done](const HttpResponse& r) {
+                      done({r.transportFailed, r.status, r.body, r.error});
+                    },
+                    {});
+  };
 }
 
 void Stop(Runtime&) {
   Online& o = State();
+  KZV::Common::DateUtils::serviceGet = nullptr;
   PhotonClient::Shutdown();
   RestService::Get().http = nullptr;
   o.http.reset();

@@ -214,14 +214,15 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
   if (cmd == "drag") {
     need(5, "drag X1 Y1 X2 Y2 SECONDS (canvas pixels)");
     double v[5];
-    for (int i = 0; i < 5; ++i)
-      if (!ParseSeconds(w[i + 1], v[i]) && i < 4) {
-        try {
-          v[i] = std::stod(w[i + 1]);
-        } catch (...) {
-          return "expected a number, found \"" + w[i + 1] + "\"";
-        }
+    for (int i = 0; i < 5; ++i) {
+      if (ParseSeconds(w[i + 1], v[i])) continue;
+      if (i == 4) return "expected seconds, found \"" + w[i + 1] + "\"";
+      try {
+        v[i] = std::stod(w[i + 1]);
+      } catch (...) {
+        return "expected a number, found \"" + w[i + 1] + "\"";
       }
+    }
     Input::InjectDrag(CanvasToScreen({static_cast<float>(v[0]), static_cast<float>(v[1])}),
                       CanvasToScreen({static_cast<float>(v[2]), static_cast<float>(v[3])}), static_cast<float>(v[4]));
     do Frame();

@@ -1,5 +1,6 @@
-// What the cards need of the home screen's hangar panels and sprite registry, held as hooks that those features
-// connect. An empty hook means the feature is not in this scene: no card row to refresh, no card sprite to show.
+// What the cards and the change-ship menu need of the home screen's hangar panels and sprite registry, held as hooks
+// that those features connect. An empty hook means the feature is not in this scene: no card row to refresh, no card
+// sprite to show.
 #pragma once
 
 #include <functional>
@@ -9,12 +10,18 @@
 
 namespace sw {
 
+class Transform;
+
 // The hooks.
 struct CardsLinks {
   // Refreshes the hangar's card row of a ship, when the hangar panel of that family exists.
   static inline std::function<void(int shipIndex)> refreshMainShipCards, refreshTinyShipCards;
   // The card sprite of a ship, when the sprite registry has one.
   static inline std::function<std::optional<SpriteName>(int shipIndex)> mainShipCardSprite, tinyShipCardSprite;
+  // The hangar's double click that selects an owned ship and stores the selection.
+  static inline std::function<void(int shipIndex)> selectMainShip, selectTinyShip;
+  // Clears a preview place and shows a ship there: the main ship in the rank variant of its stored level.
+  static inline std::function<void(Transform&place, int shipIndex)> showMainShip, showTinyShip;
 };
 
 }  // namespace sw

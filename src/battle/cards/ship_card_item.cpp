@@ -45,7 +45,6 @@ void ShipCardItem::SetSpriteShipCard(int indexCard, KindOfShip kind) {
 }
 
 void ShipCardItem::OnDecay() {
-  if (rigidbody) rigidbody->SetVelocity({});
   if (animator)
     animator->Play(hashCardDestroy, 0, 0);
   else

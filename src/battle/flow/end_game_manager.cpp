@@ -14,6 +14,7 @@
 #include "foundation/services/plugin/toast_android.hpp"
 #include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_manager.hpp"
+#include "foundation/sound/sound_controller.hpp"
 #include "foundation/state/checked_math.hpp"
 #include "foundation/state/extension_methods.hpp"
 #include "foundation/state/game_config.hpp"
@@ -44,6 +45,15 @@ std::string Today() { return Clock::Format(Engine::clock().NowLocal()).substr(0,
 bool IsNewDay(const char* key) {
   std::string stored = KZVPrefs::GetString(key);
   return stored.size() < 10 || stored.substr(0, 10) != Today();
+}
+
+// Binds the button named `name` below `root`, when there is one, replacing its listeners.
+void Bind(Transform& root, std::string_view name, Component& owner, std::function<void()> action) {
+  Transform* at = root.FindDeep(name);
+  Button* button = at ? at->object().Get<Button>() : nullptr;
+  if (!button) return;
+  button->onClick.RemoveAllListeners();
+  button->onClick.AddListener(owner, std::move(action));
 }
 
 void SetCollider(bool on) {
@@ -93,6 +103,12 @@ void EndGameManager::OnWake() {
   txt_reviveCountDown = Ref<Text>(TransformUtils::GetRecursive<Text>(MenuRevive->transform(), "txt_countdown"));
   btnReviveUsingGold = Ref<Button>(TransformUtils::GetRecursive<Button>(MenuRevive->transform(), "ReviveUsingGold"));
   SetRevivePrice();
+  Bind(MenuRevive->transform(), "ReviveWatchVideo", *this, [this] { StartWatchVideoRevive(); });
+  Bind(MenuRevive->transform(), "btnClose", *this, [this] { CancelRevive(); });
+  Bind(MenuPause->transform(), "btnHome", *this, [this] { EndGameClickEvent("home"); });
+  for (auto [name, action] : {std::pair{"btnHome", "home"}, std::pair{"btnRestart", "restart"},
+                              std::pair{"btnNextLevel", "nextlevel"}, std::pair{"btnUpgrade", "homeupgrade"}})
+    Bind(dialog, name, *this, [this, action = std::string(action)] { EndGameClickEvent(action); });
   StaticVariable::delayReady = kReadyHold;
   hashVictory = AnimationHash("Victory");
   hashDefeat = AnimationHash("Defeat");
@@ -106,6 +122,7 @@ void EndGameManager::OnWake() {
   if (EndGameLinks::loadMiniLevels) dataMiniLevel = EndGameLinks::loadMiniLevels();
   SetMaxRevive();
   if (BossEventMode()) StaticVariable::CurrentHealthBossEvent = kNoBossEventHealth;
+  helpingRun_ = Mode(PlayMode::BOSSEVENT_TEAM) && StaticVariable::IsHelpOtherPlayer;
   PlayerLinks::onPlayerDead = [] {
     if (instance) instance->ShowRevive();
   };
@@ -151,7 +168,7 @@ void EndGameManager::SetMaxRevive() {
 void EndGameManager::SetRevivePrice() {
   if (!btnReviveUsingGold) return;
   int price = BossEventMode() ? kRevivePriceBossEvent : kRevivePrice;
-  if (Text* text = btnReviveUsingGold->object().GetInChildren<Text>()) text->text = std::to_string(price);
+  if (Text* text = btnReviveUsingGold->object().GetInChildren<Text>(true)) text->text = std::to_string(price);
   btnReviveUsingGold->onClick.RemoveAllListeners();
   btnReviveUsingGold->onClick.AddListener(*this, [this, price] { ReviveUsingGold(price); });
 }
@@ -184,6 +201,8 @@ void EndGameManager::CollectStar() {
 // ---- Start.
 
 void EndGameManager::onStart() {
+  // A rig that leaves the main-ship container unset gets the player's own object.
+  if (!ContainMainShip && PlayerClient::instance) ContainMainShip = Ref<Object>(PlayerClient::instance->object());
   if (Mode(PlayMode::ONBOARDING)) {
     StartRoutine(DelayStartOnboarding());
     return;
@@ -367,7 +386,7 @@ void EndGameManager::ShowRevive() {
   --maxRevive;
   if (btnReviveUsingGold) {
     Object* icon = TransformUtils::GetRecursive(btnReviveUsingGold->transform(), "icon");
-    Text* text = btnReviveUsingGold->object().GetInChildren<Text>();
+    Text* text = btnReviveUsingGold->object().GetInChildren<Text>(true);
     btnReviveUsingGold->onClick.RemoveAllListeners();
     if (IsNewDay(kLastFreeRevive)) {
       if (icon) icon->SetActive(false);

@@ -155,11 +155,12 @@ class EndGameManager : public Component, public Admob::IAdmobInterface {
   void SoundReset();
   void ModeReset();
   bool DialogOpen() const;
-  bool HelpingInTeam() const;
   int Kills() const;
   int Enemies() const;
 
   RoutineHandle rampRoutine_;
+  // Whether this run helps another player's boss, as the run began (the end actions reset the mode).
+  bool helpingRun_ = false;
 };
 
 }  // namespace sw

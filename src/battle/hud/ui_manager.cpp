@@ -41,6 +41,10 @@ void UIManager::OnWake() {
   if (bt_useSkillMainshipRankA)
     bt_useSkillMainshipRankA->onClick.AddListener(*this, [this] { SkillRankAClickEvent(); });
   if (bt_useSkillTinyRankB) bt_useSkillTinyRankB->onClick.AddListener(*this, [this] { SkillTinyRankBclickEvent(); });
+  if (Button* pause = TransformUtils::GetRecursive<Button>(transform(), "btnPause"))
+    pause->onClick.AddListener(*this, [this] { ShowPause(); });
+  if (Button* resume = TransformUtils::GetRecursive<Button>(imgSetting->transform(), "btnResume"))
+    resume->onClick.AddListener(*this, [this] { Resume(); });
   if (StaticVariable::playmode() == PlayMode::CHALLENGE && LockSkills()) {
     Show(TransformUtils::GetRecursive(a, "lockSkill"), true);
     Show(TransformUtils::GetRecursive(b, "lockSkill"), true);

@@ -1,6 +1,6 @@
 // What the level runner needs of the end of battle, the quests, the enemy kinds and the game modes above it,
-// held as calls that those parts install. An empty call means the part is absent, and the runner does without it
-// (no quest count, no laser link, no challenge spawner); each use says what it then does.
+// held as calls that those features install. An empty call means the feature is absent, and the runner does
+// without it (no quest count, no laser link, no challenge spawner).
 #pragma once
 
 #include <functional>

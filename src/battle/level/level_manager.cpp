@@ -92,6 +92,7 @@ void LevelManager::OnWake() {
     }
   }
   ConnectEnemies();
+  ConnectNeighbours();
 }
 
 void LevelManager::OnDestroy() {

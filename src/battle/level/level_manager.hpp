@@ -88,6 +88,7 @@ class LevelManager : public Component {
   void OnStart() override;
   void OnDestroy() override;
   void ConnectEnemies();
+  void ConnectNeighbours();
   void CountPlay();
   bool LoadWaveDocument();
   void StartMiniLevel();

@@ -82,7 +82,7 @@ void GiftBox::OnEnable() {
   dead = false;
   m_collider->SetEnabled(true);
   insideScreen = false;
-  m_renderers->object().SetActive(true);
+  m_renderers->SetEnabled(true);
   m_explosion->SetActive(false);
   StartRoutine(SetHealth());
 }
@@ -129,7 +129,7 @@ void GiftBox::DecreaHealth(int damage) {
   dead = true;
   m_collider->SetEnabled(false);
   m_explosion->SetActive(true);
-  m_renderers->object().SetActive(false);
+  m_renderers->SetEnabled(false);
   StartRoutine(Lifetime(kBrokenLifetime));
   if (static_cast<int>(StaticVariable::playmode()) == kArena) DropGift();
 }

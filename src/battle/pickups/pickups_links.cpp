@@ -2,6 +2,8 @@
 
 #include "battle/cards/card_ship_manager.hpp"
 #include "battle/cards/ship_card_item.hpp"
+#include "battle/flow/end_game_manager.hpp"
+#include "battle/hud/show_text_animation.hpp"
 #include "battle/pickups/coin_manager.hpp"
 #include "battle/pickups/gold_gem_effect.hpp"
 #include "battle/pickups/item_manager.hpp"
@@ -19,7 +21,7 @@ namespace {
 constexpr int kCoinScore = 1, kGemScore = 5;
 
 void Score(int amount) {
-  if (PickupsLinks::addScore) PickupsLinks::addScore(amount);
+  if (EndGameManager::instance) EndGameManager::instance->AddScore(amount);
 }
 
 void PickupSound(bool item) {
@@ -61,7 +63,7 @@ bool PickupsLinks::Pickup(const std::string& tag, Object& item) {
     Score(kCoinScore);
     int value = item.Require<CoinManager>().GetRealValue();
     if (StaticVariable::bUsedDoubleCoin) value *= 2;
-    if (addCoin) addCoin(value);
+    if (EndGameManager::instance) EndGameManager::instance->AddCoin(value);
     PickupSound(false);
     Pool::Despawn(item);
     return true;
@@ -70,9 +72,10 @@ bool PickupsLinks::Pickup(const std::string& tag, Object& item) {
     Score(kGemScore);
     int value = item.Require<CoinManager>().realValue;
     if (vipDoubleGem && vipDoubleGem()) value *= 2;
-    if (addGem) addGem(value);
+    if (EndGameManager::instance) EndGameManager::instance->AddGem(value);
     PickupSound(false);
-    if (showGemLabel) showGemLabel(item, value);
+    Object& label = Pool::Spawn(Template(kGemLabel), item.transform().position(), 0);
+    label.Require<ShowTextAnimation>().SetTextValue(value);
     Pool::Despawn(item);
     return true;
   }

@@ -1,6 +1,7 @@
-// What the pickups need of the level runner, the end of the battle and the VIP table, held as hooks that their
-// owners connect. An empty hook means that service is not part of the battle yet: the pickup then does without
-// it (no run counter, no mini-level count), never an invented result.
+// What the pickups need of the level runner, the VIP table and the arena, held as hooks that their owners
+// connect, and the handler of the player's pickups. An empty hook means that service is not part of the battle
+// yet: the pickup then does without it (no mini-level count, nothing doubled, no arena energy), never an invented
+// result.
 #pragma once
 
 #include <functional>
@@ -12,18 +13,16 @@ class Object;
 
 // The hooks, and the handler that the player's ship calls for coins, gems, cards and arena energy.
 struct PickupsLinks {
-  // The mini level's collected-coin count.
+  // The mini level's collected-coin count, and the game seconds since the level started.
   static inline std::function<void()> onCollectStaticCoin;
-  // The end of battle's run counters; gems go to the wallet at once there.
-  static inline std::function<void(int amount)> addCoin, addGem, addScore;
+  static inline std::function<float()> secondsInLevel;
   // The arena's energy counter; false outside an arena.
   static inline std::function<bool(int amount)> addArenaEnergy;
   // The current VIP row doubles gems or ship cards picked up.
   static inline std::function<bool()> vipDoubleGem, vipDoubleShipCard;
-  // Shows the picked-up gem amount where the gem was.
-  static inline std::function<void(Object& gem, int amount)> showGemLabel;
-  // Game seconds since the level started.
-  static inline std::function<float()> secondsInLevel;
+
+  // The label that floats up where a gem was picked up.
+  static constexpr const char* kGemLabel = "Items/GemLabel";
 
   // The player's ship touched a coin, gem, card or energy item; true when it was one of them.
   static bool Pickup(const std::string& tag, Object& item);

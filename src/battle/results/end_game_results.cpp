@@ -73,9 +73,6 @@ void Collect(Transform& root, std::string_view fmtRow, std::string_view leaf, st
 }  // namespace
 
 bool EndGameManager::DialogOpen() const { return DialogEndGame && DialogEndGame->activeSelf(); }
-bool EndGameManager::HelpingInTeam() const {
-  return Mode(PlayMode::BOSSEVENT_TEAM) && StaticVariable::IsHelpOtherPlayer;
-}
 int EndGameManager::Kills() const { return EndGameLinks::totalEnemyKilled ? EndGameLinks::totalEnemyKilled() : 0; }
 int EndGameManager::Enemies() const { return EndGameLinks::totalEnemyInGame ? EndGameLinks::totalEnemyInGame() : 0; }
 
@@ -562,7 +559,7 @@ void EndGameManager::EndGameClickEvent(const std::string& action_name) {
 
 void EndGameManager::SaveHealthBossEvent() {
   // Once per run; never for another player's boss, nor before this run's boss has set itself up.
-  if (savedBossEvent || HelpingInTeam() || StaticVariable::CurrentHealthBossEvent == kNoBossEventHealth) return;
+  if (savedBossEvent || helpingRun_ || StaticVariable::CurrentHealthBossEvent == kNoBossEventHealth) return;
   savedBossEvent = true;
   StaticFuntion::SetItemPrefs("gold", totalCoinCollected);
   float growth = Engine::prefs().GetFloat("arithmetic_progression_boss_event", 1.f);

@@ -38,8 +38,11 @@ void HelpBoxfly::ResetState() {
 }
 
 void HelpBoxfly::OnEnable() {
-  if (!PlayerClient::instance || !PlayerClient::instance->btn_HelpBox)
-    throw EngineError(object().Path() + ": the help box has no button to fly to");
+  // Without a button to fly to (a battle with no HUD) the charge is added at once.
+  if (!PlayerClient::instance || !PlayerClient::instance->btn_HelpBox) {
+    Arrive();
+    return;
+  }
   Vec2 target = PlayerClient::instance->btn_HelpBox->transform().position();
   if (m_sprite) Tween::Recolor(*m_sprite, Color::White(), timeScale).Ease(Easing::Linear);
   Tween::Scale(transform(), Vec2{1, 1}, timeScale).Ease(Easing::Linear).OnDone(*this, [this, target] {

@@ -1,6 +1,6 @@
 #include "battle/support/protect_ship.hpp"
 
-#include "battle/support/support_links.hpp"
+#include "battle/flow/end_game_manager.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/state/tags.hpp"
 
@@ -44,7 +44,7 @@ void ProtectShip::DecreaHealth(int damage) {
   if (healthbar) HealthBar::Show(*healthbar, healthBar_tranform.get(), static_cast<float>(health), StartHealth);
   if (health > 0) return;
   if (healthbar) HealthBar::Hide(*healthbar);
-  if (SupportLinks::levelFailed) SupportLinks::levelFailed();
+  if (EndGameManager::instance) EndGameManager::instance->LevelFailed();
   if (GeneralData::instance) GeneralData::instance->SpawnExplosion(Tags::Explosion_Medium, transform().position());
   Pool::Despawn(object());
 }

@@ -12,7 +12,9 @@ constexpr Vec2 kSupportShipSpawn{0, -20};  // out of sight; the ship makes its o
 // Installed once when the game starts: the player's help box asks here whether a support ship flies, and sends
 // one in.
 const bool connected = [] {
-  PlayerLinks::supportShipActive = [] { return SupportShip::instance && SupportShip::instance->object().activeSelf(); };
+  PlayerLinks::supportShipActive = [] {
+    return SupportShip::instance && SupportShip::instance->object().activeInHierarchy();
+  };
   PlayerLinks::spawnSupportShip = [] {
     if (!GeneralData::instance) throw EngineError("a support ship needs the battle data hub");
     Pool::Spawn(GeneralData::instance->SupportShipPrefab, kSupportShipSpawn, 0);

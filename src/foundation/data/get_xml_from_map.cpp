@@ -53,9 +53,9 @@ std::string GetXmlFromMap::Snippets() {
     if (int scenery = IndexOf(listname_environment, name); scenery >= 0) {
       Vec2 scale = child->localScale();
       text += fmt::format(fomat_environment, group, start, scenery, scale.x, scale.y, child->localRotation());
-    } else if (int enemy = IndexOf(listname_enemy, name); enemy >= 0) {
-      text += fmt::format(fomat_enemy, group, start, enemy);
     }
+    // A name found in both lists gives both snippets.
+    if (int enemy = IndexOf(listname_enemy, name); enemy >= 0) text += fmt::format(fomat_enemy, group, start, enemy);
   }
   return text;
 }

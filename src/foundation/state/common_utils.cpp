@@ -20,7 +20,8 @@ int CommonUtils::Random(int minValue, int maxValue) { return ExtensionMethods::R
 
 float CommonUtils::Random(float minValue, float maxValue, int decimals) {
   // Pow(10, decimals - 1) is the scale of ExtensionMethods with one decimal fewer.
-  return ExtensionMethods::RandomSystem(minValue, maxValue, decimals - 1);
+  // Any count of 1 or fewer gives the same scale; taking one from the lowest count would overflow.
+  return ExtensionMethods::RandomSystem(minValue, maxValue, decimals <= 1 ? 0 : decimals - 1);
 }
 
 bool CommonUtils::IsNetworkAvailable() { return Engine::device().internetReachable(); }

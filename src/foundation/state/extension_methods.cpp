@@ -6,6 +6,7 @@
 #include "platform/app/engine.hpp"
 #include "platform/core/component.hpp"
 #include "platform/core/device.hpp"
+#include "platform/core/math.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/text.hpp"
@@ -83,6 +84,8 @@ double ExtensionMethods::Pow(double param, int exp) {
 float ExtensionMethods::ClampQuaternion(float zDegrees, float limitAngle) {
   if (limitAngle == 0) return zDegrees;
   constexpr float kHalfTurn = 180, kFullTurn = 360;
+  // The rotation's Euler angle, 0 up to 360, whatever turn the caller expressed it in.
+  zDegrees = NormalizeAngle(zDegrees);
   if (zDegrees < kHalfTurn) return std::min(zDegrees, limitAngle);
   return std::max(zDegrees, kFullTurn - limitAngle);
 }

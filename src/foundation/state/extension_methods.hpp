@@ -74,7 +74,8 @@ struct ExtensionMethods {
   // `param` when `exp` is 0 or less, otherwise `param` squared `exp` times (Pow(10, 2) is 10 000).
   static double Pow(double param, int exp);
   static float Abs(float value) { return value < 0 ? -value : value; }
-  // Holds a z angle (degrees, 0 to 360) within `limitAngle` of 0 on either side; a limit of 0 changes nothing.
+  // Holds a z rotation (degrees, any turn; read as 0 to 360) within `limitAngle` of 0 on either side; a limit of 0
+  // changes nothing.
   static float ClampQuaternion(float zDegrees, float limitAngle);
 
   static void SetEnableCollider(Collider& collider, bool value);

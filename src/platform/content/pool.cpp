@@ -14,15 +14,22 @@ namespace sw {
 
 struct PoolMember {
   Ref<Object> object;
-  Object* source = nullptr;
+  Ref<Object> source;
   bool out = false;
   size_t outSlot = 0;
 };
 
 namespace {
 
+// The copies of one source waiting to be handed out. The source is held weakly: a live object that served as
+// a template may be destroyed, and a new object may later be made at its address.
+struct FreeList {
+  Ref<Object> source;
+  std::vector<Ref<Object>> copies;
+};
+
 struct PoolState {
-  std::unordered_map<Object*, std::vector<Ref<Object>>> free;  // by source
+  std::unordered_map<Object*, FreeList> free;  // by source
   std::vector<PoolMember> members;
   std::vector<int> freeMembers;  // record slots of members that were destroyed
   std::vector<int> out;          // records handed out, for DespawnAll
@@ -64,6 +71,18 @@ void Drop(int slot) {
   s.freeMembers.push_back(slot);
 }
 
+// The free copies of `source`; copies left over from a destroyed object at the same address are destroyed.
+std::vector<Ref<Object>>& FreeCopies(Object& source) {
+  FreeList& list = State().free[&source];
+  if (list.source.get() != &source) {
+    for (const Ref<Object>& copy : list.copies)
+      if (Object* o = copy.get()) o->Destroy();
+    list.copies.clear();
+    list.source = Ref<Object>(source);
+  }
+  return list.copies;
+}
+
 }  // namespace
 
 int Pool::Enrol(Object& o, Object& source) {
@@ -76,7 +95,7 @@ int Pool::Enrol(Object& o, Object& source) {
     slot = static_cast<int>(s.members.size());
     s.members.emplace_back();
   }
-  s.members[slot] = PoolMember{Ref<Object>(o), &source};
+  s.members[slot] = PoolMember{Ref<Object>(o), Ref<Object>(source)};
   o.poolSlot_ = slot;
   return slot;
 }
@@ -88,8 +107,7 @@ PoolMember* Pool::Find(const Object& o) {
 }
 
 Object& Pool::Take(Object& source, Vec2 position, float rotation, Transform* parent, FunctionRef<void(Object&)> setup) {
-  PoolState& s = State();
-  auto& list = s.free[&source];
+  auto& list = FreeCopies(source);
   Object* o = nullptr;
   while (!list.empty() && !o) {
     o = list.back().get();
@@ -127,7 +145,11 @@ void Pool::Despawn(Object& o) {
   MarkIn(o.poolSlot_);
   o.SetActive(false);
   World::Get().MoveToScene(o, World::Get().poolScene());
-  State().free[m->source].push_back(m->object);
+  // A copy of a source that has gone can never be handed out again.
+  if (Object* source = m->source.get())
+    FreeCopies(*source).push_back(m->object);
+  else
+    o.Destroy();
 }
 
 bool Pool::IsSpawned(const Object& o) {
@@ -137,7 +159,7 @@ bool Pool::IsSpawned(const Object& o) {
 
 void Pool::Prewarm(const Template& t, int count) {
   Object& source = t.prototype();
-  auto& list = State().free[&source];
+  auto& list = FreeCopies(source);
   for (int i = 0; i < count; ++i) {
     Object& o = Clone(source, {.scene = &World::Get().poolScene(), .active = false});
     Enrol(o, source);

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/data/general_data.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
-#include "support/error_guard.hpp"
 
 namespace sw {
 namespace {
@@ -67,9 +68,58 @@ TEST(GiftBox, OnlyABoxOnScreenTakesDamageAndItBreaksOnce) {
   EXPECT_TRUE(gift.dead);
   EXPECT_FALSE(collider.enabled());
   EXPECT_TRUE(blast.activeSelf());
-  EXPECT_FALSE(picture.activeSelf());
+  EXPECT_FALSE(sprite.enabled());
   gift.DecreaHealth(5);
   EXPECT_EQ(gift.health, 0);
+}
+
+// A broken box of a battle with a data hub whose gems and items are plain objects; returns what it dropped.
+size_t BreakBoxIn(PlayMode mode) {
+  World& world = World::Get();
+  StaticVariable::SetPlaymode(mode);
+  Object& hubObject = world.Create("GeneralData");
+  hubObject.SetActive(false);
+  auto& hub = hubObject.Add<GeneralData>();
+  Object& drop = world.Create("Drop");
+  drop.SetActive(false);
+  hub.GemPrefabs = {Template(drop), Template(drop)};
+  hub.ListItemPrefabs.assign(24, Template(drop));
+  GeneralData::instance = hub;
+  Object& card = world.Create("Card");
+  card.SetActive(false);
+  card.Add<Body>();
+  card.Add<KZV::Ship::ShipCardItem>();
+
+  Object& box = world.Create("GiftBox");
+  box.SetActive(false);
+  world.Create("Picture", &box.transform()).Add<Sprite>();
+  world.Create("Explosion", &box.transform());
+  box.Add<CircleCollider>();
+  auto& gift = box.Add<GiftBox>();
+  gift.m_renderers = *box.transform().child(0).object().Get<Sprite>();
+  gift.m_explosion = box.transform().child(1).object();
+  gift.shipCardPrefab = Template(card);
+  box.SetActive(true);
+  Object& screen = world.Create("ScreenArea");
+  screen.SetLayer(GiftBox::kScreenAreaLayer);
+  HookCaller::TriggerEnter(box, screen.Add<BoxCollider>());
+  size_t before = Pool::spawnedCount();
+  gift.health = 1;
+  gift.DecreaHealth(1);
+  size_t dropped = Pool::spawnedCount() - before;
+  GeneralData::instance = {};
+  StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+  return dropped;
+}
+
+TEST(GiftBox, OnlyAnArenaBoxDropsAGift) {
+  size_t arena = 0, elsewhere = 0;
+  for (int i = 0; i < 30; ++i) {
+    arena += BreakBoxIn(PlayMode::ARENA);
+    elsewhere += BreakBoxIn(PlayMode::CAMPAIGN_NORMAL);
+  }
+  EXPECT_GT(arena, 0u);  // four boxes in five drop something
+  EXPECT_EQ(elsewhere, 0u);
 }
 
 }  // namespace

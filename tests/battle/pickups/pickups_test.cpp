@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../cards/wallet_fixture.hpp"
+#include "battle/pickups/coin_manager.hpp"
 #include "battle/pickups/gold_gem_effect.hpp"
 #include "battle/pickups/magnet.hpp"
 #include "battle/pickups/pickups_links.hpp"
@@ -121,11 +122,32 @@ TEST(Magnet, DragsWhateverColliderStaysInItsTrigger) {
   Object& enemy = world.Create("Enemy");
   enemy.transform().SetPosition({0, 2});
   auto& collider = enemy.Add<CircleCollider>();
+  world.Frame();
+  enemy.transform().SetPosition({0, 2});
   HookCaller::TriggerStay(field, collider);
-  EXPECT_NEAR(enemy.transform().position().y, 2 - 6 * Time::kFrameSeconds, 1e-3f);
+  EXPECT_NEAR(enemy.transform().position().y, 2 - 6 * Time::delta(), 1e-4f);
   enemy.transform().SetPosition({0, 0.01f});
   HookCaller::TriggerStay(field, collider);
   EXPECT_EQ(enemy.transform().position(), Vec2{});  // never past the player
+}
+
+TEST(StaticCoin, SpinsFromItsRowsFrameAndCountsItselfForTheMiniLevel) {
+  World& world = World::Get();
+  Object& coin = world.Create("StaticCoin");
+  coin.Add<Body>().SetGravityScale(0);
+  auto& spin = coin.Add<StaticCoin>();
+  spin.realValue = 3;
+  spin.StarFrameAnimation(13);
+  EXPECT_EQ(spin.startFrame, 1);
+  EXPECT_EQ(coin.Get<Body>()->velocity(), Vec2{});  // no burst
+  int counted = 0;
+  PickupsLinks::onCollectStaticCoin = [&] { ++counted; };
+  EXPECT_EQ(spin.GetRealValue(), 3);
+  Object& gem = world.Create("Gem");
+  gem.Add<Body>();
+  EXPECT_EQ(gem.Add<CoinManager>().GetRealValue(), 1);
+  EXPECT_EQ(counted, 1);  // the static coin only
+  PickupsLinks::onCollectStaticCoin = nullptr;
 }
 
 }  // namespace

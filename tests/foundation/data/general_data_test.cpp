@@ -226,6 +226,16 @@ TEST_F(GeneralDataTest, TheMapToolWritesAGroupPerPlacedTemplate) {
             "<environment id=\"0\" startScaleX=\"2\" startScaleY=\"-1\" startAngle=\"90\"/>\n</orbit>\n"
             "<orbit id=\"30\" timestart=\"0.25\" >\n<enemy id=\"0\" />\n</orbit>\n");
   EXPECT_EQ(maker.listname_enemy, (std::vector<std::string>{"Drone", "Wasp"}));
+
+  // A name that is both a scenery and an enemy template gives one snippet of each, scenery first.
+  hub.ListEnemyPrefabs.push_back(Template(Live("Cloud")));
+  Object& both = world.Create("map2");
+  world.Create("Cloud", &both.transform()).transform().SetLocalPosition({-3, 4});
+  maker.mapPreview = both;
+  EXPECT_EQ(maker.Snippets(),
+            "<orbit id=\"0\" timestart=\"0.5\" >\n"
+            "<environment id=\"0\" startScaleX=\"1\" startScaleY=\"1\" startAngle=\"0\"/>\n</orbit>\n"
+            "<orbit id=\"0\" timestart=\"0.5\" >\n<enemy id=\"2\" />\n</orbit>\n");
 }
 
 }  // namespace

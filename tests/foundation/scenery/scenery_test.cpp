@@ -8,6 +8,7 @@
 
 #include "foundation/effects/battle_links.hpp"
 #include "foundation/scenery/auto_despawn.hpp"
+#include "foundation/scenery/auto_scale.hpp"
 #include "foundation/scenery/background_loop.hpp"
 #include "foundation/scenery/boundary_collect.hpp"
 #include "foundation/scenery/inside_screen.hpp"
@@ -20,8 +21,10 @@
 #include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/templates.hpp"
+#include "platform/core/device.hpp"
 #include "platform/core/world.hpp"
 #include "platform/storage/pref_store.hpp"
+#include "platform/ui/canvas.hpp"
 
 namespace sw {
 namespace {
@@ -332,6 +335,35 @@ TEST(SetBackgroundQuality, ShowsTheChildOfTheStoredQuality) {
   EXPECT_FALSE(bg.transform().child(0).object().activeSelf());
   EXPECT_TRUE(bg.transform().child(1).object().activeSelf());
   EXPECT_FALSE(bg.transform().child(2).object().activeSelf());
+}
+
+TEST(AutoScale, PlacesTheRowAndMakesEachButtonAQuarterOfTheScreenWideThroughTheLayout) {
+  Device device;
+  device.SetRenderSize({1200, 2000});
+  Engine::Install({.device = &device});
+  Object& canvas = World::Get().Create("Canvas");
+  canvas.Add<RectTransform>().sizeDelta = Canvas::kReferenceSize;
+  canvas.Add<Canvas>();
+  Object& row = World::Get().Create("Row", &canvas.transform());
+  auto& rowRect = row.Add<RectTransform>();
+  rowRect.sizeDelta = {1080, 300};
+  rowRect.SetAnchoredPosition({0, -700});
+  row.SetActive(false);
+  auto& scale = row.Add<AutoScale>();
+  for (int i = 0; i < 5; ++i) {
+    auto& button = World::Get().Create("Button", &row.transform()).Add<RectTransform>();
+    button.sizeDelta = {200, 120};
+    button.SetAnchoredPosition({100.f * static_cast<float>(i) - 200, 40});
+    scale.mainButtons.emplace_back(button);
+  }
+  row.SetActive(true);
+  Frames(1);
+  canvas.Get<Canvas>()->Layout();  // as before every drawing: the placements must outlast it
+  auto at = [&](int i) { return scale.mainButtons[i]->transform().localPosition(); };
+  EXPECT_EQ(scale.mainButtons[0]->transform().position(), (Vec2{0, 100}));
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(at(i), (Vec2{0, 40})) << i;
+  EXPECT_EQ(at(4), (Vec2{200, 40}));  // only the first four are placed
+  for (const Ref<RectTransform>& b : scale.mainButtons) EXPECT_EQ(b->sizeDelta, (Vec2{300, 120}));
 }
 
 }  // namespace

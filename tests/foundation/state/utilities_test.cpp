@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "engine_fixture.hpp"
 #include "foundation/state/common_utils.hpp"
@@ -91,7 +92,7 @@ TEST_F(Utilities, RealDrawsComeInStepsOfTheirScale) {
     float step;
   };
   for (Case c : {Case{3.8f, 6.8f, 0, false, 0.1f}, Case{0.5f, 0.9f, 1, false, 0.01f}, Case{3.8f, 6.8f, 1, true, 0.1f},
-                 Case{1, 2, 2, true, 0.01f}}) {
+                 Case{1, 2, 2, true, 0.01f}, Case{3.8f, 6.8f, std::numeric_limits<int>::min(), true, 0.1f}}) {
     for (int i = 0; i < 200; ++i) {
       float v = c.common ? CommonUtils::Random(c.min, c.max, c.decimals)
                          : ExtensionMethods::RandomSystem(c.min, c.max, c.decimals);
@@ -111,7 +112,8 @@ TEST_F(Utilities, TurningIsClampedNearUp) {
   struct Case {
     float z, limit, expected;
   };
-  for (Case c : {Case{50, 30, 30}, Case{300, 30, 330}, Case{20, 30, 20}, Case{340, 30, 340}, Case{120, 0, 120}})
+  for (Case c : {Case{50, 30, 30}, Case{300, 30, 330}, Case{20, 30, 20}, Case{340, 30, 340}, Case{120, 0, 120},
+                 Case{-60, 30, 330}, Case{-20, 30, 340}, Case{400, 30, 30}})
     EXPECT_FLOAT_EQ(ExtensionMethods::ClampQuaternion(c.z, c.limit), c.expected) << c.z;
 }
 

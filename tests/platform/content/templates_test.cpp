@@ -202,6 +202,31 @@ TEST(Pool, ReusesCopiesIgnoresSecondDespawnAndDestroysStrangers) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+TEST(Pool, ALiveTemplateThatIsDestroyedTakesItsCopiesWithIt) {
+  World& world = World::Get();
+  Object* first = &world.Create("First");
+  const void* address = first;
+  Object& early = Pool::Spawn(*first, {0, 0}, 0);
+  Object& late = Pool::Spawn(*first, {0, 0}, 0);
+  Ref<Object> earlyRef(early), lateRef(late);
+  Pool::Despawn(early);
+  first->Destroy();
+  world.Frame();
+  Pool::Despawn(late);  // its source has gone: nothing could take it again
+  world.Frame();
+  EXPECT_FALSE(lateRef);
+
+  // A new object made where the old one was is a different template.
+  Object* second = nullptr;
+  for (int i = 0; i < 256 && !second; ++i)
+    if (Object& o = world.Create("Second"); &o == address) second = &o;
+  if (!second) GTEST_SKIP() << "this allocator never reuses the address";
+  EXPECT_EQ(Pool::Spawn(*second, {0, 0}, 0).name(), "Second");
+  world.Frame();
+  EXPECT_FALSE(earlyRef);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST(Scenes, AsyncLoadReportsProgressHoldsActivationAndSwitches) {
   Folder f;
   WriteBasics(f);

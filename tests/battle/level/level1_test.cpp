@@ -1,0 +1,48 @@
+// Level 1 as it ships: its scene, rig and wave document run every wave to the victory, twice in one process.
+#include <gtest/gtest.h>
+
+#include "../../support/offscreen_runtime.hpp"
+#include "battle/level/level_manager.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "platform/content/scenes.hpp"
+#include "platform/core/errors.hpp"
+
+namespace sw {
+namespace {
+
+class LevelOneTest : public test::OffscreenRuntime {
+ protected:
+  static constexpr int kFrameLimit = 60 * 240;
+
+  // Frames until the level is won, or -1.
+  int PlayToVictory() {
+    StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+    StaticVariable::Selected_Level = 1;
+    StaticVariable::Choose_difficultly = 0;
+    Engine::prefs().SetInt("StatusUpgradeMainShip0", 1);
+    Engine::prefs().SetInt("StatusUpgradeTiniShip0", 1);
+    Scenes::Load("level1");
+    Steps(2);
+    for (int frame = 0; frame < kFrameLimit; ++frame) {
+      LevelManager* level = LevelManager::instance.get();
+      if (level && level->PassLevel) return frame;
+      Steps(1);
+    }
+    return -1;
+  }
+};
+
+TEST_F(LevelOneTest, EveryWaveRunsToTheVictoryAndASecondBattleDoesTheSame) {
+  int first = PlayToVictory();
+  ASSERT_GT(first, 0);
+  LevelManager& level = *LevelManager::instance;
+  EXPECT_EQ(level.currentWave, static_cast<int>(level.waveLevel.waves.size()));
+  EXPECT_GT(level.totalEnemyInGame, 50);
+  Shot("level1_end");
+  int second = PlayToVictory();
+  EXPECT_GT(second, 0);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace sw
