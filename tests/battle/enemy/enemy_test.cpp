@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle_fixture.hpp"
+#include "battle/flow/end_game_manager.hpp"
 #include "foundation/effects/damageable_effect.hpp"
 namespace sw {
 namespace {
@@ -88,6 +89,20 @@ TEST_F(EnemyTest, ComingBackIntoSightListsTheEnemyAsATargetOnlyOnce) {
   EXPECT_EQ(listed, 1);
   enemy.object().SetActive(false);
   EXPECT_EQ(listed, 0);
+}
+
+TEST_F(EnemyTest, AKillScoresOnTheRunsManagerWhenNoOtherScoreCallIsInstalled) {
+  ScreenArea();
+  EnemyLinks::Get().addScore = nullptr;
+  Object& run = world.Create("EndGameManager");
+  run.SetActive(false);  // never wakes: only its score is read
+  EndGameManager::instance = run.Add<EndGameManager>();
+  Enemy& enemy = SpawnEnemy(EnemyPrototype(), {0, 7});
+  enemy.transform().SetPosition({0, 4});
+  Run(0.1f);
+  enemy.DecreaHealth(enemy.health);
+  EXPECT_EQ(EndGameManager::instance->totalScore, Enemy::kSmallScore);
+  EndGameManager::instance = {};
 }
 
 TEST_F(EnemyTest, RammingHurtsTheShipAndTheEnemyByItsSize) {
