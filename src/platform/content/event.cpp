@@ -82,11 +82,11 @@ void Event::Invoke() {
   std::erase_if(listeners_, [](const Listener& l) { return !l.owner.Alive(); });
   for (size_t i = 0; i < listeners_.size(); ++i) {
     if (!listeners_[i].owner.Alive()) continue;
-    auto call = listeners_[i].call;  // a listener may clear the list
+    Listener listener = listeners_[i];  // a listener may clear the list
     try {
-      call();
+      listener.call();
     } catch (const std::exception& e) {
-      ReportError("event listener", e.what());
+      ReportCallbackError(listener.owner.Path(), "event listener", e.what());
     }
   }
 }

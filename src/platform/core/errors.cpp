@@ -33,6 +33,11 @@ void ReportError(std::string_view where, std::string_view message) {
   std::fflush(stderr);
 }
 
+void ReportCallbackError(const std::string& ownerPath, std::string_view callback, std::string_view message) {
+  if (ownerPath.empty()) return ReportError(callback, message);
+  ReportError(ownerPath + " (" + std::string(callback) + ")", message);
+}
+
 int ErrorCount() { return gErrors.load(); }
 
 void SetDebugLog(bool on) { gDebugLog = on; }

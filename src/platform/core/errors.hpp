@@ -38,6 +38,8 @@ decltype(auto) At(C& container, long index) {
 
 // Writes an engine error to standard error and counts it. `where` is an object path or a subsystem.
 void ReportError(std::string_view where, std::string_view message);
+// Reports what a callback threw, under its owner's path when it has one.
+void ReportCallbackError(const std::string& ownerPath, std::string_view callback, std::string_view message);
 // How many errors have been reported in this process; tests and play scripts fail on any.
 int ErrorCount();
 

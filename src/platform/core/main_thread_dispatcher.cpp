@@ -44,7 +44,7 @@ int MainThreadDispatcher::RunDue() {
     try {
       entry.action();
     } catch (const std::exception& e) {
-      ReportError("main thread action", e.what());
+      ReportCallbackError(entry.owner.Path(), "main thread action", e.what());
     }
   }
   return ran;

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/errors.hpp"
 #include "platform/core/main_thread_dispatcher.hpp"
 
 namespace sw {
@@ -40,7 +41,12 @@ TimerHandle RealTimers::Start(double seconds, std::function<void()> callback, Ow
   // The owner is checked here rather than by the dispatcher, so that a timer whose owner went stops waiting.
   dispatcher_.PostAfter(seconds, [state, owner = std::move(owner)] {
     std::function<void()> fire = state->Take();
-    if (fire && (owner.Unowned() || owner.Alive())) fire();
+    if (!fire || !(owner.Unowned() || owner.Alive())) return;
+    try {
+      fire();
+    } catch (const std::exception& e) {
+      ReportCallbackError(owner.Path(), "timer", e.what());
+    }
   });
   return TimerHandle(state);
 }

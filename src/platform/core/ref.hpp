@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "platform/core/errors.hpp"
@@ -81,17 +82,31 @@ class OwnerToken {
  public:
   OwnerToken() = default;
   template <class T>
-  OwnerToken(const T& owner) : anchor_(AnchorOf(owner)), owned_(true) {}
+  OwnerToken(const T& owner) : anchor_(AnchorOf(owner)), owned_(true), owner_(&owner), path_(&PathOf<T>) {}
   bool Alive() const {
     if (!owned_) return true;
     auto a = anchor_.lock();
     return a && a->alive;
   }
   bool Unowned() const { return !owned_; }
+  // The owner's object path, for reporting an error of the callback; empty when it has none or has gone.
+  std::string Path() const { return owned_ && Alive() ? path_(owner_) : std::string(); }
 
  private:
+  template <class T>
+  static std::string PathOf(const void* owner) {
+    const T& o = *static_cast<const T*>(owner);
+    if constexpr (requires { o.Path(); })
+      return o.Path();
+    else if constexpr (requires { o.object().Path(); })
+      return o.object().Path();
+    else
+      return {};
+  }
   std::weak_ptr<Anchor> anchor_;
   bool owned_ = false;
+  const void* owner_ = nullptr;
+  std::string (*path_)(const void*) = nullptr;
 };
 
 }  // namespace sw

@@ -171,6 +171,7 @@ void RoutineScheduler::Suspend(detail::RoutineCoro h, detail::WaitKind kind, dou
   p.wait = kind;
   if (kind == detail::WaitKind::Scaled) p.until = time_ + amount;
   if (kind == detail::WaitKind::Real) p.until = realTime_ + amount;
+  if (kind == detail::WaitKind::EndOfFrame) p.until = static_cast<double>(frame_ + (inEndOfFrame_ ? 1 : 0));
 }
 
 bool RoutineScheduler::StartChild(detail::RoutineCoro parent, detail::RoutineCoro child) {
@@ -244,12 +245,15 @@ void RoutineScheduler::ResumeDue() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+  inEndOfFrame_ = true;
   for (uint32_t i = 0; i < slots_.size(); ++i) {
     auto h = slots_[i].h;
     if (!h || h.promise().stopped || h.promise().wait != detail::WaitKind::EndOfFrame) continue;
+    if (h.promise().until > static_cast<double>(frame_)) continue;
     h.promise().lastResumeFrame = frame_;
     Resume(h);
   }
+  inEndOfFrame_ = false;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

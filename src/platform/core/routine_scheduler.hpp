@@ -42,6 +42,7 @@ class RoutineScheduler {
   size_t live_ = 0;
   uint64_t frame_ = 0;
   double time_ = 0, realTime_ = 0;
+  bool inEndOfFrame_ = false;  // a wait for the frame's end made now is for the next frame's end
 };
 
 }  // namespace sw

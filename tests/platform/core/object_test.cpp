@@ -1,7 +1,10 @@
 // Objects and components: hook order, activation that re-enters, deferred destruction, stale handles.
 #include <gtest/gtest.h>
 
+#include "platform/content/event.hpp"
 #include "platform/core/errors.hpp"
+#include "platform/core/main_thread_dispatcher.hpp"
+#include "platform/core/real_timers.hpp"
 #include "support/error_guard.hpp"
 #include "test_support.hpp"
 
@@ -138,6 +141,31 @@ TEST(Refs, StaleHandleThrowsAndTheEngineReportsAndGoesOn) {
   EXPECT_EQ(ErrorCount(), 2);
   EXPECT_NE(err.find("Turret"), std::string::npos) << err;
   EXPECT_TRUE(user.activeInHierarchy());
+}
+
+TEST(Refs, ACallbackThatUsesAStaleHandleIsReportedUnderItsOwnersPath) {
+  test::ExpectEngineErrors(3);
+  World& world = World::Get();
+  Object& panel = world.Create("Panel");
+  Object& button = world.Create("Buy", &panel.transform());
+  auto& owner = button.Add<Recorder>();
+  Ref<Object> gone(world.Create("Gone"));
+  gone->Destroy();
+  world.Frame();
+  auto stale = [&] { gone->name(); };
+
+  Event click;
+  click.AddListener(owner, stale);
+  MainThreadDispatcher dispatcher([] { return 0.0; });
+  dispatcher.Post(stale, OwnerToken(owner));
+  RealTimers timers(dispatcher);
+  timers.Start(0, stale, OwnerToken(button));
+  ::testing::internal::CaptureStderr();
+  click.Invoke();
+  dispatcher.RunDue();
+  std::string err = ::testing::internal::GetCapturedStderr();
+  for (const char* callback : {"event listener", "main thread action", "timer"})
+    EXPECT_NE(err.find(std::string("Panel/Buy (") + callback + ")"), std::string::npos) << err;
 }
 
 TEST(Refs, BadCheckedIndexThrows) {

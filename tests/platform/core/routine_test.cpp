@@ -44,6 +44,15 @@ class Script : public Component {
     co_await EndOfFrame();
     Log().push_back("end-of-frame");
   }
+  Routine EndThenStart() {
+    co_await EndOfFrame();
+    StartRoutine(LateWaitAt());
+  }
+  Routine LateWaitAt() {
+    Log().push_back("begun@" + std::to_string(Time::frame()));
+    co_await EndOfFrame();  // already at the frame's end: the next one
+    Log().push_back("end@" + std::to_string(Time::frame()));
+  }
   bool flag = false;
   bool logLate = false;
 
@@ -150,6 +159,14 @@ TEST_F(RoutineTest, ConditionAndEndOfFrameWaits) {
   s.StartRoutine(s.LateWait());
   world.Frame();
   EXPECT_EQ(Joined(), "late end-of-frame");  // this frame's end: after the late hooks
+
+  s.logLate = false;
+  Log().clear();
+  s.StartRoutine(s.EndThenStart());
+  world.Frame();
+  world.Frame();
+  const std::string f = std::to_string(Time::frame());
+  EXPECT_EQ(Joined(), "begun@" + std::to_string(Time::frame() - 1) + " end@" + f);
 }
 
 TEST_F(RoutineTest, ThrowingRoutineIsReportedWithItsObjectAndEnds) {
