@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
       }
       if (!ok) status = 1;
     }
+    // Quit hooks and the last save run first, so an error there counts too.
+    runtime.Stop();
     sw::RunStats stats = runner.Stats();
     if (stats.errors > 0) status = 1;
     fmt::print("{}\n", stats.Json());

@@ -174,8 +174,10 @@ void Enemy::Ram(HealthManager* ship) {
 }
 
 void Enemy::SetEnemyInsideScreen() {
+  // Once inside, the enemy stays listed until it is disabled, so coming back into sight adds it no second time.
+  bool listed = insideScreen;
   insideScreen = true;
-  if (auto& add = EnemyLinks::Get().addTarget) add(transform());
+  if (auto& add = EnemyLinks::Get().addTarget; add && !listed) add(transform());
   ReturnWarning();
 }
 
@@ -204,8 +206,7 @@ IWaveControl* Enemy::Listener() const { return dynamic_cast<IWaveControl*>(liste
 void Enemy::CountKill() {
   if (auto& count = EnemyLinks::Get().countKill) count();
   if (IWaveControl* l = Listener()) l->OnEnemyDead();
-  if (CurrentMode() == kPlayModeEndless)
-    if (auto& endless = EnemyLinks::Get().endlessEnemyDestroyed) endless();
+  if (CurrentMode() == kPlayModeEndless) EnemyLinks::EndlessEnemyDestroyed();
 }
 
 void Enemy::PayGold(Vec2 at) const {
@@ -240,9 +241,7 @@ void Enemy::PreDeSpawnGamwobject() {
   SpawnItemType = 0;
   ModeExtras(at);
 
-  auto score = [&](int points) {
-    if (links.addScore) links.addScore(points);
-  };
+  auto score = [](int points) { EnemyLinks::AddScore(points); };
   if (haveDyingOutState) {
     if (!mediumEnemy) return;  // a small one stays where it is, dead
     DamageableEffect* effect = Get<DamageableEffect>();

@@ -47,6 +47,10 @@ struct EnemyLinks {
   // The player's ship or the support ship, or null while absent.
   static HealthManager* Player();
   static HealthManager* SupportShip();
+  // Score and the endless missions' kill count through the calls above, or straight to the end of the run's
+  // manager while no call is installed; nothing without either.
+  static void AddScore(int points);
+  static void EndlessEnemyDestroyed();
   // An explosion of the battle's data hub by name ("Explosion_Spark" and the others); none without a hub.
   static void Explosion(std::string_view name, Vec2 at);
 };

@@ -74,7 +74,7 @@ void GunChildEnemy::Break() {
       links.spawnArenaEnergy && Random::Range(0, 100) < kArenaEnergyChance)
     links.spawnArenaEnergy(at, false);
   if (parent) parent->SpawnItemType = 0;
-  if (links.addScore) links.addScore(kBreakScore);
+  EnemyLinks::AddScore(kBreakScore);
 }
 
 void Enemy::CheckBreakAllChildGun() {

@@ -65,6 +65,17 @@ RoutineScheduler& RoutineScheduler::Get() {
   return scheduler;
 }
 
+RoutineScheduler::~RoutineScheduler() {
+  // Every waiting routine, children included, has a slot of its own; each frame is destroyed once.
+  for (auto& slot : slots_)
+    if (slot.h) {
+      auto h = slot.h;
+      slot.h = {};
+      h.promise().child = {};
+      h.destroy();
+    }
+}
+
 uint32_t RoutineScheduler::Allocate(detail::RoutineCoro h) {
   uint32_t slot;
   if (!free_.empty()) {

@@ -11,6 +11,8 @@ namespace sw {
 class RoutineScheduler {
  public:
   static RoutineScheduler& Get();
+  // Frees the frames of routines still waiting when the process ends (a test that stops mid-fight, say).
+  ~RoutineScheduler();
 
   RoutineHandle Start(Component& owner, detail::RoutineCoro h);
   void Stop(RoutineHandle handle);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../battle_fixture.hpp"
+#include "battle/flow/end_game_manager.hpp"
 #include "foundation/effects/damageable_effect.hpp"
 namespace sw {
 namespace {
@@ -71,6 +72,37 @@ TEST_F(EnemyTest, IsHitOnlyInsideTheScreenThenDiesOncePaysAndGoesBackToThePool) 
   EXPECT_EQ(again.health, 200);
   EXPECT_FALSE(again.died);
   EXPECT_FALSE(again.insideScreen);
+}
+
+TEST_F(EnemyTest, ComingBackIntoSightListsTheEnemyAsATargetOnlyOnce) {
+  ScreenArea();
+  int listed = 0;
+  EnemyLinks::Get().addTarget = [&](Transform&) { ++listed; };
+  EnemyLinks::Get().removeTarget = [&](Transform&) { --listed; };
+  Enemy& enemy = SpawnEnemy(EnemyPrototype(), {0, 7});
+  for (int pass = 0; pass < 2; ++pass) {
+    enemy.transform().SetPosition({0, 4});
+    Run(0.1f);
+    enemy.transform().SetPosition({0, 7});
+    Run(0.1f);
+  }
+  EXPECT_EQ(listed, 1);
+  enemy.object().SetActive(false);
+  EXPECT_EQ(listed, 0);
+}
+
+TEST_F(EnemyTest, AKillScoresOnTheRunsManagerWhenNoOtherScoreCallIsInstalled) {
+  ScreenArea();
+  EnemyLinks::Get().addScore = nullptr;
+  Object& run = world.Create("EndGameManager");
+  run.SetActive(false);  // never wakes: only its score is read
+  EndGameManager::instance = run.Add<EndGameManager>();
+  Enemy& enemy = SpawnEnemy(EnemyPrototype(), {0, 7});
+  enemy.transform().SetPosition({0, 4});
+  Run(0.1f);
+  enemy.DecreaHealth(enemy.health);
+  EXPECT_EQ(EndGameManager::instance->totalScore, Enemy::kSmallScore);
+  EndGameManager::instance = {};
 }
 
 TEST_F(EnemyTest, RammingHurtsTheShipAndTheEnemyByItsSize) {

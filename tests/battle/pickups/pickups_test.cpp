@@ -66,9 +66,10 @@ TEST_F(GoldGemEffectTest, AFlightPaysOnceInAllWhetherItLandsOrIsCutShort) {
   Flight landed = MakeEffect({0, -2});
   landed.fly.totalGoldAdded = 100;
   landed.fly.RunEffect();
-  Frames(150);  // 1.6 s at most, and the effect goes back to the pool
+  Ref<Object> landedEffect(landed.effect);
+  Frames(150);  // 1.6 s at most, and the effect goes back to the pool (or, not being the pool's, is destroyed)
   EXPECT_EQ(StaticFuntion::GetGold() - goldBefore, 100);
-  EXPECT_FALSE(landed.effect.activeSelf());
+  EXPECT_TRUE(!landedEffect || !landedEffect->activeSelf());
 
   Flight cut = MakeEffect({0, -2});
   cut.fly.totalGemAdded = 50;

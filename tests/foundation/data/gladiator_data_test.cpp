@@ -85,7 +85,9 @@ TEST_F(ArenaProgressTest, SavedProgressIsAppliedAndADamagedSaveCountsAsAbsent) {
   EXPECT_EQ(ladder.arenas[0].levels[0].process, 0);
   EXPECT_TRUE(ladder.arenas[0].unlock);
   EXPECT_TRUE(ladder.arenas[0].levels[0].unlock);
-  EXPECT_TRUE(prefs.HasKey(std::string(GladiatorData::kPrefKey) + ".damaged"));
+  std::string damagedKey = GladiatorData::kPrefKey;
+  damagedKey.append(".damaged");
+  EXPECT_TRUE(prefs.HasKey(damagedKey));
   // A sound save is applied on the next process's first load.
   GladiatorData::data_loaded.reset();
   prefs.SetString(GladiatorData::kPrefKey,
