@@ -11,6 +11,7 @@
 #include "battle/player/player_links.hpp"
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/services/config/remote_config_wrapper.hpp"
+#include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "multiplayer/kzv_player.hpp"
 #include "multiplayer/photon_client.hpp"
@@ -443,7 +444,7 @@ void PlayerClient::ActiveShield() {
   if (pickedupShield > 0)
     --pickedupShield;
   else if (StaticVariable::playmode() != PlayMode::ARENA)
-    Engine::prefs().SetInt("shield", Engine::prefs().GetInt("shield") - 1);
+    StaticFuntion::SetItemPrefs("shield", -1);
   SetButton(btn_Shield.get(), totalShield);
   coroutineShield = StartRoutine(ShieldTimer(kShieldRequested));
   FireBaseLogEvent::LogEventStringParameter("action_use_item", "item_type", "shield");
@@ -500,7 +501,7 @@ void PlayerClient::ActiveBomb() {
   if (pickedupBomb > 0)
     --pickedupBomb;
   else if (StaticVariable::playmode() != PlayMode::ARENA)
-    Engine::prefs().SetInt("bomb", Engine::prefs().GetInt("bomb") - 1);
+    StaticFuntion::SetItemPrefs("bomb", -1);
   SetButton(btn_Bomb.get(), totalBomb);
   if (superBomb) superBomb->SetActive(true);
   StopRoutine(coroutineBomb);
