@@ -86,9 +86,9 @@ void CopyTree(Object& src, Object& dst, CloneContext& ctx, std::vector<Pair>& pa
   for (auto& c : src.components()) {
     const ComponentType* type = c->type() ? c->type() : ComponentRegistry::Find(typeid(*c));
     if (!type) throw EngineError(src.Path() + ": cannot copy unregistered component " + c->typeName());
-    auto made = type->create();
-    made->SetEnabled(c->enabled());
-    Component& copy = dst.Attach(std::move(made));
+    // Attached first, then switched: the copy is built inactive, so neither runs a hook.
+    Component& copy = dst.Attach(type->create());
+    copy.SetEnabled(c->enabled());
     ctx.components[c.get()] = &copy;
     pairs.push_back({c.get(), &copy});
   }

@@ -5,16 +5,26 @@
 
 namespace sw {
 namespace {
+bool gSet = false;
+std::vector<std::string> (*gSource)() = nullptr;
+
 std::vector<std::string>& Names() {
   static std::vector<std::string> names{"Default"};
+  if (!gSet && gSource) {
+    gSet = true;  // before the call: a failing source is not asked again
+    names = gSource();
+  }
   return names;
 }
 }  // namespace
 
 void Layers::SetNames(std::vector<std::string> names) {
   if (names.size() > kCount) names.resize(kCount);
+  gSet = true;
   Names() = std::move(names);
 }
+
+void Layers::SetDefaultSource(std::vector<std::string> (*source)()) { gSource = source; }
 
 int Layers::Find(std::string_view name) {
   auto& names = Names();

@@ -15,6 +15,9 @@ class Layers {
   // The layer of a name, without regard to case, or -1.
   static int Find(std::string_view name);
   static const std::string& Name(int layer);
+  // Where the names come from when nobody set them before the first lookup (a test, a tool): the physics
+  // module registers its layer file.
+  static void SetDefaultSource(std::vector<std::string> (*source)());
 };
 
 }  // namespace sw

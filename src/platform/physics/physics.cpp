@@ -1,5 +1,10 @@
 #include "platform/physics/physics.hpp"
 
+#include <filesystem>
+
+#include "platform/core/asset_paths.hpp"
+#include "platform/core/errors.hpp"
+#include "platform/core/layers.hpp"
 #include "platform/physics/physics_system.hpp"
 
 namespace sw {
@@ -66,4 +71,27 @@ Vec2 Physics::gravity() { return PhysicsSystem::Get().gravity; }
 
 void Physics::SetGravity(Vec2 gravity) { PhysicsSystem::Get().gravity = gravity; }
 
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+// Runs without a runtime (tests, tools) read the game's layer file the first time a layer is named.
+std::vector<std::string> LayerNamesFromAssets() {
+  std::vector<std::string> names;
+  try {
+    LayerMatrix matrix =
+        LayerMatrix::Load((std::filesystem::path(AssetRoot()) / "data" / "physics_layers.xml").string());
+    Physics::SetLayers(matrix);
+    for (int i = 0; i < Layers::kCount; ++i) names.push_back(matrix.Name(i));
+  } catch (const std::exception& e) {
+    ReportError("physics layers", e.what());
+    names = {"Default"};
+  }
+  return names;
+}
+
+const bool kLayerSource = (Layers::SetDefaultSource(&LayerNamesFromAssets), true);
+
+}  // namespace
 }  // namespace sw

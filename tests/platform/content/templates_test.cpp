@@ -178,10 +178,13 @@ TEST(Pool, ReusesCopiesIgnoresSecondDespawnAndDestroysStrangers) {
   World::Get().Frame();
   EXPECT_FALSE(ref);
 
-  // A live object serves as a template.
+  // A live object serves as a template, disabled components and all.
   Object& live = World::Get().Create("Live");
   live.Add<Gun>().rest = 9;
-  EXPECT_FLOAT_EQ(Pool::Spawn(live, {0, 0}, 0).Require<Gun>().rest, 9);
+  live.Add<Clicker>().SetEnabled(false);
+  Object& copy = Pool::Spawn(live, {0, 0}, 0);
+  EXPECT_FLOAT_EQ(copy.Require<Gun>().rest, 9);
+  EXPECT_FALSE(copy.Require<Clicker>().enabled());
   EXPECT_EQ(ErrorCount(), 0);
 }
 

@@ -1,0 +1,491 @@
+#include "battle/player/player_client.hpp"
+
+#include <string>
+
+#include "battle/player/base_tiny_ship.hpp"
+#include "battle/player/player_links.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "platform/app/engine.hpp"
+#include "platform/content/fields.hpp"
+#include "platform/content/pool.hpp"
+#include "platform/content/registry.hpp"
+#include "platform/core/random.hpp"
+#include "platform/core/time.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/storage/pref_store.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/image.hpp"
+#include "platform/ui/text.hpp"
+#include "ships/weapon/base_ship_weapon.hpp"
+
+namespace sw {
+
+using KZV::Ship::MainShip::BaseShipWeapon;
+using KZV::Ship::TinyShip::BaseTinyShip;
+
+namespace {
+constexpr int kBoosterItemLevel = 3;
+constexpr int kMaxStockCharges = 3;
+constexpr float kShieldRequested = 5, kReviveShieldRequested = 3, kShieldLengthFactor = 1.5f;
+constexpr float kShieldFill = 0.25f, kShieldRadius = 0.7f, kNormalRadius = 0.3f;
+constexpr float kLockSeconds = 3;
+constexpr int kHealBonus = 20;  // the remote default of "extra_health_bonus"
+constexpr int kHelpHealMin = 40, kHelpHealMax = 70, kHelpShipDraw = 50;
+constexpr int kOnboardingHit = 2, kOnboardingMin = 10, kOnboardingMax = 100;
+constexpr float kNormalStep = 0.02f;
+
+void NormalTime() {
+  Time::SetScale(1);
+  Time::SetPhysicsStep(kNormalStep);
+}
+}  // namespace
+
+void PlayerClient::Describe(Fields& f) {
+  f("isOtherPlayer", isOtherPlayer)("ContentMainShip", ContentMainShip)("ContentTinyShip", ContentTinyShip)(
+      "ShieldObj", ShieldObj, kOptional)("MagnetObj", MagnetObj, kOptional)(
+      "ShieldTraining", ShieldTraining, kOptional)("superBomb", superBomb, kOptional)(
+      "btn_Shield", btn_Shield, kOptional)("btn_Bomb", btn_Bomb, kOptional)("btn_HelpBox", btn_HelpBox, kOptional)(
+      "UpgradeBar", UpgradeBar, kOptional)("imgCountdownShield", imgCountdownShield, kOptional)(
+      "imgCountdownSuper", imgCountdownSuper, kOptional)("imgCountdownBomb", imgCountdownBomb, kOptional)(
+      "imgCountdownHelpBox", imgCountdownHelpBox, kOptional)("Effect_AddHealth", Effect_AddHealth, kOptional)(
+      "HitEffectAnimator", HitEffectAnimator, kOptional)("healthbar", healthbar, kOptional);
+}
+
+BaseShipWeapon* PlayerClient::Weapon(int index) const {
+  if (index < 0 || index >= static_cast<int>(listMainShip.size()) || !listMainShip[static_cast<size_t>(index)])
+    return nullptr;
+  return listMainShip[static_cast<size_t>(index)]->Get<BaseShipWeapon>();
+}
+
+BaseTinyShip* PlayerClient::TinyShip(int index) const {
+  if (index < 0 || index >= static_cast<int>(listTinyShip.size()) || !listTinyShip[static_cast<size_t>(index)])
+    return nullptr;
+  return listTinyShip[static_cast<size_t>(index)]->Get<BaseTinyShip>();
+}
+
+BaseShipWeapon* PlayerClient::ActiveWeapon() const { return Weapon(CurrentMainShip); }
+
+void PlayerClient::OnWake() {
+  (isOtherPlayer ? instanceOtherPlayer : instance) = Ref<PlayerClient>(*this);
+  listMainShip.clear();
+  listTinyShip.clear();
+  for (Transform* t : ContentMainShip->children()) listMainShip.emplace_back(t->object());
+  for (Transform* t : ContentTinyShip->children()) listTinyShip.emplace_back(t->object());
+  if (isOtherPlayer) {
+    for (auto& o : listMainShip)
+      if (auto* w = o->Get<KZV::Ship::MainShip::BaseMainShip>()) w->isOtherPlayer = true;
+    for (auto& o : listTinyShip)
+      if (auto* t = o->Get<BaseTinyShip>()) t->isOtherPlayer = true;
+    return;
+  }
+  CheckSupportItem();
+  ActiveShip();
+}
+
+void PlayerClient::CheckSupportItem() {
+  if (MagnetObj) MagnetObj->SetActive(StaticVariable::bUsedMagnet);
+  currentBooster = StaticVariable::bUsedBooster ? kBoosterItemLevel : 0;
+  ShowBooster();
+  CheckShieldBomb();
+}
+
+void PlayerClient::ActiveShip() {
+  int main = StaticVariable::TestMainShip, tiny = StaticVariable::TestTinyShip;
+  bool trial = main != -1;
+  if (main == -1) main = static_cast<int>(Engine::prefs().GetInt("SelectedMainShip"));
+  if (tiny == -1) tiny = static_cast<int>(Engine::prefs().GetInt("SelectedTinyShip"));
+  BaseShipWeapon* weapon = Weapon(main);
+  BaseTinyShip* escort = TinyShip(tiny);
+  if (!weapon || !escort) {
+    ReportError(object().Path(), "no ship " + std::to_string(main) + " or escort " + std::to_string(tiny));
+    return;
+  }
+  if (!trial) weapon->booster = currentBooster;
+  CurrentMainShip = main;
+  weapon->object().SetActive(true);
+  escort->object().SetActive(true);
+}
+
+void PlayerClient::setHealth(int full) {
+  StartHealth = static_cast<float>(full);
+  currentHealth = RoundToInt(percentHealth * static_cast<float>(full));
+  if (PlayerLinks::shouldAssistPlayer && PlayerLinks::shouldAssistPlayer(StaticVariable::Selected_Level)) {
+    currentHealth *= 2;
+    // Twice the full health, not twice what is left: a ship switched in when hurt keeps its maximum.
+    StartHealth = static_cast<float>(full) * 2;
+  }
+}
+
+void PlayerClient::ScaleBar(float fraction) {
+  if (healthbar) healthbar->SetLocalScale({fraction, 1});
+}
+
+void PlayerClient::DecreaHealth(int damage) {
+  if (damage == 0 || UsingShield || Time::scale() <= 0) return;
+  if (HitEffectAnimator && !HitEffectAnimator->activeSelf()) HitEffectAnimator->SetActive(true);
+  if (StaticVariable::playmode() == PlayMode::ONBOARDING)
+    currentHealth = Clamp(currentHealth - kOnboardingHit, kOnboardingMin, kOnboardingMax);
+  else
+    currentHealth -= damage;
+  if (currentHealth > 0 || is_died) {
+    percentHealth = StartHealth > 0 ? Clamp01(static_cast<float>(currentHealth) / StartHealth) : 0;
+    ScaleBar(percentHealth);
+    return;
+  }
+  OnPlayerDead();
+}
+
+void PlayerClient::OnPlayerDead() {
+  is_died = true;
+  if (!PlayerLinks::PvpOrArena() && PlayerLinks::onPlayerDead) PlayerLinks::onPlayerDead();
+  ScaleBar(0);
+  PlayerLinks::Explosion("Explosion_Player", transform().position());
+}
+
+void PlayerClient::AddHealth(int amount) {
+  if (Effect_AddHealth) {
+    Effect_AddHealth->SetActive(false);
+    Effect_AddHealth->SetActive(true);
+  }
+  currentHealth = Clamp(currentHealth + amount, 0, static_cast<int>(StartHealth));
+  percentHealth = StartHealth > 0 ? Clamp01(static_cast<float>(currentHealth) / StartHealth) : 0;
+  ScaleBar(percentHealth);
+}
+
+void PlayerClient::ReviveHealth(int percent) {
+  is_died = false;
+  percentHealth = static_cast<float>(percent) / 100.f;
+  currentHealth = RoundToInt(percentHealth * StartHealth);
+  ScaleBar(StartHealth > 0 ? static_cast<float>(currentHealth) / StartHealth : 0);
+  ActiveShieldRevive(kReviveShieldRequested);
+}
+
+void PlayerClient::ShowBooster() {
+  if (!UpgradeBar) return;
+  for (int i = 0; i < UpgradeBar->childCount(); ++i) UpgradeBar->child(i).object().SetActive(i < currentBooster);
+}
+
+void PlayerClient::UpBoosterWeapon() {
+  if (currentBooster >= kMaxBooster) return;
+  ++currentBooster;
+  ShowBooster();
+  BaseShipWeapon* w = ActiveWeapon();
+  if (!w || w->isSuper) return;
+  w->UpgradeWeapon(currentBooster);
+}
+
+void PlayerClient::UpgradeClick() {
+  if (currentBooster <= kMaxBooster - 1) ++currentBooster;
+}
+
+void PlayerClient::SwitchMainShip(int index) {
+  BaseShipWeapon* next = Weapon(index);
+  if (!next) return;
+  if (index == CurrentMainShip && next->object().activeSelf()) {
+    UpBoosterWeapon();
+    return;
+  }
+  if (imgCountdownSuper && imgCountdownSuper->transform().parent())
+    imgCountdownSuper->transform().parent()->object().SetActive(false);
+  next->isSuper = false;
+  if (BaseShipWeapon* old = ActiveWeapon()) old->object().SetActive(false);
+  next->booster = currentBooster;
+  next->object().SetActive(true);
+  CurrentMainShip = index;
+}
+
+void PlayerClient::SwitchTinyShip(int index) {
+  BaseTinyShip* next = TinyShip(index);
+  if (!next || next->object().activeSelf()) return;
+  for (auto& o : listTinyShip)
+    if (o) o->SetActive(false);
+  next->object().SetActive(true);
+}
+
+void PlayerClient::UpdateDamageMainShip(int index, int level) {
+  BaseShipWeapon* w = Weapon(index);
+  if (w && !w->object().activeSelf()) w->GetDataOtherPlayer(level);
+}
+
+void PlayerClient::UpdateDamageTinyShip(int index, int level) {
+  if (BaseTinyShip* t = TinyShip(index)) t->GetDataOtherPlayer(level);
+}
+
+void PlayerClient::StartSuperPower() {
+  BaseShipWeapon* w = ActiveWeapon();
+  if (!w || w->isSuper) return;
+  w->isSuper = true;
+  StopRoutine(coroutineSuper);
+  coroutineSuper = StartRoutine(SuperCountdown());
+  w->StartSuper();
+}
+
+Routine PlayerClient::SuperCountdown() {
+  if (isOtherPlayer) {
+    co_await Seconds(kSuperSeconds);
+  } else {
+    Object* widget = imgCountdownSuper && imgCountdownSuper->transform().parent()
+                         ? &imgCountdownSuper->transform().parent()->object()
+                         : nullptr;
+    if (widget) widget->SetActive(true);
+    for (float t = kSuperSeconds; t > 0; t -= Time::delta()) {
+      if (imgCountdownSuper) imgCountdownSuper->fillAmount = t / kSuperSeconds;
+      co_await NextFrame();
+    }
+    if (imgCountdownSuper) imgCountdownSuper->fillAmount = 0;
+    if (widget) widget->SetActive(false);
+  }
+  if (BaseShipWeapon* w = ActiveWeapon()) w->isSuper = false;
+}
+
+void PlayerClient::StopSpawnBulletMainShip() {
+  if (BaseShipWeapon* w = ActiveWeapon()) w->PauseFire();
+}
+
+void PlayerClient::StopSpawnBulletTinyShip() {
+  for (auto& o : listTinyShip)
+    if (o && o->activeSelf())
+      if (auto* t = o->Get<BaseTinyShip>()) t->StopFire();
+}
+
+void PlayerClient::StopFire() {
+  if (imgCountdownSuper && imgCountdownSuper->transform().parent())
+    imgCountdownSuper->transform().parent()->object().SetActive(false);
+  if (BaseShipWeapon* w = ActiveWeapon()) {
+    w->isSuper = false;
+    w->PauseFire();
+  }
+}
+
+void PlayerClient::ContinueFire() {
+  if (BaseShipWeapon* w = ActiveWeapon()) w->StartFire();
+  for (auto& o : listTinyShip)
+    if (o && o->activeSelf())
+      if (auto* t = o->Get<BaseTinyShip>()) t->ResumeFire();
+}
+
+void PlayerClient::DelayAction(float seconds, std::function<void()> action) {
+  StartRoutine(Delayed(seconds, std::move(action)));
+}
+
+Routine PlayerClient::Delayed(float seconds, std::function<void()> action) {
+  co_await Seconds(seconds);
+  if (action) action();
+}
+
+void PlayerClient::OnEnable() {
+  if (!isOtherPlayer && totalHelpBox > 0) {
+    if (imgCountdownHelpBox) {
+      imgCountdownHelpBox->fillAmount = 0;
+      imgCountdownHelpBox->object().SetActive(false);
+    }
+    if (btn_HelpBox) btn_HelpBox->interactable = true;
+  }
+}
+
+void PlayerClient::OnDisable() {
+  if (!isOtherPlayer) {
+    if (imgCountdownSuper) {
+      imgCountdownSuper->fillAmount = 0;
+      if (imgCountdownSuper->transform().parent()) imgCountdownSuper->transform().parent()->object().SetActive(false);
+    }
+    if (imgCountdownBomb) {
+      imgCountdownBomb->fillAmount = 0;
+      imgCountdownBomb->object().SetActive(false);
+    }
+    if (btn_Bomb && totalBomb > 0) btn_Bomb->interactable = true;
+  }
+  if (BaseShipWeapon* w = ActiveWeapon()) w->isSuper = false;
+  is_died = false;
+}
+
+void PlayerClient::ApplyItem(int type, bool autoShield) {
+  constexpr int kMainFirst = 0, kMainLast = 4, kTinyFirst = 5, kTinyLast = 7, kUpgrade = 8, kHealth = 9, kShield = 10,
+                kSuper = 12, kTiny4 = 13, kMain6 = 14, kMain10 = 18, kTiny5 = 20, kTiny8 = 23;
+  if (type >= kMainFirst && type <= kMainLast)
+    SwitchMainShip(type);
+  else if (type >= kTinyFirst && type <= kTinyLast)
+    SwitchTinyShip(type - kTinyFirst);
+  else if (type == kUpgrade)
+    UpBoosterWeapon();
+  else if (type == kHealth)
+    AddHealth(kHealBonus);
+  else if (type == kShield && autoShield) {
+    StopRoutine(coroutineShield);
+    coroutineShield = StartRoutine(ShieldTimer(kShieldRequested));
+  } else if (type == kShield) {
+    ++totalShield, ++pickedupShield;
+    SetButton(btn_Shield.get(), totalShield);
+  } else if (type == kSuper)
+    StartSuperPower();
+  else if (type == kTiny4)
+    SwitchTinyShip(3);
+  else if (type >= kMain6 && type <= kMain10)
+    SwitchMainShip(type - kMain6 + 5);
+  else if (type >= kTiny5 && type <= kTiny8)
+    SwitchTinyShip(type - kTiny5 + 4);
+}
+
+void PlayerClient::OnTriggerEnter(Collider& other) {
+  if (isOtherPlayer) return;
+  Object& o = other.object();
+  if (o.CompareTag("item")) {
+    if (PlayerLinks::addScore) PlayerLinks::addScore(5);
+    int type = PlayerLinks::itemType ? PlayerLinks::itemType(o) : -1;
+    ApplyItem(type, PlayerLinks::itemAutoShield && PlayerLinks::itemAutoShield(o));
+    PlayerLinks::GetItemSound();
+    Pool::Despawn(o);
+    return;
+  }
+  if (o.CompareTag("coin") || o.CompareTag("gem") || o.CompareTag("ShipCard") || o.CompareTag("EnergyArena"))
+    if (PlayerLinks::pickup) PlayerLinks::pickup(o.tag(), o);
+}
+
+// Support items.
+
+void PlayerClient::SetButton(Button* button, int count) {
+  if (!button) return;
+  button->interactable = count > 0;
+  if (auto* text = button->object().GetInChildren<Text>(true)) text->text = std::to_string(count);
+}
+
+void PlayerClient::CheckShieldBomb() {
+  bool arena = StaticVariable::playmode() == PlayMode::ARENA;
+  auto charges = [&](bool chosen, const char* key) {
+    if (!chosen) return 0;
+    return arena ? 1 : std::min(static_cast<int>(Engine::prefs().GetInt(key)), kMaxStockCharges);
+  };
+  totalShield = charges(StaticVariable::bUsedShield, "shield");
+  totalBomb = charges(StaticVariable::bUsedBomd, "bomb");
+  PlayMode m = StaticVariable::playmode();
+  if (m == PlayMode::CAMPAIGN_NORMAL || m == PlayMode::CAMPAIGN_HARD || m == PlayMode::CAMPAIGN_CRAZY ||
+      m == PlayMode::CAMPAIGN_TEAM) {
+    ++totalShield, ++pickedupShield, ++totalBomb, ++pickedupBomb;
+  }
+  SetButton(btn_Shield.get(), totalShield);
+  SetButton(btn_Bomb.get(), totalBomb);
+}
+
+void PlayerClient::ActiveShield() {
+  if (totalShield <= 0) return;
+  StopRoutine(coroutineShield);
+  --totalShield;
+  if (pickedupShield > 0)
+    --pickedupShield;
+  else if (StaticVariable::playmode() != PlayMode::ARENA)
+    Engine::prefs().SetInt("shield", Engine::prefs().GetInt("shield") - 1);
+  SetButton(btn_Shield.get(), totalShield);
+  coroutineShield = StartRoutine(ShieldTimer(kShieldRequested));
+}
+
+void PlayerClient::ActiveShieldRevive(float seconds) {
+  StopRoutine(coroutineShield);
+  coroutineShield = StartRoutine(ShieldTimer(seconds));
+}
+
+Routine PlayerClient::ShieldTimer(float requested) {
+  UsingShield = true;
+  NormalTime();
+  auto* circle = Get<CircleCollider>();
+  if (circle) circle->radius = kShieldRadius;
+  if (ShieldObj) ShieldObj->SetActive(true);
+  float d = kShieldLengthFactor * requested;
+  if (imgCountdownShield) imgCountdownShield->fillAmount = kShieldFill;
+  for (float left = d; left > 0;) {
+    co_await NextFrame();
+    left -= Time::delta();
+    if (imgCountdownShield) imgCountdownShield->fillAmount = std::max(left, 0.f) / (4 * d);
+  }
+  if (ShieldObj) ShieldObj->SetActive(false);
+  UsingShield = false;
+  if (circle) circle->radius = kNormalRadius;
+}
+
+void PlayerClient::ActiveShieldEffect(float seconds) {
+  if (!ShieldObj) return;
+  ShieldObj->SetActive(true);
+  DelayAction(seconds, [this] {
+    if (ShieldObj) ShieldObj->SetActive(false);
+  });
+}
+
+void PlayerClient::ActiveShieldTrain() {
+  UsingShield = true;
+  if (ShieldTraining) ShieldTraining->SetActive(true);
+  if (auto* circle = Get<CircleCollider>()) circle->radius = kShieldRadius;
+}
+
+void PlayerClient::BreakShieldTrain() {
+  UsingShield = false;
+  if (ShieldTraining) ShieldTraining->SetActive(false);
+  if (auto* circle = Get<CircleCollider>()) circle->radius = kNormalRadius;
+}
+
+void PlayerClient::ActiveBomb() {
+  if (totalBomb <= 0) return;
+  NormalTime();
+  --totalBomb;
+  if (pickedupBomb > 0)
+    --pickedupBomb;
+  else if (StaticVariable::playmode() != PlayMode::ARENA)
+    Engine::prefs().SetInt("bomb", Engine::prefs().GetInt("bomb") - 1);
+  SetButton(btn_Bomb.get(), totalBomb);
+  if (superBomb) superBomb->SetActive(true);
+  StopRoutine(coroutineBomb);
+  coroutineBomb = StartRoutine(ButtonLock(imgCountdownBomb, btn_Bomb, &PlayerClient::totalBomb));
+}
+
+Routine PlayerClient::ButtonLock(Ref<ui::Image> fill, Ref<Button> button, int PlayerClient::*charges) {
+  if (fill) fill->object().SetActive(true);
+  if (button) button->interactable = false;
+  for (float t = kLockSeconds; t > 0; t -= Time::delta()) {
+    if (fill) fill->fillAmount = t / kLockSeconds;
+    co_await NextFrame();
+  }
+  if (fill) fill->object().SetActive(false);
+  if (button && this->*charges > 0) button->interactable = true;
+}
+
+void PlayerClient::ActiveBombEffect() {
+  if (superBomb) superBomb->SetActive(true);
+}
+
+void PlayerClient::SetFreeShield() {
+  totalShield = 1;
+  SetButton(btn_Shield.get(), totalShield);
+}
+
+void PlayerClient::SetFreeBomb() {
+  totalBomb = 1;
+  SetButton(btn_Bomb.get(), totalBomb);
+}
+
+void PlayerClient::AddHelpBox() {
+  ++totalHelpBox;
+  if (btn_HelpBox) btn_HelpBox->object().SetActive(true);
+  StopRoutine(coroutineCountDownHelpBox);
+  if (imgCountdownHelpBox) imgCountdownHelpBox->object().SetActive(false);
+  SetButton(btn_HelpBox.get(), totalHelpBox);
+}
+
+void PlayerClient::UsingHelpBox() {
+  if (totalHelpBox <= 0) return;
+  --totalHelpBox;
+  SetButton(btn_HelpBox.get(), totalHelpBox);
+  int r = Random::Range(0, 100);
+  bool flying = PlayerLinks::supportShipActive && PlayerLinks::supportShipActive();
+  if (r >= kHelpShipDraw || flying || !PlayerLinks::spawnSupportShip)
+    AddHealth(Random::Range(kHelpHealMin, kHelpHealMax));
+  else
+    PlayerLinks::spawnSupportShip();
+  StopRoutine(coroutineCountDownHelpBox);
+  coroutineCountDownHelpBox = StartRoutine(ButtonLock(imgCountdownHelpBox, btn_HelpBox, &PlayerClient::totalHelpBox));
+}
+
+SW_COMPONENT(PlayerClient);
+SW_ACTION(PlayerClient, ActiveShield);
+SW_ACTION(PlayerClient, ActiveBomb);
+SW_ACTION(PlayerClient, UsingHelpBox);
+SW_ACTION(PlayerClient, UpgradeClick);
+
+}  // namespace sw
