@@ -41,6 +41,8 @@ class ServicesTest : public ::testing::Test {
     EventSystem::Install();
   }
   void TearDown() override {
+    // Ends every object and routine left on screen, so nothing outlives the test.
+    World::Get().Shutdown();
     prefs.Close();
     std::filesystem::remove_all(folder_);
   }
