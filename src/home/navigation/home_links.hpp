@@ -29,6 +29,8 @@ struct HomeLinks {
 
   // Lucky wheel and boxes.
   static inline std::function<void()> checkTicketSpin;
+  // The end of a spin: every wheel button usable again and the wheel no longer spinning.
+  static inline std::function<void()> endWheelSpin;
   static inline std::function<bool()> isWheelSpinning, isOpeningBox;
 
   // The guide's blocking layer and mask, when shown.

@@ -1,7 +1,5 @@
 #include "home/navigation/main_button_animation.hpp"
 
-#include <charconv>
-
 #include "battle/cards/change_ship.hpp"
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/services/localisation/localize_string.hpp"
@@ -13,6 +11,7 @@
 #include "foundation/state/static_variable.hpp"
 #include "home/navigation/click_events.hpp"
 #include "home/navigation/home_links.hpp"
+#include "home/widgets/action_argument.hpp"
 
 namespace sw {
 namespace {
@@ -126,11 +125,7 @@ void MainButtonAnimation::HidePreBattle() {
   }
 }
 
-void MainButtonAnimation::MainButtonClick(const std::string& buttonindex) {
-  int b = 0;
-  auto [end, error] = std::from_chars(buttonindex.data(), buttonindex.data() + buttonindex.size(), b);
-  if (error == std::errc() && end == buttonindex.data() + buttonindex.size()) MainButtonClick2(b);
-}
+void MainButtonAnimation::MainButtonClick(const std::string& buttonindex) { MainButtonClick2(ActionInt(buttonindex)); }
 
 void MainButtonAnimation::MainButtonClick2(int buttonindex) {
   if (buttonindex < kMap || buttonindex > kShop) return;
