@@ -1,5 +1,7 @@
 #include "home/widgets/fade_in_animation.hpp"
 
+#include "home/widgets/home_action.hpp"
+
 namespace KZV::Common::Utils {
 
 void FadeInAnimation::OnWake() {
@@ -35,6 +37,6 @@ sw::Routine FadeInAnimation::HideAfter(float seconds) {
 }
 
 SW_COMPONENT(FadeInAnimation);
-SW_ACTION(FadeInAnimation, Close);
+SW_HOME_ACTION(FadeInAnimation, Close);
 
 }  // namespace KZV::Common::Utils

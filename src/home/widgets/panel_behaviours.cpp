@@ -1,5 +1,6 @@
 #include "home/widgets/panel_behaviours.hpp"
 
+#include "home/widgets/home_action.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace sw {
@@ -35,7 +36,7 @@ SW_COMPONENT(AutoShowHideGameobjectPlatform);
 SW_COMPONENT(AutoTurnOffDialog);
 SW_COMPONENT(IgnoreUiRaycastWhenInactive);
 SW_COMPONENT(AddEventAnimator);
-SW_ACTION(AddEventAnimator, playEffectRight);
-SW_ACTION(AddEventAnimator, playEffectLeft);
+SW_HOME_ACTION(AddEventAnimator, playEffectRight);
+SW_HOME_ACTION(AddEventAnimator, playEffectLeft);
 
 }  // namespace sw

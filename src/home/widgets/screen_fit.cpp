@@ -1,5 +1,7 @@
 #include "home/widgets/screen_fit.hpp"
 
+#include "home/widgets/home_action.hpp"
+
 namespace KZV::Common {
 
 void MySafeArea::Describe(sw::Fields& f) { f("Panels", Panels); }
@@ -20,7 +22,7 @@ void MySafeArea::SetSafeArea() {
 }
 
 SW_COMPONENT(MySafeArea);
-SW_ACTION(MySafeArea, SetSafeArea);
+SW_HOME_ACTION(MySafeArea, SetSafeArea);
 
 }  // namespace KZV::Common
 
