@@ -233,8 +233,9 @@ TEST_F(Navigation, QualityLowersTheRenderWidthAndOnlyPerfectRaisesIt) {
     Vec2 screen;
     std::pair<int, int> expected;
   };
-  for (Case c : {Case{2, {600, 1200}, {600, 1200}}, Case{2, {1440, 2560}, {635, 1129}},
-                 Case{1, {1080, 1920}, {540, 960}}, Case{1, {540, 960}, {540, 960}}, Case{3, {720, 1280}, {1080, 1920}}}) {
+  for (Case c :
+       {Case{2, {600, 1200}, {600, 1200}}, Case{2, {1440, 2560}, {635, 1129}}, Case{1, {1080, 1920}, {540, 960}},
+        Case{1, {540, 960}, {540, 960}}, Case{3, {720, 1280}, {1080, 1920}}}) {
     sizes.clear();
     device.SetRenderSize(c.screen);
     ClickEvents::ApplyQualityResolution(c.quality);

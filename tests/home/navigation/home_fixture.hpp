@@ -21,8 +21,8 @@ class HomeFixture : public EngineFixture {
     EngineFixture::SetUp();
     ClickEvents::firstOpenHome = false;  // the arena table is not loaded here
     std::string bar = "<controller default=\"bt1_1\">";
-    for (const char* s : {"bt1_1", "bt1_2", "bt1_3", "bt2_1", "bt2_2", "bt2_3", "bt3_1", "bt3_2", "bt3_3", "bt4_1",
-                          "bt4_2", "bt4_3"})
+    for (const char* s :
+         {"bt1_1", "bt1_2", "bt1_3", "bt2_1", "bt2_2", "bt2_3", "bt3_1", "bt3_2", "bt3_3", "bt4_1", "bt4_2", "bt4_3"})
       bar += std::string("<state name=\"") + s + "\"/>";
     Animations::AddController("homebar", bar + "</controller>", "homebar.controller.xml");
     Animations::AddController("homepage",
@@ -72,9 +72,10 @@ class HomeFixture : public EngineFixture {
     levelText = &Make("txt_levelcampaign", header).Add<Text>();
     Object& footer = Make("footerCampaign", *selectShip);
     for (const char* b : {"btnStartMiniLevel", "bt_world", "bt_solo"}) Make(b, footer);
-    for (const char* n : {"header_endless", "footerEndless", "header_bossevent", "footerBossEvent"}) Make(n, *selectShip);
+    for (const char* n : {"header_endless", "footerEndless", "header_bossevent", "footerBossEvent"})
+      Make(n, *selectShip);
     popupRequirePass = &Make("PopupRequirePass", root, false);
-    Make("description", *popupRequirePass).Add<Text>();
+    Make("description", *popupRequirePass);  // its text is localised, which needs the game data
     for (const char* s : {"LuckyWheel", "Settings", "DailyBonus", "OnlineReward", "LuckyBox"})
       sides.push_back(&Make(s, root, false));
     vip = &Make("VIPContent", root, false);
