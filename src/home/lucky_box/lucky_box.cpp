@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
@@ -31,11 +33,6 @@ Ref<Text> FirstChildText(const Ref<ui::Image>& image) {
   Transform& at = image->transform();
   Text* text = at.childCount() > 0 ? at.child(0).object().Get<Text>() : nullptr;
   return text ? Ref<Text>(*text) : Ref<Text>();
-}
-
-void ShowDim(bool shown) {
-  StaticFuntion* wallet = StaticFuntion::_instance();
-  if (wallet && wallet->BlackPanel) wallet->BlackPanel->SetActive(shown);
 }
 
 }  // namespace
@@ -86,8 +83,7 @@ void LuckyBox::OnStart() {
     StaticFuntion::SetItemPrefs(kCommonBox, 1);
   if (Count(kCommonBox) > 0 && timers) {
     timers->StopThreatTimeCountDown(TimeCountDownManager::kFreeCommonBox);
-    if (Ref<Object>& timer = timers->time_gameobject.at(TimeCountDownManager::kFreeCommonBox - 1))
-      timer->SetActive(false);
+    HideFreeBoxTimer();
   }
   SetBadge();
   RefreshCounts();
@@ -111,57 +107,88 @@ void LuckyBox::SetBadge() {
   reward_seams::ShowBadge(reward_seams::Badge::LuckyBox, Count(kCommonBox) > 0 || Count(kEpicBox) > 0);
 }
 
-void LuckyBox::ClaimCommon() {
+// What tells the two boxes apart; everything else of opening and paying is shared.
+struct LuckyBox::BoxKind {
+  const char* pref;
+  const char* analyticsType;
+  bool startsFreeBoxWait;  // opening the last one starts the free common box's countdown
+  int LuckyBox::*amount;
+  Ref<Button> LuckyBox::*button;
+  Ref<Text> LuckyBox::*label;
+  Ref<Object> LuckyBox::*display;
+  Ref<Animator> LuckyBox::*animator;
+  std::vector<Ref<ui::Image>> LuckyBox::*images;
+  std::vector<Ref<Text>> LuckyBox::*texts;
+  Reward (*roll)(int (*)(int, int), const std::vector<int>&);
+  std::span<Reward> (*rolls)(LuckyBox&);
+};
+
+const LuckyBox::BoxKind LuckyBox::kCommon{kCommonBox,
+                                          "common",
+                                          true,
+                                          &LuckyBox::amountCommon,
+                                          &LuckyBox::btnCommon,
+                                          &LuckyBox::txtCommon,
+                                          &LuckyBox::ShowCommonReward,
+                                          &LuckyBox::CommonRewardAnimator,
+                                          &LuckyBox::imgItemCommonRewards,
+                                          &LuckyBox::txtAmountItemsCommon,
+                                          &LuckyBox::RollCommon<int (*)(int, int)>,
+                                          [](LuckyBox& box) { return std::span<Reward>(box.m_rewardCommons); }};
+
+const LuckyBox::BoxKind LuckyBox::kEpic{kEpicBox,
+                                        "epic",
+                                        false,
+                                        &LuckyBox::amountEpic,
+                                        &LuckyBox::btnEpic,
+                                        &LuckyBox::txtEpic,
+                                        &LuckyBox::ShowEpicReward,
+                                        &LuckyBox::EpicRewardAnimator,
+                                        &LuckyBox::imgItemEpicRewards,
+                                        &LuckyBox::txtAmountItemsEpic,
+                                        &LuckyBox::RollEpic<int (*)(int, int)>,
+                                        [](LuckyBox& box) { return std::span<Reward>(box.m_rewardEpics); }};
+
+void LuckyBox::ClaimCommon() { Open(kCommon); }
+void LuckyBox::ClaimEpic() { Open(kEpic); }
+void LuckyBox::CloseCommonReward() { Close(kCommon); }
+void LuckyBox::CloseEpicReward() { Close(kEpic); }
+
+void LuckyBox::Open(const BoxKind& box) {
+  int& amount = this->*box.amount;
   // A second opening while a display is open would overwrite rolls that are not paid yet.
-  if (is_openingBox || amountCommon <= 0) return;
+  if (is_openingBox || amount <= 0) return;
   reward_seams::ClickSound();
-  ShowDim(true);
+  reward_seams::ShowDim(true);
   is_openingBox = true;
-  if (amountCommon == 1) {
+  if (box.startsFreeBoxWait && amount == 1) {
     TimeCountDownManager::MarkStarted(TimeCountDownManager::kFreeCommonBox);
     if (TimeCountDownManager::instance)
       TimeCountDownManager::instance->Check_Time_Remaining(TimeCountDownManager::kFreeCommonBox);
   }
-  --amountCommon;
-  StaticFuntion::SetItemPrefs(kCommonBox, -1);
-  if (txtCommon) txtCommon->text = fmt::format("x{}", amountCommon);
-  btnCommon->interactable = amountCommon > 0;
-  for (Reward& roll : m_rewardCommons) roll = RollCommon(Draw, rewardGold);
-  ShowRolls(m_rewardCommons.data(), kCommonRolls, imgItemCommonRewards, txtAmountItemsCommon);
-  ShowCommonReward->SetActive(true);
-  CommonRewardAnimator->Play(HashDefault, 0, 0);
+  --amount;
+  StaticFuntion::SetItemPrefs(box.pref, -1);
+  if (Ref<Text>& label = this->*box.label) label->text = fmt::format("x{}", amount);
+  (this->*box.button)->interactable = amount > 0;
+  std::span<Reward> rolls = box.rolls(*this);
+  for (Reward& roll : rolls) roll = box.roll(Draw, rewardGold);
+  ShowRolls(rolls, this->*box.images, this->*box.texts);
+  (this->*box.display)->SetActive(true);
+  (this->*box.animator)->Play(HashDefault, 0, 0);
   SetBadge();
   StartRoutine(PlaySoundLater());
-  FireBaseLogEvent::LogEventStringParameter("action_lucky_box", "box_type", "common");
+  FireBaseLogEvent::LogEventStringParameter("action_lucky_box", "box_type", box.analyticsType);
 }
 
-void LuckyBox::ClaimEpic() {
-  if (is_openingBox || amountEpic <= 0) return;
-  is_openingBox = true;
-  reward_seams::ClickSound();
-  ShowDim(true);
-  --amountEpic;
-  StaticFuntion::SetItemPrefs(kEpicBox, -1);
-  if (txtEpic) txtEpic->text = fmt::format("x{}", amountEpic);
-  btnEpic->interactable = amountEpic > 0;
-  for (Reward& roll : m_rewardEpics) roll = RollEpic(Draw, rewardGold);
-  ShowRolls(m_rewardEpics.data(), kEpicRolls, imgItemEpicRewards, txtAmountItemsEpic);
-  ShowEpicReward->SetActive(true);
-  EpicRewardAnimator->Play(HashDefault, 0, 0);
-  SetBadge();
-  StartRoutine(PlaySoundLater());
-  FireBaseLogEvent::LogEventStringParameter("action_lucky_box", "box_type", "epic");
-}
-
-void LuckyBox::ShowRolls(const Reward* rolls, int count, const std::vector<Ref<ui::Image>>& images,
+void LuckyBox::ShowRolls(std::span<const Reward> rolls, const std::vector<Ref<ui::Image>>& images,
                          const std::vector<Ref<Text>>& texts) {
-  for (int i = 0; i < count && i < static_cast<int>(images.size()); ++i) {
+  for (size_t i = 0; i < rolls.size() && i < images.size(); ++i) {
     const Reward& roll = rolls[i];
     const SpriteName* picture = roll.typeGift == 0                                     ? &spriteGold
                                 : roll.typeItem < static_cast<int>(spriteItems.size()) ? &spriteItems[roll.typeItem]
                                                                                        : nullptr;
     if (picture && !picture->empty()) images[i]->sprite = *picture;
-    if (i < static_cast<int>(texts.size()) && texts[i]) texts[i]->text = std::to_string(roll.Amount);
+    if (i < texts.size() && texts[i]) texts[i]->text = std::to_string(roll.Amount);
   }
 }
 
@@ -170,9 +197,8 @@ Routine LuckyBox::PlaySoundLater() {
   if (sound_showreward) sound_showreward->Play();
 }
 
-void LuckyBox::Pay(const Reward* rolls, int count) {
-  for (int i = 0; i < count; ++i) {
-    const Reward& roll = rolls[i];
+void LuckyBox::Pay(std::span<const Reward> rolls) {
+  for (const Reward& roll : rolls) {
     if (roll.typeGift == 0) {
       StaticFuntion::SetGold(roll.Amount);
       continue;
@@ -184,32 +210,27 @@ void LuckyBox::Pay(const Reward* rolls, int count) {
     btnCommon->interactable = true;
     if (TimeCountDownManager* timers = TimeCountDownManager::instance.get()) {
       timers->StopThreatTimeCountDown(TimeCountDownManager::kFreeCommonBox);
-      if (Ref<Object>& timer = timers->time_gameobject.at(TimeCountDownManager::kFreeCommonBox - 1))
-        timer->SetActive(false);
+      HideFreeBoxTimer();
     }
     SetBadge();
   }
 }
 
-void LuckyBox::HideDisplay(Object& display) {
+void LuckyBox::Close(const BoxKind& box) {
+  Object& display = *(this->*box.display);
+  // Paid once: a second close finds the display gone.
+  if (!display.activeSelf()) return;
+  reward_seams::ClickSound();
+  Pay(box.rolls(*this));
   for (Transform* child : display.transform().children()) child->object().SetActive(false);
   display.SetActive(false);
   is_openingBox = false;
 }
 
-void LuckyBox::CloseCommonReward() {
-  // Paid once: a second close finds the display gone.
-  if (!ShowCommonReward->activeSelf()) return;
-  reward_seams::ClickSound();
-  Pay(m_rewardCommons.data(), kCommonRolls);
-  HideDisplay(*ShowCommonReward);
-}
-
-void LuckyBox::CloseEpicReward() {
-  if (!ShowEpicReward->activeSelf()) return;
-  reward_seams::ClickSound();
-  Pay(m_rewardEpics.data(), kEpicRolls);
-  HideDisplay(*ShowEpicReward);
+void LuckyBox::HideFreeBoxTimer() {
+  if (TimeCountDownManager* timers = TimeCountDownManager::instance.get())
+    if (Ref<Object>& timer = timers->time_gameobject.at(TimeCountDownManager::kFreeCommonBox - 1))
+      timer->SetActive(false);
 }
 
 void LuckyBox::ResetCommonbox() {
@@ -221,9 +242,7 @@ void LuckyBox::ResetCommonbox() {
 
 Routine LuckyBox::HideTimerLater() {
   co_await Seconds(kHideTimerDelay);
-  if (TimeCountDownManager* timers = TimeCountDownManager::instance.get())
-    if (Ref<Object>& timer = timers->time_gameobject.at(TimeCountDownManager::kFreeCommonBox - 1))
-      timer->SetActive(false);
+  HideFreeBoxTimer();
 }
 
 void LuckyBox::ResetEpicBox() { RefreshCounts(); }

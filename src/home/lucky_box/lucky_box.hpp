@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,9 @@ class LuckyBox : public Component {
 
   // Rolls of one box; `draw(lo, hi)` gives a uniform whole number in [lo, hi).
   template <class Draw>
-  static Reward RollCommon(Draw&& draw, const std::vector<int>& rewardGold);
+  static Reward RollCommon(Draw draw, const std::vector<int>& rewardGold);
   template <class Draw>
-  static Reward RollEpic(Draw&& draw, const std::vector<int>& rewardGold);
+  static Reward RollEpic(Draw draw, const std::vector<int>& rewardGold);
 
   void ClaimCommon();
   void ClaimEpic();
@@ -75,12 +76,16 @@ class LuckyBox : public Component {
   void OnApplicationPause(bool paused) override;
 
  private:
+  struct BoxKind;
+  static const BoxKind kCommon, kEpic;
+  void Open(const BoxKind& box);
+  void Close(const BoxKind& box);
   void RefreshCounts();
   void SetBadge();
-  void ShowRolls(const Reward* rolls, int count, const std::vector<Ref<ui::Image>>& images,
+  void HideFreeBoxTimer();
+  void ShowRolls(std::span<const Reward> rolls, const std::vector<Ref<ui::Image>>& images,
                  const std::vector<Ref<Text>>& texts);
-  void Pay(const Reward* rolls, int count);
-  void HideDisplay(Object& display);
+  void Pay(std::span<const Reward> rolls);
   Routine PlaySoundLater();
   Routine HideTimerLater();
 
@@ -90,7 +95,7 @@ class LuckyBox : public Component {
 };
 
 template <class Draw>
-LuckyBox::Reward LuckyBox::RollCommon(Draw&& draw, const std::vector<int>& rewardGold) {
+LuckyBox::Reward LuckyBox::RollCommon(Draw draw, const std::vector<int>& rewardGold) {
   if (draw(0, 100) < 20) {
     int g = draw(0, 100);
     return {0, 0, rewardGold[g < 50 ? 0 : g < 80 ? 1 : 2]};
@@ -99,7 +104,7 @@ LuckyBox::Reward LuckyBox::RollCommon(Draw&& draw, const std::vector<int>& rewar
 }
 
 template <class Draw>
-LuckyBox::Reward LuckyBox::RollEpic(Draw&& draw, const std::vector<int>& rewardGold) {
+LuckyBox::Reward LuckyBox::RollEpic(Draw draw, const std::vector<int>& rewardGold) {
   if (draw(0, 100) < 20) {
     int g = draw(0, 100);
     return {0, 0, rewardGold[g < 70 ? 2 : g < 90 ? 3 : 4]};

@@ -44,11 +44,6 @@ void SetLeds(const Ref<Object>& leds, bool running) {
   if (Animator* animator = leds->Get<Animator>()) animator->SetEnabled(running);
 }
 
-void ShowDim(bool shown) {
-  StaticFuntion* wallet = StaticFuntion::_instance();
-  if (wallet && wallet->BlackPanel) wallet->BlackPanel->SetActive(shown);
-}
-
 std::optional<SpriteName> IconOf(std::string_view key) {
   StaticFuntion* wallet = StaticFuntion::_instance();
   return wallet ? wallet->GetSpriteByName(key) : std::nullopt;
@@ -169,7 +164,7 @@ void LuckyWheel::SetButtons(bool usable) {
 void LuckyWheel::StartSpin() {
   SetLeds(Led_gameobject, true);
   SetButtons(false);
-  ShowDim(true);
+  reward_seams::ShowDim(true);
   const int segment = SegmentForDraw(Probability_LuckyWheel, Random::Range(0, 100));
   const int low = static_cast<int>(baseAngle) + anglePart * segment;
   const float target = static_cast<float>(Random::Range(low, low + anglePart));
@@ -252,7 +247,7 @@ void LuckyWheel::EnableAllButton() {
   SetLeds(Led_gameobject, false);
   reward->SetActive(false);
   SetButtons(true);
-  ShowDim(false);
+  reward_seams::ShowDim(false);
   if (start_free_spin) {
     start_free_spin = false;
     SetUsable(bt_freespin, false);

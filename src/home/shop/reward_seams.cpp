@@ -41,6 +41,11 @@ SpriteName TinyShipCard(int index) { return Optional(fmt::format("cards/tiny_car
 SpriteName GeneralMainShipCard() { return Optional("cards/main_card_general"); }
 SpriteName GeneralTinyShipCard() { return Optional("cards/tiny_card_general"); }
 
+void ShowDim(bool shown) {
+  StaticFuntion* wallet = StaticFuntion::_instance();
+  if (wallet && wallet->BlackPanel) wallet->BlackPanel->SetActive(shown);
+}
+
 void ClickSound() {
   if (AudioManager::instance) AudioManager::instance->ClickEffect();
 }

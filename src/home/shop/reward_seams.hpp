@@ -24,6 +24,8 @@ SpriteName MainShipCard(int index);
 SpriteName TinyShipCard(int index);
 SpriteName GeneralMainShipCard();
 SpriteName GeneralTinyShipCard();
+// Shows or hides the home screen's dimming panel.
+void ShowDim(bool shown);
 // The buttons' click sound.
 void ClickSound();
 
