@@ -26,6 +26,27 @@ struct DailyGiftDay {
   int currencyAmount = 0;
 };
 
+// The reward document: 32 days by id.
+struct DailyGiftDocument {
+  struct Background {
+    int index = 0;
+    void Describe(Fields& f);
+  };
+  struct Reward {
+    std::string key;
+    int amount = 0;
+    void Describe(Fields& f);
+  };
+  struct Day {
+    int id = 0;
+    Background background;
+    Reward item, currency;
+    void Describe(Fields& f);
+  };
+  std::vector<Day> days;
+  void Describe(Fields& f);
+};
+
 class DailyBonus : public Component {
  public:
   static constexpr const char* LASTGIFTDATETIME = "LastGiftDateTime";
@@ -34,6 +55,11 @@ class DailyBonus : public Component {
   static constexpr int MaxDayReward = 32;
   // Gems paid with every gift, on top of its own rewards.
   static constexpr int kBonusGems = 40;
+  static constexpr const char* kDocument = "DailyGift/DailyReward";
+  // The player id sent when the device has none: fifteen lower-case letters.
+  static constexpr const char* kNoPlayerId = "unknownplayerid";
+  // The collect button comes back this long after the page is laid out, or after a failed confirmation.
+  static constexpr float kEnableDelay = 0.5f, kRetryDelay = 1.0f;
   // Process-wide: the first home start of the run has not finished; the run began with the first-play grant due.
   static inline bool first_home = true;
   static inline bool first_play = false;
@@ -81,7 +107,6 @@ class DailyBonus : public Component {
   void SetInfo(bool opening);
   void GetGift();
   Routine EnableCollectLater();
-  Routine Validate();
   Routine ReenableAfterFailure();
 
   std::vector<Ref<GiftItem>> Items_;
@@ -91,6 +116,7 @@ class DailyBonus : public Component {
   int IndexDayReward_ = 0;
   bool CanUserGetGift_ = false;
   bool claiming_ = false;
+  bool hasLastGift_ = false;
   Clock::Local LastGiftDateTime{};
   Ref<GiftItem> currentGift;
   RoutineHandle enableRoutine_;

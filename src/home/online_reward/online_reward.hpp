@@ -2,6 +2,7 @@
 // 10, 20, 30 and 60 minutes (gold, gold, one and two common boxes), each once a day.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +23,16 @@ class OnlineReward : public Component {
   static constexpr int kMilestoneSeconds[kMilestones] = {600, 1200, 1800, 3600};
   static constexpr int kGold1 = 1000, kGold2 = 2500, kBoxes3 = 1, kBoxes4 = 2;
 
-  // The game clock's whole seconds at the last stop; carries play time between home visits.
-  static inline double minusTimer = 0;
+  // The game clock's whole seconds at the last stop, shared with the battles' own count so that play time
+  // carries between home visits and is counted once.
+  static double& minusTimer();
 
   void StartCount();
   void StopCount();
   // The claim buttons, 0 to 3.
   void Claim(int index);
+  // The same from a button, the index as text.
+  void ClaimText(const std::string& index);
   // Shows the stored state in the cells; with `resetTimer` first clears the day's count and claims.
   void GetDefaults(bool resetTimer);
   static void SetPrefBool(std::string_view key, bool value);

@@ -1,25 +1,26 @@
 #include "home/quests/achievement_in_game.hpp"
 
-#include "foundation/state/static_variable.hpp"
-#include "home/quests/conquest_keys.hpp"
+#include "battle/flow/end_game_links.hpp"
+#include "battle/level/level_links.hpp"
 
 namespace sw {
 
-void AchievementInGame::Describe(Fields& f) { f("m_textAsset", m_textAsset); }
-
 void AchievementInGame::OnWake() {
   if (!instance) instance = *this;
-  if (StaticVariable::playmode() != PlayMode::ONBOARDING)
-    container = ConquestDocument<AchievementCollection>::Load(m_textAsset);
+  ConquestCounter::OnWake();
+  // The battle reports through its links while this counter lives.
+  auto report = [](const std::string& key, int value) {
+    if (instance) instance->SetConquest(key, value);
+  };
+  LevelLinks::achievement = report;
+  EndGameLinks::achievement = report;
+  EndGameLinks::achievementStage = [](const std::string& key, int value) {
+    if (instance) instance->SetConquestStage(key, value);
+  };
 }
 
 void AchievementInGame::OnDestroy() {
   if (instance == this) instance.reset();
-}
-
-void AchievementInGame::SetConquest(std::string_view key, int value) {
-  if (!container) return;
-  ConquestDocument<AchievementCollection>::AddProgress(*container, AchievementKey::String2Id(key), value);
 }
 
 void AchievementInGame::SetConquestStage(std::string_view key, int value) {

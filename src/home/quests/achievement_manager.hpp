@@ -26,6 +26,8 @@ class AchievementManager : public Component {
   void SetConquest(std::string_view key, int value);
   // The claim buttons, by row.
   void Claim(int row);
+  // The same from a button, the row as text.
+  void ClaimText(const std::string& row);
 
   const std::optional<AchievementCollection>& document() const { return container2write; }
 

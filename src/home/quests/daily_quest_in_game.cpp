@@ -1,25 +1,23 @@
 #include "home/quests/daily_quest_in_game.hpp"
 
-#include "foundation/state/static_variable.hpp"
-#include "home/quests/conquest_keys.hpp"
+#include "battle/flow/end_game_links.hpp"
+#include "battle/level/level_links.hpp"
 
 namespace sw {
 
-void DailyQuestInGame::Describe(Fields& f) { f("m_textAsset", m_textAsset); }
-
 void DailyQuestInGame::OnWake() {
   if (!instance) instance = *this;
-  if (StaticVariable::playmode() != PlayMode::ONBOARDING)
-    container = ConquestDocument<DailyQuestCollection>::Load(m_textAsset);
+  ConquestCounter::OnWake();
+  // The battle reports through its links while this counter lives.
+  auto report = [](const std::string& key, int value) {
+    if (instance) instance->SetConquest(key, value);
+  };
+  LevelLinks::dailyQuest = report;
+  EndGameLinks::dailyQuest = report;
 }
 
 void DailyQuestInGame::OnDestroy() {
   if (instance == this) instance.reset();
-}
-
-void DailyQuestInGame::SetConquest(std::string_view key, int value) {
-  if (!container) return;
-  ConquestDocument<DailyQuestCollection>::AddProgress(*container, DailyQuestKey::String2Id(key), value);
 }
 
 SW_COMPONENT(DailyQuestInGame);

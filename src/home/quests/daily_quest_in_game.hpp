@@ -1,33 +1,19 @@
-// The battle scenes' counter of the daily quests: loads the player's document when created and saves after each report.
+// Counts the daily quests during a battle, for every one of the 23, picked today or not.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "home/quests/conquest_document.hpp"
-#include "platform/core/component.hpp"
+#include "home/quests/conquest_counter.hpp"
+#include "home/quests/conquest_keys.hpp"
 #include "platform/core/ref.hpp"
 
 namespace sw {
 
-// Counts the daily quests during a battle.
-class DailyQuestInGame : public Component {
+class DailyQuestInGame : public ConquestCounter<DailyQuestCollection, DailyQuestKey> {
  public:
   static inline Ref<DailyQuestInGame> instance;
-  // Adds to any of the 23 quests, picked today or not; ignored while no document is loaded.
-  void SetConquest(std::string_view key, int value);
-  const std::optional<DailyQuestCollection>& document() const { return container; }
-
-  void Describe(Fields& f) override;
-  std::string m_textAsset;
 
  protected:
   void OnWake() override;
   void OnDestroy() override;
-
- private:
-  std::optional<DailyQuestCollection> container;
 };
 
 }  // namespace sw

@@ -35,6 +35,8 @@ class DailyQuestManager : public Component {
   void SetConquest(std::string_view key, int value);
   // The claim buttons, by the row's starting index.
   void Claim(int row);
+  // The same from a button, the row as text.
+  void ClaimText(const std::string& row);
   void ResetDailyQuest();
   void CheckEachDay();
   void Load();
