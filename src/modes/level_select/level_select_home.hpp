@@ -12,6 +12,8 @@ namespace sw {
 
 // Static forwarding to the home screen's navigation objects when they are present in the scene.
 struct LevelSelectHome {
+  // Hands the navigation the level-select operations it calls (difficulty checks, gates, booster counts).
+  static void BindLinks();
   // Opens or locks difficulty tab 0 to 2 in every tab group; keeps the crazy-open flag of level select in step.
   static void UnlockTab(int tab);
   static void LockTab(int tab);
@@ -23,6 +25,7 @@ struct LevelSelectHome {
   // The campaign and endless pre-battle panels.
   static void OpenCampaignPanel();
   static void OpenEndlessPanel();
+  static void CloseBattlePanel();
   // The sprite of booster slot 0 to 5, from the wallet's item icons.
   static std::optional<SpriteName> BoosterSprite(int slot);
 };

@@ -157,6 +157,7 @@ void SelectedLevelManager::Describe(Fields& f) {
 
 void SelectedLevelManager::OnWake() {
   instance = *this;
+  LevelSelectHome::BindLinks();
   GetUIComponent();
   LoadLevelData();
   if (Object* holder = TransformUtils::GetRecursive(*ContentAllLevel, "LineMaps"))
@@ -325,6 +326,7 @@ void SelectedLevelManager::OnMiniLevelClick(int level) {
   Transform& node = contentMiniLevel->child(level - 1);
   if (RectTransform* highlight = SelectedEffect->Get<RectTransform>()) {
     // The node sits in the mini-level holder; the highlight shares the map's frame with the planets.
+    LineMap::LayOut(node);
     Vec2 inMap = ContentAllLevel->InverseTransformPoint(node.position());
     Rect r{};
     if (RectTransform* map = ContentAllLevel->object().Get<RectTransform>()) r = map->rect();

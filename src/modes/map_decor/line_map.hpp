@@ -18,8 +18,7 @@ class LineMap : public Component {
     Color color = Color::White();
   };
 
-  static constexpr float kPixelsPerUnit = 192;  // canvas pixels per world unit
-  static constexpr float kLineThickness = 52;   // canvas pixels
+  static constexpr float kLineThickness = 52;  // canvas pixels
   // The tint of a line into an open mini level.
   static constexpr Color kMiniLevelGreen{0.4313332f, 1.f, 0.147f, 1.f};
 
@@ -38,6 +37,10 @@ class LineMap : public Component {
   // The line art of an open connection (the template itself is authored in grey).
   SpriteName litSprite;
   int maxLine = 0;
+
+  // Lays out the widget and its ancestors from the top, so its world position is current before the canvas
+  // has drawn (the map is built while the scene wakes).
+  static void LayOut(Transform& widget);
 };
 
 }  // namespace sw
