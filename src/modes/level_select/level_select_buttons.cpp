@@ -11,7 +11,11 @@ SW_ACTION(LevelSelectButtons, BattleCampaignClick);
 SW_ACTION(LevelSelectButtons, BackToMap);
 SW_ACTION(LevelSelectButtons, CloseDialogs);
 
-void LevelSelectButtons::Describe(Fields& f) { f("dialogs", dialogs, kOptional); }
+void LevelSelectButtons::Describe(Fields& f) {
+  f("dialogs", dialogs, kOptional)("tabGroup", tabGroup, kOptional)("requirePassPopup", requirePassPopup, kOptional);
+}
+
+void LevelSelectButtons::OnWake() { LevelSelectHome::JoinNavigation(tabGroup.get(), requirePassPopup.get()); }
 
 void LevelSelectButtons::ChooseDifficultly(const std::string& difficulty) {
   LevelSelectHome::ChooseDifficulty(difficulty);

@@ -23,6 +23,12 @@ class LevelSelectButtons : public Component {
   void CloseDialogs();
 
   std::vector<Ref<Object>> dialogs;
+  // The page's difficulty tabs and the require-pass popup, handed to the navigation when it lacks them.
+  Ref<Transform> tabGroup;
+  Ref<Object> requirePassPopup;
+
+ protected:
+  void OnWake() override;
 };
 
 }  // namespace sw

@@ -70,6 +70,22 @@ void LevelSelectHome::BindLinks() {
 #endif
 }
 
+void LevelSelectHome::JoinNavigation(Transform* tabGroup, Object* requirePassPopup) {
+#ifdef SW_HOME_NAVIGATION
+  if (ClickEvents* nav = ClickEvents::_instance(); nav && tabGroup) {
+    bool listed = false;
+    for (const Ref<Transform>& group : nav->containTabLevelDifficult) listed = listed || group.get() == tabGroup;
+    if (!listed) nav->containTabLevelDifficult.emplace_back(tabGroup);
+  }
+  if (MainButtonAnimation* bar = MainButtonAnimation::_instance();
+      bar && requirePassPopup && !bar->popupRequirePassLevel)
+    bar->popupRequirePassLevel = Ref<Object>(requirePassPopup);
+#else
+  (void)tabGroup;
+  (void)requirePassPopup;
+#endif
+}
+
 void LevelSelectHome::UnlockTab(int tab) {
   if (SelectedLevelManager::instance) SelectedLevelManager::instance->IsUnlockCrazy = tab == kCrazyTab;
 #ifdef SW_HOME_NAVIGATION
