@@ -1,14 +1,16 @@
-// The buttons of the campaign page and the pre-battle panel that lead into the home screen's navigation: the
-// difficulty tabs, the battle and back buttons, and the closing of the map's notices.
+// The buttons of the campaign page and the pre-battle panel: each carries this component and names one of its
+// actions, which passes the click on to level select, the change-ship menu or the home screen's navigation.
+// On a page's root it also hands the page's parts to the navigation and to level select.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine.hpp"
 
 namespace sw {
 
-// Forwards its buttons' clicks to the navigation when it is in the scene; closes the dialogs it is given.
+// Forwards its object's clicks; the targets are reached through their scene instances.
 class LevelSelectButtons : public Component {
  public:
   void Describe(Fields& f) override;
@@ -19,16 +21,30 @@ class LevelSelectButtons : public Component {
   void BattleCampaignClick();
   // Closes the pre-battle panel and shows the map again.
   void BackToMap();
-  // Hides every dialog in `dialogs`.
+  // Closes the map's notices: coming soon, required stars and the mini-level require-pass popup.
   void CloseDialogs();
+  // Booster slot clicks, the purchase dialog's answers and the start buttons.
+  void ClickItem(const std::string& slot);
+  void DialogBuyItemClickEvent(const std::string& answer);
+  void StartBattle();
+  // The change-ship menu.
+  void ShowChangeShip();
+  void DoneChooseShip();
 
-  std::vector<Ref<Object>> dialogs;
-  // The page's difficulty tabs and the require-pass popup, handed to the navigation when it lacks them.
+  // On the campaign page: its difficulty tabs and the require-pass popup, for the navigation.
   Ref<Transform> tabGroup;
   Ref<Object> requirePassPopup;
+  // On the pre-battle panel: its booster slots, purchase dialog and start hint, for level select.
+  Ref<Transform> boosterSlots;
+  Ref<Object> buyDialog, handStart;
 
  protected:
   void OnWake() override;
+  void OnEnable() override;
+  void OnStart() override;
+
+ private:
+  bool previewed_ = false;
 };
 
 }  // namespace sw

@@ -134,6 +134,13 @@ void LevelSelectHome::OpenEndlessPanel() {
 #endif
 }
 
+void LevelSelectHome::HideRequirePassPopup() {
+#ifdef SW_HOME_NAVIGATION
+  if (MainButtonAnimation* bar = MainButtonAnimation::_instance(); bar && bar->popupRequirePassLevel)
+    bar->popupRequirePassLevel->SetActive(false);
+#endif
+}
+
 void LevelSelectHome::CloseBattlePanel() {
 #ifdef SW_HOME_NAVIGATION
   if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->backseleteclevel();

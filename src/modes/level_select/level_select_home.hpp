@@ -33,6 +33,7 @@ struct LevelSelectHome {
   static void OpenCampaignPanel();
   static void OpenEndlessPanel();
   static void CloseBattlePanel();
+  static void HideRequirePassPopup();
   // The sprite of booster slot 0 to 5, from the wallet's item icons.
   static std::optional<SpriteName> BoosterSprite(int slot);
 };
