@@ -10,6 +10,12 @@ namespace {
 constexpr int kFirstPlanetChild = 2, kTrailingChildrenWithoutLine = 2;
 constexpr float kDegreesPerRadian = 57.29578f;
 
+// The grey-scale look: the colour's brightness, weighted as the eye sees it.
+Color Desaturated(Color c) {
+  float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+  return {grey, grey, grey, c.a};
+}
+
 }  // namespace
 
 SW_COMPONENT(LineMap);
@@ -19,7 +25,10 @@ void LineMap::Describe(Fields& f) {
 }
 
 LineMap& LineMap::OnCreateLines(const DataXMl::DataLevel::RootData& data) {
-  if (ui::Image* image = _line->Get<ui::Image>()) greyScaleMaterial = {image->sprite, image->color};
+  if (ui::Image* image = _line->Get<ui::Image>()) {
+    templateColor_ = image->color;
+    greyScaleMaterial = {image->sprite, Desaturated(image->color)};
+  }
   // The map container is the line holder's parent unless the scene names another.
   if (!ContentAllLevel && object().transform().parent()) ContentAllLevel = *object().transform().parent();
   levels.clear();
@@ -53,7 +62,7 @@ void LineMap::CreateLineBetweenPoints(Transform& p1, Transform& p2, bool visible
   if (image) {
     if (visible) {
       image->sprite = litSprite;
-      image->color = isMiniMap ? kMiniLevelGreen : greyScaleMaterial.color;
+      image->color = isMiniMap ? kMiniLevelGreen : templateColor_;
     } else {
       image->sprite = greyScaleMaterial.sprite;
       image->color = greyScaleMaterial.color;

@@ -12,7 +12,8 @@ namespace sw {
 // Component on the map object "LineMaps"; makes one copy of the line template per connection.
 class LineMap : public Component {
  public:
-  // The look an image gets: its sprite and colour. The grey-scale look stands for a locked destination.
+  // The look an image gets: its sprite and colour. The grey-scale look (the template's art, its colour without
+  // hue) stands for a locked destination.
   struct LineLook {
     SpriteName sprite;
     Color color = Color::White();
@@ -41,6 +42,9 @@ class LineMap : public Component {
   // Lays out the widget and its ancestors from the top, so its world position is current before the canvas
   // has drawn (the map is built while the scene wakes).
   static void LayOut(Transform& widget);
+
+ private:
+  Color templateColor_ = Color::White();
 };
 
 }  // namespace sw

@@ -32,7 +32,9 @@ class MapDecor : public test::EngineFixture {
     Object& line = Widget("Line", &holder);
     line.SetActive(false);
     line.Get<RectTransform>()->anchorMin = line.Get<RectTransform>()->anchorMax = {0, 0};
-    line.Add<ui::Image>().color = Color{0.5f, 0.9f, 1, 1};
+    auto& image = line.Add<ui::Image>();
+    image.color = Color{0.5f, 0.9f, 1, 1};
+    image.sprite = SpriteName("home/levels/path_dots_grey");
     Object& lines = Widget("Lines", &holder);
     Widget("ContentMiniLevel", &all);
     for (int k = 0; k < planets; ++k) Widget("Level" + std::to_string(k + 1), &all, {300, 200 + 192.f * k});
@@ -40,7 +42,7 @@ class MapDecor : public test::EngineFixture {
     LineMap& map = holder.Add<LineMap>();
     map._line = Ref<Object>(&line);
     map.parrent = Ref<Transform>(&lines.transform());
-    map.litSprite = SpriteName();
+    map.litSprite = SpriteName("home/levels/path_dots");
     return map;
   }
 };
@@ -56,11 +58,12 @@ TEST_F(MapDecor, PlanetLinesAreLitIntoOpenLevelsAndMissTheLastPlanet) {
   Transform& lines = *map.parrent;
   ASSERT_EQ(lines.childCount(), 5);
   Color grey = map.greyScaleMaterial.color;
+  EXPECT_EQ(grey.r, grey.b);
   for (int i = 0; i < 5; ++i) {
     ui::Image& image = *lines.child(i).object().Get<ui::Image>();
     bool open = i + 1 < 5;
-    EXPECT_EQ(image.sprite == map.greyScaleMaterial.sprite && !open, !open) << i;
-    EXPECT_EQ(image.color, grey) << i;
+    EXPECT_EQ(image.sprite == map.greyScaleMaterial.sprite, !open) << i;
+    EXPECT_EQ(image.color, open ? (Color{0.5f, 0.9f, 1, 1}) : grey) << i;
   }
   // One world unit (192 canvas pixels) apart: 192 long, 52 high, halfway, pointing up.
   RectTransform& first = *lines.child(0).object().Get<RectTransform>();
