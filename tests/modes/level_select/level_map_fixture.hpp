@@ -86,8 +86,8 @@ class LevelMapFixture : public HomeFixture {
     Make("Text", Make("Button (1)", *buyDialog)).Add<Text>();
     starDialog = &Make("DialogRequireStarUnlock", campaign, false);
     for (int i = 0; i < 5; ++i) {
-      Object& part = Make("Part" + std::to_string(i), *starDialog);
-      if (i == 2 || i == 4) part.Add<Text>();
+      Object& child = Make("Child" + std::to_string(i), *starDialog);
+      if (i == 2 || i == 4) child.Add<Text>();
     }
     comingSoon = &Make("DialogComingSoon", campaign, false);
 
