@@ -5,7 +5,8 @@
 #include "foundation/services/config/remote_config_wrapper.hpp"
 #include "foundation/services/localisation/localize_string.hpp"
 #include "foundation/state/foundation_links.hpp"
-#include "modes/tutorials/tutorials_links.hpp"
+#include "home/navigation/home_links.hpp"
+#include "modes/level_select/selected_level_manager.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
@@ -18,16 +19,24 @@ namespace {
 
 constexpr std::array<int, 2> kRunnableSequences{GuideLine::kHomeSequence, GuideLine::kPreBattleSequence};
 
-void ShowHand(const std::function<Object*()>& find, bool& wasShown) {
-  Object* hand = find ? find() : nullptr;
+// The level select's pointing hands over its battle and start buttons.
+Object* HandTouchBattle() {
+  SelectedLevelManager* levels = SelectedLevelManager::instance.get();
+  return levels ? levels->HandTouchBattle.get() : nullptr;
+}
+Object* HandTouchStart() {
+  SelectedLevelManager* levels = SelectedLevelManager::instance.get();
+  return levels ? levels->HandTouchStart.get() : nullptr;
+}
+
+void HideHand(Object* hand, bool& wasShown) {
   if (!hand || !hand->activeSelf()) return;
   hand->SetActive(false);
   wasShown = true;
 }
 
-void RestoreHand(const std::function<Object*()>& find, bool wasShown) {
-  if (!wasShown) return;
-  if (Object* hand = find ? find() : nullptr) hand->SetActive(true);
+void RestoreHand(Object* hand, bool wasShown) {
+  if (wasShown && hand) hand->SetActive(true);
 }
 
 }  // namespace
@@ -73,10 +82,10 @@ const std::array<GuideLine::TipText, 4>& GuideLine::PreBattleTips() {
 }
 
 void GuideLine::Describe(Fields& f) {
-  f("Guideline1", Guideline1, kChild)("Guideline2", Guideline2, kChild)("Guideline3", Guideline3, kChild)(
-      "Guideline4", Guideline4, kChild)("Guideline5", Guideline5, kChild)("Guideline6", Guideline6, kChild)(
-      "Guideline7", Guideline7, kChild)("Guideline8", Guideline8, kChild)("Guideline9", Guideline9, kChild)(
-      "Guideline10", Guideline10, kChild);
+  f("Guideline1/tip", Guideline1)("Guideline2/tip", Guideline2)("Guideline3/tip", Guideline3)(
+      "Guideline4", Guideline4, kChild)("Guideline5/tip", Guideline5)("Guideline6/tip", Guideline6)(
+      "Guideline7", Guideline7, kChild)("Guideline8/tip", Guideline8)("Guideline9/tip", Guideline9)("Guideline10/tip",
+                                                                                                    Guideline10);
   f("GuideLineMask", GuideLineMask)("GuideLineBlock", GuideLineBlock)("GuideAnimation", GuideAnimation)(
       "GuideLinePoint", GuideLinePoint)("GuideAnimator", GuideAnimator)("MaskPointAnimator", MaskPointAnimator)(
       "rect_dialogGuide", rect_dialogGuide)("txt_guide", txt_guide)("s_keyboardTyping", s_keyboardTyping, kOptional);
@@ -101,6 +110,8 @@ void GuideLine::OnWake() {
   FoundationLinks::startGuideLine = [](int n) {
     if (GuideLine* g = instance.get()) g->StartGuideLine(n);
   };
+  HomeLinks::guideBlocksBackKey = [] { return OverlayShown(); };
+  HomeLinks::guideMaskShown = [] { return MaskShown(); };
 }
 
 void GuideLine::OnDestroy() {
@@ -142,8 +153,8 @@ void GuideLine::StartGuideLine(int n) {
 
 Routine GuideLine::Opening() {
   co_await NextFrame();
-  ShowHand(TutorialsLinks::handTouchBattle, HandTouch1_isActive);
-  ShowHand(TutorialsLinks::handTouchStart, HandTouch2_isActive);
+  HideHand(HandTouchBattle(), HandTouch1_isActive);
+  HideHand(HandTouchStart(), HandTouch2_isActive);
   GuideLineBlock->SetActive(true);
   co_await Seconds(kOpenDelay);
   if (Transform* overlay = GuideLineBlock->transform().parent()) overlay->object().SetActive(true);
@@ -212,8 +223,8 @@ void GuideLine::GuideDone() {
   if (Transform* overlay = GuideLineBlock->transform().parent()) overlay->object().SetActive(false);
   GuideLineMask->SetActive(false);
   Engine::prefs().SetInt(DoneKey(current_guide), 1);
-  RestoreHand(TutorialsLinks::handTouchBattle, HandTouch1_isActive);
-  RestoreHand(TutorialsLinks::handTouchStart, HandTouch2_isActive);
+  RestoreHand(HandTouchBattle(), HandTouch1_isActive);
+  RestoreHand(HandTouchStart(), HandTouch2_isActive);
 }
 
 }  // namespace sw
