@@ -35,6 +35,16 @@ void HideHand(Object* hand, bool& wasShown) {
   wasShown = true;
 }
 
+// Moves a widget's pivot onto a world point through its anchored position, which its canvas keeps.
+void PlaceAt(Transform& t, Vec2 world) {
+  auto* rect = t.object().Get<RectTransform>();
+  Transform* parent = t.parent();
+  if (!rect || !parent) return t.SetPosition(world);
+  rect->Apply();
+  Vec2 move = parent->InverseTransformPoint(world) - parent->InverseTransformPoint(t.position());
+  rect->SetAnchoredPosition(rect->anchoredPosition + move);
+}
+
 void RestoreHand(Object* hand, bool wasShown) {
   if (wasShown && hand) hand->SetActive(true);
 }
@@ -118,7 +128,13 @@ void GuideLine::OnDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
-void GuideLine::OnStart() {
+void GuideLine::OnStart() { FillTips(); }
+
+// A request may come before this component has started (the home screen asks when it starts), so either fills
+// the texts, once.
+void GuideLine::FillTips() {
+  if (tipsFilled_) return;
+  tipsFilled_ = true;
   auto fill = [this](std::vector<GuideData>& list, const auto& tips, int sequence) {
     if (list.size() < tips.size())
       throw EngineError(
@@ -145,6 +161,7 @@ void GuideLine::StartGuideLine(int n) {
   }
   if (n != kHomeSequence && n != kPreBattleSequence) return;
   if (prefs.GetInt(DoneKey(n)) == 1) return;
+  FillTips();
   current_guide = n;
   ListGuideLine = *Sequence(n);
   step_guide = n == kHomeSequence ? 0 : 1;
@@ -172,7 +189,7 @@ void GuideLine::ShowTips() {
       rect_dialogGuide->SetAnchoredPosition(at->anchoredPosition);
   txt_guide->alignment = ChildAlignment::MiddleLeft;
   if (Transform* spot = GuideLinePoint->parent(); spot && tip.targetObject)
-    spot->SetPosition(tip.targetObject->transform().position());
+    PlaceAt(*spot, tip.targetObject->transform().position());
   GuideLinePoint->SetLocalScale({tip.sizeMask.x, tip.sizeMask.y});
   GuideAnimator->Play("Guide_show", 0, 0);
   MaskPointAnimator->Play("MaskPoint_show", 0, 0);
@@ -180,8 +197,10 @@ void GuideLine::ShowTips() {
   textRoutine_ = StartRoutine(TextAnimation(tip.content, kWordDelay, kTextDelay));
 }
 
+// Each word is due a fixed time after the previous one's due time, so frame steps do not add up over a tip.
 Routine GuideLine::TextAnimation(std::string text, float delayPerWord, float startDelay) {
-  co_await Seconds(startDelay);
+  double due = Time::time() + startDelay;
+  while (Time::time() < due - kTimeSlack) co_await NextFrame();
   std::vector<std::string> words;
   for (size_t begin = 0;;) {
     size_t space = text.find(' ', begin);
@@ -189,13 +208,15 @@ Routine GuideLine::TextAnimation(std::string text, float delayPerWord, float sta
     if (space == std::string::npos) break;
     begin = space + 1;
   }
-  co_await Seconds(delayPerWord);
+  due += delayPerWord;
+  while (Time::time() < due - kTimeSlack) co_await NextFrame();
   std::string shown = words.front();
   txt_guide->text = shown;
   for (size_t i = 1; i < words.size(); ++i) {
     shown += ' ';
     shown += words[i];
-    co_await Seconds(delayPerWord);
+    due += delayPerWord;
+    while (Time::time() < due - kTimeSlack) co_await NextFrame();
     txt_guide->text = shown;
     if (s_keyboardTyping) s_keyboardTyping->Play();
   }
