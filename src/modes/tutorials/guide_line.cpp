@@ -7,6 +7,7 @@
 #include "foundation/state/foundation_links.hpp"
 #include "home/navigation/home_links.hpp"
 #include "modes/level_select/selected_level_manager.hpp"
+#include "modes/tutorials/widget_place.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
@@ -33,16 +34,6 @@ void HideHand(Object* hand, bool& wasShown) {
   if (!hand || !hand->activeSelf()) return;
   hand->SetActive(false);
   wasShown = true;
-}
-
-// Moves a widget's pivot onto a world point through its anchored position, which its canvas keeps.
-void PlaceAt(Transform& t, Vec2 world) {
-  auto* rect = t.object().Get<RectTransform>();
-  Transform* parent = t.parent();
-  if (!rect || !parent) return t.SetPosition(world);
-  rect->Apply();
-  Vec2 move = parent->InverseTransformPoint(world) - parent->InverseTransformPoint(t.position());
-  rect->SetAnchoredPosition(rect->anchoredPosition + move);
 }
 
 void RestoreHand(Object* hand, bool wasShown) {
@@ -189,7 +180,7 @@ void GuideLine::ShowTips() {
       rect_dialogGuide->SetAnchoredPosition(at->anchoredPosition);
   txt_guide->alignment = ChildAlignment::MiddleLeft;
   if (Transform* spot = GuideLinePoint->parent(); spot && tip.targetObject)
-    PlaceAt(*spot, tip.targetObject->transform().position());
+    PlaceWidgetAt(*spot, tip.targetObject->transform().position());
   GuideLinePoint->SetLocalScale({tip.sizeMask.x, tip.sizeMask.y});
   GuideAnimator->Play("Guide_show", 0, 0);
   MaskPointAnimator->Play("MaskPoint_show", 0, 0);
