@@ -44,10 +44,13 @@ template <class T>
 void Show(const Ref<T>& c, bool shown) {
   if (c) c->object().SetActive(shown);
 }
+// Shown by the panel: its own flag, whether or not the family's panel is on screen now.
 template <class T>
 bool Shown(const Ref<T>& c) {
-  return c && c->object().activeInHierarchy();
+  return c && c->object().activeSelf();
 }
+bool Shown(const Ref<Transform>& t) { return t && t->object().activeSelf(); }
+bool Shown(const Ref<Object>& o) { return o && o->activeSelf(); }
 void SetLabel(const Ref<Text>& t, const std::string& value) {
   if (t) ExtensionMethods::SetText(*t, value);
 }
@@ -57,8 +60,9 @@ void SetLabel(const Ref<Text>& t, int value) {
 void SetFraction(const Ref<Text>& t, int a, int b) {
   if (t) ExtensionMethods::SetText(*t, "{0}/{1}", a, b);
 }
+// Keeps the picture the page was drawn with while the ship's own is not there.
 void SetSprite(const Ref<ui::Image>& img, const SpriteName& sprite) {
-  if (img) img->sprite = sprite;
+  if (img && !sprite.empty()) img->sprite = sprite;
 }
 void PlaceAt(const Ref<Button>& b, Vec2 at) {
   if (!b) return;
@@ -92,12 +96,7 @@ void Charge(Currency currency, int price) {
 
 }  // namespace
 
-void BaseShipUI::DescribeBase(Fields& f) {
-  f("tr_shipContain", tr_shipContain)("tr_DialogBuyShip", tr_DialogBuyShip)(
-      "tr_DialogUpRank", tr_DialogUpRank, kOptional)("tr_contentScrollViewShip", tr_contentScrollViewShip)(
-      "rect_select1Tap", rect_select1Tap)("rect_select2Tap", rect_select2Tap)("dialogCraftShip", dialogCraftShip)(
-      "matGray", matGray);
-}
+void BaseShipUI::DescribeBase(Fields& f) { f("panel", panel)("matGray", matGray); }
 void BaseShipUI::Describe(Fields& f) { DescribeBase(f); }
 
 // ---- State ----
@@ -117,7 +116,40 @@ int BaseShipUI::getRankShip(int index) const { return static_cast<int>(kind_.Ran
 
 // ---- Load ----
 
+Transform& BaseShipUI::PanelRoot() const {
+  Transform* found = transform().root().Find(panel);
+  if (!found) throw EngineError(object().Path() + ": no hangar panel \"" + panel + "\" on the page");
+  return *found;
+}
+
+namespace {
+// A part of the panel at a path below it; the page must have it.
+template <class T>
+Ref<T> Part(Transform& root, std::string_view path) {
+  Transform* t = root.Find(path);
+  if (!t) throw EngineError(root.object().Path() + " has no \"" + std::string(path) + "\"");
+  if constexpr (std::is_same_v<T, Transform>)
+    return Ref<T>(t);
+  else if constexpr (std::is_same_v<T, Object>)
+    return Ref<T>(t->object());
+  else
+    return Ref<T>(t->object().Require<T>());
+}
+}  // namespace
+
+void BaseShipUI::FindSceneParts() {
+  Transform& root = PanelRoot();
+  tr_shipContain = Part<Transform>(root, "Pages");
+  tr_DialogBuyShip = Part<Transform>(root, "BuyDialog");
+  tr_DialogUpRank = Part<Transform>(root, "UpRankDialog");
+  tr_contentScrollViewShip = Part<Transform>(root, "ShipList/Content");
+  rect_select1Tap = Part<RectTransform>(root, "ShipList/Focus");
+  rect_select2Tap = Part<RectTransform>(root, "ShipList/Chosen");
+  dialogCraftShip = Part<Object>(root, "CraftDialog");
+}
+
 void BaseShipUI::WakePanel() {
+  FindSceneParts();
   maxShip = kind_.maxShip;
   key_pref_upgrade = kind_.key_pref_upgrade;
   key_pref_select_ship = kind_.key_pref_select_ship;
@@ -517,7 +549,7 @@ void BaseShipUI::PayUpRank(bool gems) {
   const Ref<Button>& pay = gems ? u.bt_upRankUsingGem : u.bt_upRankUsingGold;
   // Only a pay button the dialog showed pays, and only once: the dialog closes and the level leaves the
   // up-rank level, so a second tap finds nothing to pay for.
-  if (i < 0 || i >= maxShip || !Shown(pay) || !kind_.IsUpRankLevel(Level(i))) return;
+  if (i < 0 || i >= maxShip || !Shown(tr_DialogUpRank) || !Shown(pay) || !kind_.IsUpRankLevel(Level(i))) return;
   std::optional<int> price = ReadInt(gems ? u.txt_priceGem : u.txt_priceGold);
   if (!price) return;
   Currency currency = gems ? Currency::Gem : Currency::Gold;
@@ -563,7 +595,7 @@ void BaseShipUI::BuyFocused(bool gems) {
   const Ref<Button>& pay = gems ? dialogBuyShip.bt_buyShipUsingGem : dialogBuyShip.bt_buyShipUsingGold;
   // The dialog acts on the focused ship: only an offer it shows pays, and never for a ship already owned,
   // which buying would set back to level 1.
-  if (i < 0 || i >= maxShip || !Shown(pay) || Level(i) > 0) return;
+  if (i < 0 || i >= maxShip || !Shown(tr_DialogBuyShip) || !Shown(pay) || Level(i) > 0) return;
   const ShipData::ShipPrice& price = dataShips[i]->shipPrice;
   Currency currency = gems ? Currency::Gem : Currency::Gold;
   int amount = gems ? price.priceGem : price.priceGold;
@@ -654,7 +686,8 @@ void BaseShipUI::CraftShip() {
   const Ref<Button>& craft = craftShipUI.bt_craft;
   // Only the usable button of an open dialog crafts, and only a ship without a level: a second tap, or one
   // on a ship already owned, must neither reset the ship nor take its cards again.
-  if (i < 0 || i >= maxShip || !Shown(craft) || !craft->interactable || HasLevelKey(i)) return;
+  if (i < 0 || i >= maxShip || !Shown(dialogCraftShip) || !Shown(craft) || !craft->interactable || HasLevelKey(i))
+    return;
   dialogCraftShip->SetActive(false);
   UnlockShip(i, 1);
   kind_.SetCard(i, -dataShips[i]->shipPrice.requireCardCraft);

@@ -21,8 +21,8 @@ MainShipUI::~MainShipUI() {
 
 void MainShipUI::Describe(Fields& f) {
   DescribeBase(f);
-  f("tr_dialogSkill", tr_dialogSkill, kOptional)("spriteSkillRank_B", spriteSkillRank_B)(
-      "spriteSkillRank_A", spriteSkillRank_A)("spriteSkillRank_S", spriteSkillRank_S)("shipPrefabs", shipPrefabs);
+  f("spriteSkillRank_B", spriteSkillRank_B)("spriteSkillRank_A", spriteSkillRank_A)(
+      "spriteSkillRank_S", spriteSkillRank_S)("shipPrefabs", shipPrefabs);
 }
 
 void MainShipUI::OnWake() {
@@ -35,6 +35,11 @@ void MainShipUI::OnWake() {
     };
   }
   WakePanel();
+  if (Transform* skill = PanelRoot().Find("SkillDialog")) {
+    tr_dialogSkill = *skill;
+    dialogSkill_img_skill = TransformUtils::GetRecursive<ui::Image>(*skill, "img_icon_skill");
+    dialogSkill_txt_skill = TransformUtils::GetRecursive<Text>(*skill, "txt_skill_description");
+  }
 }
 
 void MainShipUI::trialShipClickEvent(int index) {
