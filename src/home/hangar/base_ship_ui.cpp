@@ -12,7 +12,11 @@
 #include "foundation/state/static_variable.hpp"
 #include "foundation/state/transform_utils.hpp"
 #include "home/hangar/card_progress.hpp"
-#include "home/hangar/hangar_links.hpp"
+#include "home/navigation/click_events.hpp"
+#include "home/navigation/main_button_animation.hpp"
+#include "home/navigation/try_spend.hpp"
+#include "home/quests/achievement_manager.hpp"
+#include "home/quests/daily_quest_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
 
@@ -87,11 +91,10 @@ SpriteName SpriteIfAny(const std::string& name) {
   if (!SpriteCatalog::Main().Find(name)) return {};
   return SpriteName(name);
 }
-void Charge(Currency currency, int price) {
-  if (currency == Currency::Gold)
-    StaticFuntion::SetGold(-price);
-  else
-    StaticFuntion::SetGem(-price);
+// The shop on its ship-card tab.
+void OpenShopCardTab() {
+  if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->MainButtonClick2(BaseShipUI::kShopPage);
+  if (ClickEvents* nav = ClickEvents::_instance()) nav->TabClickEvent(BaseShipUI::kShopCardTab);
 }
 
 }  // namespace
@@ -286,7 +289,7 @@ void BaseShipUI::LookUpDialogs() {
     u.img_cardIcon = Find<ui::Image>(up, "card_icon");
     if (u.bt_upRankUsingGold) u.bt_upRankUsingGold->onClick.AddListener(*this, [this] { upRankUsingGoldClickEvent(); });
     if (u.bt_upRankUsingGem) u.bt_upRankUsingGem->onClick.AddListener(*this, [this] { upRankUsingGemClickEvent(); });
-    if (u.bt_goshop) u.bt_goshop->onClick.AddListener(*this, [] { HangarLinks::Call(HangarLinks::openShopCardTab); });
+    if (u.bt_goshop) u.bt_goshop->onClick.AddListener(*this, [] { OpenShopCardTab(); });
   }
 
   Transform* craft = TransformOf(dialogCraftShip);
@@ -300,7 +303,7 @@ void BaseShipUI::LookUpDialogs() {
   c.tr_process = Ref<Transform>(craft ? TransformUtils::GetTransformRecursive(*craft, "tr_process") : nullptr);
   c.bt_craft = Find<Button>(craft, "bt_craft");
   c.bt_goshop = Find<Button>(craft, "bt_goshop");
-  if (c.bt_goshop) c.bt_goshop->onClick.AddListener(*this, [] { HangarLinks::Call(HangarLinks::openShopCardTab); });
+  if (c.bt_goshop) c.bt_goshop->onClick.AddListener(*this, [] { OpenShopCardTab(); });
   if (c.bt_craft) c.bt_craft->onClick.AddListener(*this, [this] { CraftShip(); });
 }
 
@@ -475,13 +478,14 @@ void BaseShipUI::Upgrade(int i, bool gems) {
   // At an up-rank level, at the top and on a ship not owned, no upgrade is sold: a stray tap must not raise it.
   if (!kind_.CanUpgrade(L)) return;
   int price = kind_.UpgradePrice(*dataShips[i], L, gems);
-  Currency currency = gems ? Currency::Gem : Currency::Gold;
-  if (!HangarLinks::TrySpend(currency, price)) return;
-  Charge(currency, price);
+  if (!TrySpend(gems ? Currency::Gem : Currency::Gold, price)) return;
   Engine::prefs().SetInt(key_pref_upgrade + std::to_string(i), L + 1);
-  HangarLinks::Call(HangarLinks::achievement, std::string(kind_.achievementKey), 1);
-  HangarLinks::Call(HangarLinks::dailyQuest, std::string(kind_.questKey3), 1);
-  HangarLinks::Call(HangarLinks::dailyQuest, std::string(kind_.questKey5), 1);
+  if (AchievementManager* achievements = AchievementManager::instance.get())
+    achievements->SetConquest(kind_.achievementKey, 1);
+  if (DailyQuestManager* quests = DailyQuestManager::instance.get()) {
+    quests->SetConquest(kind_.questKey3, 1);
+    quests->SetConquest(kind_.questKey5, 1);
+  }
   ResetUIComponentShip(i);
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(AudioConfig::UpgradeEffect);
 }
@@ -552,12 +556,10 @@ void BaseShipUI::PayUpRank(bool gems) {
   if (i < 0 || i >= maxShip || !Shown(tr_DialogUpRank) || !Shown(pay) || !kind_.IsUpRankLevel(Level(i))) return;
   std::optional<int> price = ReadInt(gems ? u.txt_priceGem : u.txt_priceGold);
   if (!price) return;
-  Currency currency = gems ? Currency::Gem : Currency::Gold;
-  if (HangarLinks::TrySpend(currency, *price)) {
+  if (TrySpend(gems ? Currency::Gem : Currency::Gold, *price)) {
     int L = Level(i);
     int r = static_cast<int>(kind_.RankOf(L));
     tr_DialogUpRank->object().SetActive(false);
-    Charge(currency, *price);
     Engine::prefs().SetInt(key_pref_upgrade + std::to_string(i), L + 1);
     ResetUIComponentShip(i);
     const ShipData& data = *dataShips[i];
@@ -597,11 +599,8 @@ void BaseShipUI::BuyFocused(bool gems) {
   // which buying would set back to level 1.
   if (i < 0 || i >= maxShip || !Shown(tr_DialogBuyShip) || !Shown(pay) || Level(i) > 0) return;
   const ShipData::ShipPrice& price = dataShips[i]->shipPrice;
-  Currency currency = gems ? Currency::Gem : Currency::Gold;
-  int amount = gems ? price.priceGem : price.priceGold;
-  if (!HangarLinks::TrySpend(currency, amount)) return;
+  if (!TrySpend(gems ? Currency::Gem : Currency::Gold, gems ? price.priceGem : price.priceGold)) return;
   tr_DialogBuyShip->object().SetActive(false);
-  Charge(currency, amount);
   UnlockShip(i, 1);
 }
 

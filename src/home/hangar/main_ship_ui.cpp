@@ -3,6 +3,7 @@
 #include "battle/cards/cards_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "foundation/state/transform_utils.hpp"
+#include "home/navigation/home_links.hpp"
 #include "platform/engine.hpp"
 
 namespace sw::KZV::UIHome {
@@ -15,6 +16,7 @@ MainShipUI::~MainShipUI() {
   if (instance_.get() == this) {
     CardsLinks::refreshMainShipCards = nullptr;
     CardsLinks::selectMainShip = nullptr;
+    HomeLinks::selectMainShip = nullptr;
     CardsLinks::showMainShip = nullptr;
   }
 }
@@ -30,6 +32,7 @@ void MainShipUI::OnWake() {
     instance_ = *this;
     CardsLinks::refreshMainShipCards = [this](int index) { SetDataCardShip2UI(index); };
     CardsLinks::selectMainShip = [this](int index) { DoubleClickSelectShip(index); };
+    HomeLinks::selectMainShip = [this](int index) { SelectShipClickEvent(index); };
     CardsLinks::showMainShip = [this](Transform& place, int index) {
       SpawnShipPrefab(place, index, getRankShip(index));
     };

@@ -1,5 +1,5 @@
 // The hangar page and its controllers as the home screen holds them, in a scene of their own on the real content,
-// with a fresh wallet, the spend check recorded, and arena 0 set as a test needs it.
+// with a fresh wallet, and arena 0 set as a test needs it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,17 +11,15 @@
 
 #include "../../support/offscreen_runtime.hpp"
 #include "foundation/data/gladiator_data.hpp"
-#include "home/hangar/hangar_links.hpp"
 #include "home/hangar/main_ship_ui.hpp"
 #include "home/hangar/tiny_ship_ui.hpp"
+#include "home/navigation/try_spend.hpp"
 #include "platform/engine.hpp"
 
 namespace sw::test {
 
 class HangarTest : public OffscreenRuntime {
  protected:
-  using Currency = KZV::UIHome::Currency;
-
   void SetUp() override {
     OffscreenRuntime::SetUp();
     Engine::prefs().DeleteAll();  // the runtime's data folder outlives the run
@@ -41,14 +39,8 @@ class HangarTest : public OffscreenRuntime {
   </object>
 </scene>)";
     Scenes::LoadFolder(scenes_.string());
-    KZV::UIHome::HangarLinks::trySpend = [this](Currency c, int price) {
-      spends.push_back({c, price});
-      int held = static_cast<int>(Engine::prefs().GetInt(c == Currency::Gold ? "gold" : "gem"));
-      return held >= price;
-    };
   }
   void TearDown() override {
-    KZV::UIHome::HangarLinks::trySpend = nullptr;
     OffscreenRuntime::TearDown();
     std::filesystem::remove_all(scenes_);
   }
@@ -65,7 +57,11 @@ class HangarTest : public OffscreenRuntime {
 
   static void SetPref(const std::string& key, int value) { Engine::prefs().SetInt(key, value); }
   static int Pref(const std::string& key) { return static_cast<int>(Engine::prefs().GetInt(key)); }
-  static void Wallet(int gold, int gem) { SetPref("gold", gold), SetPref("gem", gem); }
+  // A wallet set by hand starts a new tap: the spend check does not take the next spend for a repeat.
+  static void Wallet(int gold, int gem) {
+    SetPref("gold", gold), SetPref("gem", gem);
+    ResetSpendGuard();
+  }
 
   // Wins every round of arena 0, or none.
   static void ArenaZero(bool done) {
@@ -84,12 +80,6 @@ class HangarTest : public OffscreenRuntime {
   }
   static std::string TextOf(const Ref<Text>& t) { return t ? t->text : "<none>"; }
   static Vec2 At(const Ref<Button>& b) { return b->object().Require<RectTransform>().anchoredPosition; }
-
-  struct Spend {
-    Currency currency;
-    int price;
-  };
-  std::vector<Spend> spends;
 
  private:
   std::filesystem::path scenes_;

@@ -117,12 +117,9 @@ TEST_F(HangarPanels, AnUpgradePaysTheShownPriceOnceAndAShortWalletChangesNothing
     EXPECT_EQ(TextOf(c.gems ? page.txt_priceGemUpgrade : page.txt_priceGoldUpgrade), std::to_string(price));
 
     Wallet(c.gems ? 0 : price - 1, c.gems ? price - 1 : 0);
-    spends.clear();
     (c.gems ? panel.upgradeShipUsingGemClickEvent(c.ship) : panel.upgradeShipUsingGoldClickEvent(c.ship));
     EXPECT_EQ(Pref(key), c.level);
     EXPECT_EQ(Pref(c.gems ? "gem" : "gold"), price - 1);
-    ASSERT_EQ(spends.size(), 1u);
-    EXPECT_EQ(spends[0].price, price);
 
     Wallet(c.gems ? 0 : price, c.gems ? price : 0);
     (c.gems ? panel.upgradeShipUsingGemClickEvent(c.ship) : panel.upgradeShipUsingGoldClickEvent(c.ship));
@@ -179,7 +176,6 @@ TEST_F(HangarPanels, AnUpRankOpensOnItsCardsAndRoundThenPaysOnceAndSpendsTheCard
   d.bt_upRankUsingGem->Press();
   EXPECT_EQ(Pref("StatusUpgradeMainShip0"), 40);
   EXPECT_TRUE(Shown(d.bt_upRankUsingGem));  // the dialog stays open
-  EXPECT_EQ(spends.back().currency, Currency::Gem);
 
   Wallet(0, 900);
   d.bt_upRankUsingGem->Press();
