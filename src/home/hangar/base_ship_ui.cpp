@@ -17,6 +17,7 @@
 #include "home/navigation/try_spend.hpp"
 #include "home/quests/achievement_manager.hpp"
 #include "home/quests/daily_quest_manager.hpp"
+#include "home/widgets/sprite_kzv_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
 
@@ -695,13 +696,24 @@ void BaseShipUI::CraftShip() {
 
 // ---- Pictures ----
 
+// The home screen's sprite registry first; the pictures by their names while it has none.
 SpriteName BaseShipUI::ShipSprite(int index, int rank) const {
+  bool main = &kind_ == &MainShipKind();
+  if (auto* registry = ::KZV::SpriteKZVManager::instance(); registry && rank == 0) {
+    SpriteName s = registry->At(main ? registry->spriteMainShip : registry->spriteTinyShip, index);
+    if (!s.empty()) return s;
+  }
   std::string name = kind_.shipSpritePrefix + std::to_string(index + 1);
   if (kind_.spritesByRank) name += kRankSuffix[std::clamp(rank, 0, 3)];
   return SpriteIfAny(name);
 }
 
 SpriteName BaseShipUI::CardSprite(int index) const {
+  bool main = &kind_ == &MainShipKind();
+  if (auto* registry = ::KZV::SpriteKZVManager::instance()) {
+    SpriteName s = registry->At(main ? registry->spriteCardMainShip : registry->spriteCardTinyShip, index);
+    if (!s.empty()) return s;
+  }
   return SpriteIfAny(kind_.cardSpritePrefix + std::to_string(index + 1));
 }
 
