@@ -344,5 +344,26 @@ TEST_F(HangarPanels, CraftingTinyShipsNeedsOnlyTheCards) {
   EXPECT_EQ(Pref("general_card_tinyship"), need / 4);
 }
 
+TEST_F(HangarPanels, TheTabsSwitchFamiliesAndCloseButtonsHideTheirDialogs) {
+  Open();
+  Object* home = World::Get().FindRoot("Home");
+  ASSERT_NE(home, nullptr);
+  Transform& page = *home->transform().Find("MapCanvas/ShipUpgrade");
+  auto shown = [&](const char* path) { return page.Find(path)->object().activeSelf(); };
+  page.Find("Tabs/bt_tabtinyship")->object().Require<Button>().Press();
+  EXPECT_TRUE(shown("TinyShips"));
+  EXPECT_FALSE(shown("MainShips"));
+  EXPECT_TRUE(shown("Tabs/bt_tabtinyship/On"));
+  EXPECT_FALSE(shown("Tabs/bt_tabmainship/On"));
+  Tiny().SelectShipClickEvent(4);
+  Tiny().buyShipClickEvent(4);
+  ASSERT_TRUE(shown("TinyShips/BuyDialog"));
+  Tiny().buyDialog().bt_close->Press();
+  EXPECT_FALSE(shown("TinyShips/BuyDialog"));
+  page.Find("Tabs/bt_tabmainship")->object().Require<Button>().Press();
+  EXPECT_TRUE(shown("MainShips"));
+  EXPECT_FALSE(shown("TinyShips"));
+}
+
 }  // namespace
 }  // namespace sw
