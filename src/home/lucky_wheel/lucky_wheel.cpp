@@ -8,15 +8,14 @@
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
+#include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 
 namespace sw {
 
 SW_COMPONENT(LuckyWheel);
-SW_ACTION(LuckyWheel, ClickStartSpin);
-SW_ACTION(LuckyWheel, SpinUsingGold);
-SW_ACTION(LuckyWheel, FreeSpin);
-SW_ACTION(LuckyWheel, startWatch);
+using LuckyWheelPanel = PanelWidgets<LuckyWheelWidgets>;
+SW_COMPONENT(LuckyWheelPanel);
 SW_ACTION(LuckyWheel, CheckTicketSpin);
 
 namespace {
@@ -65,7 +64,9 @@ int LuckyWheel::SegmentForAngle(float zDegrees) {
   return 0;
 }
 
-void LuckyWheel::Describe(Fields& f) {
+void LuckyWheel::Describe(Fields& f) { f("panel", panel); }
+
+void LuckyWheelWidgets::Describe(Fields& f) {
   f("mainWheel", mainWheel)("backtoMain", backtoMain)("start_spin", start_spin)("bt_watchvideo", bt_watchvideo);
   f("bt_spin_gold", bt_spin_gold)("bt_freespin", bt_freespin)("cuver", cuver)("reward", reward);
   f("contentRewards", contentRewards)("Led_gameobject", Led_gameobject, kOptional);
@@ -74,6 +75,11 @@ void LuckyWheel::Describe(Fields& f) {
 
 void LuckyWheel::OnWake() {
   instance = Ref<LuckyWheel>(*this);
+  TakeWidgets<LuckyWheelWidgets>(*this, panel, *this);
+  start_spin->onClick.AddListener(*this, [this] { ClickStartSpin(); });
+  bt_freespin->onClick.AddListener(*this, [this] { FreeSpin(); });
+  bt_watchvideo->onClick.AddListener(*this, [this] { startWatch(); });
+  bt_spin_gold->onClick.AddListener(*this, [this] { SpinUsingGold(); });
   if (Admob::admob_instance) Admob::admob_instance->registerAdmobListener(kVideoKey, *this);
 }
 
