@@ -7,6 +7,7 @@
 #include "home/lucky_wheel/lucky_wheel.hpp"
 #include "home/shop/reward_seams.hpp"
 #include "home/shop/shop_manager.hpp"
+#include "home/widgets/time_text.hpp"
 
 namespace sw {
 
@@ -20,11 +21,6 @@ constexpr std::array<void (TimeCountDownManager::*)(), TimeCountDownManager::kSl
     &TimeCountDownManager::CallBack4, &TimeCountDownManager::CallBack5, &TimeCountDownManager::CallBack6};
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= TimeCountDownManager::kSlotCount; }
-
-// "hh:mm:ss", two digits each.
-std::string FormatSpan(int seconds) {
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
 
 }  // namespace
 
@@ -95,7 +91,7 @@ Routine TimeCountDownManager::StartCountDownTime(int slot, int secondsLeft) {
   }
   while (secondsLeft > 0) {
     --secondsLeft;
-    if (label) label->text = FormatSpan(secondsLeft);
+    if (label) label->text = FormatHms(secondsLeft);
     co_await RealSeconds(1);
   }
   CallBackCountDownDone(slot);

@@ -7,6 +7,8 @@
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
+#include "home/navigation/click_events.hpp"
+#include "home/navigation/home_links.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 
@@ -50,6 +52,7 @@ void grantBoxes(int common, int epic) {
 
 void LuckyBoxWidgets::Describe(Fields& f) {
   f("btnCommon", btnCommon)("btnEpic", btnEpic)("btnCloseCommon", btnCloseCommon)("btnCloseEpic", btnCloseEpic);
+  f("btnClosePanel", btnClosePanel, kOptional);
   f("ShowCommonReward", ShowCommonReward)("ShowEpicReward", ShowEpicReward);
   f("CommonRewardAnimator", CommonRewardAnimator)("EpicRewardAnimator", EpicRewardAnimator);
   f("imgItemCommonRewards", imgItemCommonRewards)("imgItemEpicRewards", imgItemEpicRewards);
@@ -67,6 +70,12 @@ void LuckyBox::OnWake() {
   btnEpic->onClick.AddListener(*this, [this] { ClaimEpic(); });
   if (btnCloseCommon) btnCloseCommon->onClick.AddListener(*this, [this] { CloseCommonReward(); });
   if (btnCloseEpic) btnCloseEpic->onClick.AddListener(*this, [this] { CloseEpicReward(); });
+  if (btnClosePanel)
+    btnClosePanel->onClick.AddListener(*this, [] {
+      if (ClickEvents* nav = ClickEvents::_instance()) nav->BonusBarClickEvent("back");
+    });
+  Ref<LuckyBox> self(*this);
+  HomeLinks::isOpeningBox = [self] { return self && self->is_openingBox; };
   HashDefault = AnimationHash("Default");
   auto label = [](const Ref<Button>& button) {
     Transform& holder = button->transform().child(1);

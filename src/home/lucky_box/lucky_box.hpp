@@ -20,6 +20,8 @@ struct LuckyBoxWidgets {
   Ref<Button> btnCommon, btnEpic;
   // The close buttons of the two displays.
   Ref<Button> btnCloseCommon, btnCloseEpic;
+  // The panel's own close button.
+  Ref<Button> btnClosePanel;
   Ref<Object> ShowCommonReward, ShowEpicReward;
   Ref<Animator> CommonRewardAnimator, EpicRewardAnimator;
   std::vector<Ref<ui::Image>> imgItemCommonRewards, imgItemEpicRewards;

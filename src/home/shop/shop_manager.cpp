@@ -4,6 +4,7 @@
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
+#include "home/navigation/click_events.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 #include "platform/ui/layout_group.hpp"
@@ -84,6 +85,7 @@ void ShopWidgets::Describe(Fields& f) {
   f("btFree20Gem", btFree20Gem)("btFree5Gem", btFree5Gem)("btnFree20Gem_Achiv", btnFree20Gem_Achiv, kOptional);
   f("btBuyGold", btBuyGold)("trContentShopBro", trContentShopBro)("DialogNotEnoughBroPoint", DialogNotEnoughBroPoint);
   f("DialogRewardCard", DialogRewardCard)("btOkNotEnoughBro", btOkNotEnoughBro, kOptional);
+  f("tabs", tabs, kOptional);
 }
 
 void ShopManager::Describe(Fields& f) {
@@ -104,6 +106,11 @@ void ShopManager::OnWake() {
   btFree5Gem->onClick.AddListener(*this, [this] { WatchFreeGem(5); });
   if (btOkNotEnoughBro)
     btOkNotEnoughBro->onClick.AddListener(*this, [this] { DialogNotEnoughBroPoint->SetActive(false); });
+  static constexpr const char* kTabWords[] = {"pack", "gem", "gold", "bro"};
+  for (size_t i = 0; i < tabs.size() && i < std::size(kTabWords); ++i)
+    tabs[i]->onClick.AddListener(*this, [word = kTabWords[i]] {
+      if (ClickEvents* nav = ClickEvents::_instance()) nav->TabClickEvent(word);
+    });
   for (int i = 0; i < static_cast<int>(btBuyGold.size()); ++i)
     btBuyGold[i]->onClick.AddListener(*this, [this, i] { BuyGold(i); });
 

@@ -20,6 +20,8 @@ struct ShopWidgets {
   std::vector<Ref<Button>> btBuyGold;
   Ref<Transform> trContentShopBro;
   Ref<Object> DialogNotEnoughBroPoint, DialogRewardCard;
+  // The tab buttons pack, gem, gold and bro, which the navigation switches.
+  std::vector<Ref<Button>> tabs;
   // The bro-point dialog's answer, which closes it.
   Ref<Button> btOkNotEnoughBro;
   void Describe(Fields& f);
