@@ -45,6 +45,12 @@ void SetLeds(const Ref<Object>& leds, bool running) {
   if (Animator* animator = leds->Get<Animator>()) animator->SetEnabled(running);
 }
 
+// A picture slot stays clear until it has a sprite.
+void ShowPicture(ui::Image& image, const SpriteName& sprite) {
+  image.sprite = sprite;
+  image.color = Color::White();
+}
+
 std::optional<SpriteName> IconOf(std::string_view key) {
   StaticFuntion* wallet = StaticFuntion::_instance();
   return wallet ? wallet->GetSpriteByName(key) : std::nullopt;
@@ -111,7 +117,7 @@ void LuckyWheel::OnStart() {
     const std::string key = item.type == "gold" ? "heapGold" : item.type == "gem" ? "heapGem" : item.type;
     if (cell.childCount() > 0)
       if (auto* image = cell.child(0).object().Get<ui::Image>())
-        if (std::optional<SpriteName> icon = IconOf(key)) image->sprite = *icon;
+        if (std::optional<SpriteName> icon = IconOf(key)) ShowPicture(*image, *icon);
     if (cell.childCount() > 1)
       if (auto* text = cell.child(1).object().Get<Text>()) text->text = std::to_string(item.total);
   }
@@ -258,7 +264,7 @@ void LuckyWheel::SetRewardClaim(const std::string& type, int total) {
   }
   Transform& display = reward->transform();
   if (display.childCount() > 3 && picture && !picture->empty())
-    if (auto* image = display.child(3).object().Get<ui::Image>()) image->sprite = *picture;
+    if (auto* image = display.child(3).object().Get<ui::Image>()) ShowPicture(*image, *picture);
   if (display.childCount() > 4) {
     Object& amount = display.child(4).object();
     amount.SetActive(total >= 2);
