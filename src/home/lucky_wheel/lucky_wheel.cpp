@@ -107,6 +107,7 @@ void LuckyWheel::OnWake() {
 }
 
 void LuckyWheel::OnStart() {
+  SetLeds(Led_gameobject, false);  // the rim lights run only during a spin
   DataRewards = DataXMl::XMLManager::LoadDataSpinReward(TextResources::Load("SpinReward"));
   ItemRewardWheel.clear();
   for (int i = 0; i < totalPart && i < contentRewards->childCount(); ++i)

@@ -154,6 +154,25 @@ TEST_F(Wheel, TheFreeAndVideoSpinsWaitFromTheirRelease) {
   EXPECT_TRUE(Usable("LuckyWheel/Buttons/Free"));
 }
 
+TEST_F(Wheel, ReopeningThePanelMidTurnEndsTheTurnWithItsPrizeAndReleasesThePanel) {
+  prefs.SetInt("ticket", 1);
+  Build();
+  Open("LuckyWheel");
+  Press("LuckyWheel/WheelHolder/Wheel/Hub");
+  Seconds(1);
+  At("LuckyWheel").SetActive(false);
+  Frames(5);
+  At("LuckyWheel").SetActive(true);
+  Frames(1);
+  EXPECT_FALSE(wheel->is_rotating);
+  EXPECT_TRUE(At("LuckyWheel/Reward").activeSelf());
+  const auto& prize = wheel->DataRewards.rewards[LuckyWheel::SegmentForAngle(wheel->mainWheel->localRotation())];
+  EXPECT_GT(Pref(prize.type.c_str()), 0) << prize.type;
+  Seconds(3);
+  EXPECT_FALSE(wheel->is_spining);
+  EXPECT_TRUE(Usable("LuckyWheel/Frame/Close"));
+}
+
 TEST_F(Wheel, APrizeOfOneShowsNoAmount) {
   Build();
   wheel->SetRewardClaim("shield", 1);
