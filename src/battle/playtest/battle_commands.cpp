@@ -1,10 +1,13 @@
-// The play scripts' way straight into a battle ("battle campaign 5 hard", "battle endless", "battle trial"), and
-// the conditions "victory" and "defeat" that scripts wait for.
+// The play scripts' way straight into a battle ("battle campaign 5 hard", "battle endless", "battle trial"), the
+// conditions "victory" and "defeat" that scripts wait for, and the check of saved campaign progress:
+//   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
 #include <string>
 #include <vector>
 
+#include "battle/flow/end_game_manager.hpp"
 #include "battle/level/level_manager.hpp"
 #include "battle/player/player_client.hpp"
+#include "foundation/data/xml_manager.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/app/play_commands.hpp"
@@ -74,9 +77,44 @@ const bool kVictory = PlayCommands::AddCondition("victory", [] {
   return level && level->PassLevel;
 });
 
+// The run is lost: failed for good, or its end dialog shows without the level passed.
 const bool kDefeat = PlayCommands::AddCondition("defeat", [] {
-  PlayerClient* player = PlayerClient::instance.get();
-  return player && player->is_died;
+  EndGameManager* run = EndGameManager::instance.get();
+  if (!run) return false;
+  LevelManager* level = LevelManager::instance.get();
+  bool dialog = run->DialogEndGame && run->DialogEndGame->activeSelf();
+  return run->levelFailed || (dialog && !(level && level->PassLevel));
+});
+
+bool ParseWhole(const std::string& text, int& out) {
+  try {
+    size_t used = 0;
+    out = std::stoi(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+const bool kProgress = PlayCommands::Add("progress", [](const std::vector<std::string>& args) -> std::string {
+  const std::string usage = "usage: progress LEVEL open|locked | progress LEVEL normal|hard|crazy stars N";
+  int number = 0;
+  if (args.size() < 2 || !ParseWhole(args[0], number)) return usage;
+  auto& xml = DataXMl::XMLManager::GetInstance();
+  auto& table = xml.LoadDataLevelMap(DataXMl::XMLManager::GetLevelData(), DataXMl::XMLManager::kLevelPrefKey);
+  if (number < 1 || number > static_cast<int>(table.levels.size())) return "no campaign level " + args[0];
+  const DataXMl::DataLevel::LevelData& level = table.levels[static_cast<size_t>(number - 1)];
+  if (args.size() == 2 && (args[1] == "open" || args[1] == "locked")) {
+    bool open = level.unlock == 1;
+    if (open == (args[1] == "open")) return "";
+    return "level " + args[0] + " is " + (open ? "open" : "locked");
+  }
+  int difficulty = DifficultyOf(args[1]), want = 0;
+  if (args.size() != 4 || difficulty < 0 || args[2] != "stars" || !ParseWhole(args[3], want)) return usage;
+  const auto& d = difficulty == 0 ? level.Normal : difficulty == 1 ? level.Hard : level.Crazy;
+  int stars = (d.star1.complete == 1) + (d.star2.complete == 1) + (d.star3.complete == 1);
+  if (stars == want) return "";
+  return "level " + args[0] + " " + args[1] + " has " + std::to_string(stars) + " stars";
 });
 
 }  // namespace

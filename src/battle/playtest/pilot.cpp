@@ -11,6 +11,7 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/physics/body.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 #include "platform/ui/event_system.hpp"
@@ -19,11 +20,15 @@ namespace sw {
 namespace {
 
 constexpr int kLanes = 15;
-constexpr float kHomeY = -2.6f;       // where the pilot likes to fly, world units
-constexpr float kLookAhead = 3.5f;    // how far above the ship enemy shots count as danger
-constexpr float kShotWidth = 0.55f;   // half-width of the lane an enemy shot threatens
-constexpr float kStepSeconds = 0.2f;  // length of one steering stroke
-constexpr float kFollowLift = 0.5f;   // the follow steering keeps the ship this far above the finger
+constexpr float kHomeY = -2.6f;                       // where the pilot likes to fly, world units
+constexpr float kLookAheadSeconds = 1.6f;             // how soon a shot must cross the ship's line to count as danger
+constexpr float kStrokeDanger = 0.5f;                 // seconds: a shot this close is dangerous anywhere on the way
+constexpr float kMinFallSpeed = 0.2f;                 // world units a second: slower shots are not coming down
+constexpr float kAssumedFallSpeed = 4;                // world units a second, for a shot that moves without a body
+constexpr float kRamHeight = 1.8f, kRamWidth = 0.7f;  // world units: an enemy this low and near rams the ship
+constexpr float kShotWidth = 0.55f;                   // half-width of the lane an enemy shot threatens
+constexpr float kStepSeconds = 0.2f;                  // length of one steering stroke
+constexpr float kFollowLift = 0.5f;                   // the follow steering keeps the ship this far above the finger
 constexpr float kDangerWeight = 8, kAimWeight = 1.5f, kCollectWeight = 2, kStayWeight = 0.3f;
 
 struct PilotState {
@@ -40,15 +45,42 @@ Camera View() {
   return view;
 }
 
-// The score of flying at x: away from shots, under enemies, over pickups.
-float LaneScore(float x, Vec2 ship, const std::vector<Vec2>& shots, const std::vector<Vec2>& enemies,
+// An enemy shot as the pilot sees it: where it is and how it moves.
+struct Shot {
+  Vec2 at, velocity;
+};
+
+// Where a shot crosses the ship's line, and in how many seconds; false if it never comes down to it.
+bool Crossing(const Shot& s, float shipY, float& x, float& seconds) {
+  float dy = s.at.y - shipY;
+  if (std::fabs(dy) < kShotWidth) return x = s.at.x, seconds = 0, true;
+  if (s.velocity.y >= -kMinFallSpeed || dy < 0) return false;
+  seconds = dy / -s.velocity.y;
+  x = s.at.x + s.velocity.x * seconds;
+  return seconds < kLookAheadSeconds;
+}
+
+// The score of flying at x: away from where shots will cross, away from low enemies, under the others, over
+// pickups.
+float LaneScore(float x, Vec2 ship, const std::vector<Shot>& shots, const std::vector<Vec2>& enemies,
                 const std::vector<Vec2>& loot) {
   float score = -kStayWeight * std::fabs(x - ship.x);
-  for (Vec2 s : shots)
-    if (s.y > kHomeY - 0.5f && s.y < ship.y + kLookAhead && std::fabs(s.x - x) < kShotWidth)
-      score -= kDangerWeight * (1 - (s.y - ship.y) / (kLookAhead + 1));
+  for (const Shot& s : shots) {
+    float crossX, seconds;
+    if (!Crossing(s, ship.y, crossX, seconds)) continue;
+    // A lane is threatened along the whole way from here to it, so the ship does not fly through a shot.
+    float lo = std::min(ship.x, x) - kShotWidth, hi = std::max(ship.x, x) + kShotWidth;
+    float urgency = 1 - seconds / (kLookAheadSeconds + 1);
+    if (std::fabs(crossX - x) < kShotWidth)
+      score -= kDangerWeight * urgency;
+    else if (seconds < kStrokeDanger && crossX > lo && crossX < hi)
+      score -= kDangerWeight * 0.5f * urgency;
+  }
   float nearest = 1e9f;
-  for (Vec2 e : enemies) nearest = std::min(nearest, std::fabs(e.x - x));
+  for (Vec2 e : enemies) {
+    if (e.y < ship.y + kRamHeight && std::fabs(e.x - x) < kRamWidth) score -= kDangerWeight;
+    nearest = std::min(nearest, std::fabs(e.x - x));
+  }
   if (!enemies.empty()) score += kAimWeight / (1 + nearest);
   for (Vec2 l : loot) score += kCollectWeight / (1 + std::fabs(l.x - x) + std::fabs(l.y - ship.y) * 0.5f);
   return score;
@@ -62,15 +94,18 @@ void Steer() {
     player->percentHealth = 1;
   }
   if (Time::scale() <= 0 || StaticVariable::isPause || Input::injecting()) return;
-  std::vector<Vec2> shots, enemies, loot;
+  std::vector<Shot> shots;
+  std::vector<Vec2> enemies, loot;
   World::Get().ForEachObject([&](Object& o) {
     if (!o.activeInHierarchy()) return;
-    if (o.CompareTag("bullet_enemy"))
-      shots.push_back(o.transform().position());
-    else if (o.CompareTag("enemy"))
+    if (o.CompareTag("bullet_enemy")) {
+      Body* body = o.Get<Body>();
+      shots.push_back({o.transform().position(), body ? body->velocity() : Vec2{0, -kAssumedFallSpeed}});
+    } else if (o.CompareTag("enemy")) {
       enemies.push_back(o.transform().position());
-    else if (o.CompareTag("coin") || o.CompareTag("gem") || o.CompareTag("item"))
+    } else if (o.CompareTag("coin") || o.CompareTag("gem") || o.CompareTag("item")) {
       loot.push_back(o.transform().position());
+    }
   });
   Vec2 ship = player->transform().position();
   float range = GeneralData::ScreenRangeX - 0.4f;

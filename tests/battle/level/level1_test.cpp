@@ -1,8 +1,10 @@
-// Level 1 as it ships: its scene, rig and wave document run every wave to the victory, twice in one process.
+// Level 1 as it ships: its scene, rig and wave document run every wave to the victory, twice in one process. The
+// ship stands still and is kept whole, since the enemies' fire would bring it down.
 #include <gtest/gtest.h>
 
 #include "../../support/offscreen_runtime.hpp"
 #include "battle/level/level_manager.hpp"
+#include "battle/player/player_client.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/content/scenes.hpp"
 #include "platform/core/errors.hpp"
@@ -26,6 +28,7 @@ class LevelOneTest : public test::OffscreenRuntime {
     for (int frame = 0; frame < kFrameLimit; ++frame) {
       LevelManager* level = LevelManager::instance.get();
       if (level && level->PassLevel) return frame;
+      if (PlayerClient* ship = PlayerClient::instance.get()) ship->currentHealth = static_cast<int>(ship->StartHealth);
       Steps(1);
     }
     return -1;
