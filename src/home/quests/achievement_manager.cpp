@@ -212,6 +212,11 @@ void AchievementManager::CheckBadges() {
   QuestRows::CheckBadges(QuestRows::kBadgeAchievements, any);
 }
 
+Button* AchievementManager::ClaimButton(int row) const {
+  return row >= 0 && row < static_cast<int>(btnClaims.size()) && btnClaims[row] ? btnClaims[row]->Get<Button>()
+                                                                                : nullptr;
+}
+
 SW_COMPONENT(AchievementManager);
 [[maybe_unused]] static const bool kClaimAction =
     RegisterAction<AchievementManager>("Claim", &AchievementManager::ClaimText);

@@ -278,6 +278,10 @@ void DailyQuestManager::CheckBadges() {
   QuestRows::CheckBadges(QuestRows::kBadgeQuests, any);
 }
 
+Button* DailyQuestManager::ClaimButton(int row) const {
+  return row >= 0 && row < static_cast<int>(btnClaims.size()) ? btnClaims[row].get() : nullptr;
+}
+
 SW_COMPONENT(DailyQuestManager);
 [[maybe_unused]] static const bool kClaimAction =
     RegisterAction<DailyQuestManager>("Claim", &DailyQuestManager::ClaimText);
