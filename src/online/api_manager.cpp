@@ -7,10 +7,13 @@
 #include "online/persistent_instance.hpp"
 #include "online/rest_service.hpp"
 #include "online/restful_client_top_player.hpp"
+#include "platform/app/engine.hpp"
 #include "platform/content/documents.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/net/json_body.hpp"
+#include "platform/render/scene/made_sprites.hpp"
 #include "platform/storage/pref_store.hpp"
+#include "platform/ui/image.hpp"
 
 namespace sw {
 
@@ -20,6 +23,8 @@ constexpr long kOk = 200;
 // The largest avatar picture fetched, in bytes.
 constexpr size_t kMaxPictureBytes = 2 * 1024 * 1024;
 constexpr double kPictureTimeoutSeconds = 15;
+constexpr Vec2 kPicturePivot{0.5f, 0.5f};
+constexpr float kPicturePixelsPerUnit = 100;
 
 Ref<ApiManager>& Registered() {
   static Ref<ApiManager> instance;
@@ -125,7 +130,7 @@ void ApiManager::GetTopPlayerByBossMode(const std::string& playerID, ListCallbac
 }
 
 void ApiManager::GetSpriteFromURL(const std::string& Image_url,
-                                  std::function<void(const std::string* picture)> callback) {
+                                  std::function<void(const SpriteName* picture)> callback) {
   RestService& service = RestService::Get();
   if (!service.http) return callback(nullptr);
   HttpRequest r;
@@ -135,7 +140,7 @@ void ApiManager::GetSpriteFromURL(const std::string& Image_url,
   r.timeoutSeconds = kPictureTimeoutSeconds;
   service.http->Send(
       std::move(r),
-      [callback = std::move(callback)](const HttpResponse& response) {
+      [url = Image_url, callback = std::move(callback)](const HttpResponse& response) {
         if (response.IsError()) {
           DebugLog(response.error);
           return callback(nullptr);
@@ -144,9 +149,26 @@ void ApiManager::GetSpriteFromURL(const std::string& Image_url,
           callback(nullptr);
           return DebugLog(std::to_string(response.status) + " : " + response.body);
         }
-        callback(&response.body);
+        std::optional<SpriteName> picture;
+        try {
+          picture = MakeSpriteFromBytes(Engine::sprites(), url, response.body, kPicturePivot, kPicturePixelsPerUnit);
+        } catch (const EngineError& e) {
+          DebugLog(e.what());
+        }
+        callback(picture ? &*picture : nullptr);
       },
       OwnerToken(*this));
+}
+
+void ApiManager::GetSpriteFromURL(ui::Image& img, const std::string& Image_url,
+                                  std::function<void(const SpriteName* picture)> callback) {
+  GetSpriteFromURL(Image_url, [element = Ref<ui::Image>(img), callback = std::move(callback)](const SpriteName* p) {
+    if (!p) {
+      if (callback) callback(nullptr);
+      return;
+    }
+    if (element) element->sprite = *p;
+  });
 }
 
 std::string ApiManager::randomID() {

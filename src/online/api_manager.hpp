@@ -12,10 +12,14 @@
 
 #include "online/rest_records.hpp"
 #include "platform/core/component.hpp"
+#include "platform/render/scene/sprite_name.hpp"
 
 namespace sw {
 
 class KZVPlayer;
+namespace ui {
+class Image;
+}
 
 // One opponent who beat this player.
 struct PlayerPVPData {
@@ -63,8 +67,13 @@ class ApiManager : public Component {
   void GetTopPlayerByPvPMode(const std::string& playerID, ListCallback callback);
   void GetTopPlayerByEndless(const std::string& playerID, ListCallback callback);
   void GetTopPlayerByBossMode(const std::string& playerID, ListCallback callback);
-  // The picture's bytes from an http or https address (redirects too, up to a size limit), or nothing.
-  void GetSpriteFromURL(const std::string& Image_url, std::function<void(const std::string* picture)> callback);
+  // The picture at an http or https address (redirects too, up to a size limit) as a sprite of the whole image,
+  // pivot at its centre, 100 pixels a unit; nothing when it cannot be fetched or is no PNG or JPEG picture.
+  void GetSpriteFromURL(const std::string& Image_url, std::function<void(const SpriteName* picture)> callback);
+  // The same picture set on `img` when it arrives (if the element still exists); the callback hears only of a
+  // failure, with nothing.
+  void GetSpriteFromURL(ui::Image& img, const std::string& Image_url,
+                        std::function<void(const SpriteName* picture)> callback);
 
   // 32 lowercase hexadecimal digits from the system's random source.
   static std::string randomID();

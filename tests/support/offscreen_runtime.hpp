@@ -14,6 +14,7 @@
 #include "platform/core/world.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene/scene_camera.hpp"
+#include "support/test_folder.hpp"
 
 namespace sw::test {
 
@@ -23,8 +24,7 @@ class OffscreenRuntime : public ::testing::Test {
     namespace fs = std::filesystem;
     RuntimeOptions options;
     // A folder per test: a second game on one folder is refused, and tests may run side by side.
-    options.dataDir =
-        (fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
+    options.dataDir = test::TestFolder().string();
     options.silent = true;
     options.seed = 7;
     runtime = std::make_unique<Runtime>(options);

@@ -18,6 +18,8 @@
 #include "multiplayer/kzv_player.hpp"
 #include "multiplayer/photon_client.hpp"
 #include "multiplayer/pvp_callbacks.hpp"
+#include "online/api_manager.hpp"
+#include "platform/render/renderer.hpp"
 #include "platform/services/analytics.hpp"
 
 namespace sw {
@@ -150,6 +152,14 @@ const bool kBound = [] {
     auto& arenas = GladiatorData::GetData().arenas;
     if (index < 0 || index >= static_cast<int>(arenas.size())) return std::nullopt;
     return arenas[index].name;
+  };
+  L::setResolution = [](int width, int height) {
+    if (Renderer* renderer = Engine::renderer()) renderer->SetResolution({width, height});
+  };
+  L::downloadPicture = [](const std::string& url, std::function<void(std::optional<SpriteName>)> done) {
+    ApiManager::Instance().GetSpriteFromURL(url, [done = std::move(done)](const SpriteName* picture) {
+      done(picture ? std::optional<SpriteName>(*picture) : std::nullopt);
+    });
   };
   return true;
 }();

@@ -209,7 +209,8 @@ void Runtime::FitView() {
   Camera view;
   if (s.window) {
     auto size = s.window->DrawableSize();
-    s.device.SetRenderSize({static_cast<float>(size.w), static_cast<float>(size.h)});
+    auto drawn = s.renderer->Resolution();
+    s.device.SetRenderSize({static_cast<float>(drawn.w), static_cast<float>(drawn.h)});
     view = s.renderer->View();
     view.SetDrawable(size.w, size.h);
   } else {

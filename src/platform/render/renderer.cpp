@@ -138,6 +138,10 @@ struct Renderer::State {
   int drawableH = 0;
   int letterbox[4] = {0, 0, 0, 0};
   std::vector<std::array<int, 4>> clips;  // GL scissor rects, innermost last
+  // A chosen render resolution: frames are drawn into `target` at that size and stretched onto the window.
+  PixelSize resolution;
+  GLuint target = 0, targetColour = 0, targetStencil = 0;
+  PixelSize targetSize;
 
   State(Window& w, SpriteAtlas& a, GlyphCache& g) : window(w), atlas(a), glyphs(g) {}
 
@@ -149,7 +153,57 @@ struct Renderer::State {
     if (vbo) glDeleteBuffers(1, &vbo);
     if (vao) glDeleteVertexArrays(1, &vao);
     if (program) glDeleteProgram(program);
+    DropTarget();
   }
+
+  void DropTarget() {
+    if (target) glDeleteFramebuffers(1, &target);
+    if (targetColour) glDeleteTextures(1, &targetColour);
+    if (targetStencil) glDeleteRenderbuffers(1, &targetStencil);
+    target = targetColour = targetStencil = 0;
+    targetSize = {};
+  }
+
+  // Binds the off-screen frame of `size`, made or remade as needed; false when the driver refuses it.
+  bool BindTarget(PixelSize size) {
+    if (target && targetSize == size) {
+      glBindFramebuffer(GL_FRAMEBUFFER, target);
+      return true;
+    }
+    DropTarget();
+    glGenFramebuffers(1, &target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glGenTextures(1, &targetColour);
+    glBindTexture(GL_TEXTURE_2D, targetColour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.w, size.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, targetColour, 0);
+    glGenRenderbuffers(1, &targetStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, targetStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.w, size.h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, targetStencil);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      DropTarget();
+      return false;
+    }
+    targetSize = size;
+    return true;
+  }
+
+  // Stretches the off-screen frame onto the window when this frame was drawn into it.
+  void Present() {
+    if (!drawingToTarget) return;
+    drawingToTarget = false;
+    PixelSize window = this->window.DrawableSize();
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, targetSize.w, targetSize.h, 0, 0, window.w, window.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  bool drawingToTarget = false;
 
   void Build() {
     GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
@@ -444,9 +498,26 @@ Renderer::~Renderer() = default;
 Camera& Renderer::View() { return state_->camera; }
 SpriteId Renderer::WhiteSprite() const { return state_->white; }
 
+void Renderer::SetResolution(PixelSize size) {
+  constexpr int kLargest = 4096;  // within every GL ES 3.0 driver's render-buffer limit
+  state_->resolution = {std::clamp(size.w, 0, kLargest), std::clamp(size.h, 0, kLargest)};
+  if (state_->resolution.w == 0 || state_->resolution.h == 0) state_->resolution = {};
+}
+
+PixelSize Renderer::Resolution() const {
+  return state_->resolution.w > 0 ? state_->resolution : state_->window.DrawableSize();
+}
+
 void Renderer::BeginFrame(Color clear) {
   State& s = *state_;
   PixelSize size = s.window.DrawableSize();
+  s.drawingToTarget = false;
+  if (s.resolution.w > 0 && !(s.resolution == size) && s.BindTarget(s.resolution)) {
+    s.drawingToTarget = true;
+    size = s.resolution;
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   s.camera.SetDrawable(size.w, size.h);
   s.drawableH = size.h;
   Rect box = s.camera.LetterboxPixels();
@@ -504,13 +575,16 @@ void Renderer::PopClip() {
   if (!state_->clips.empty()) state_->clips.pop_back();
 }
 
-void Renderer::EndFrame() { state_->Flush(); }
+void Renderer::EndFrame() {
+  state_->Flush();
+  state_->Present();
+}
 
 int Renderer::drawCalls() const { return state_->drawCalls; }
 
 Image Renderer::ReadPixels() const {
   state_->Flush();
-  PixelSize size = state_->window.DrawableSize();
+  PixelSize size = state_->drawingToTarget ? state_->targetSize : state_->window.DrawableSize();
   Image image{size.w, size.h, std::vector<uint8_t>(static_cast<size_t>(size.w) * size.h * 4)};
   std::vector<uint8_t> bottomUp(image.rgba.size());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

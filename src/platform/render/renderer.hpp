@@ -8,6 +8,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/draw_commands.hpp"
 #include "platform/render/image.hpp"
+#include "platform/render/window.hpp"
 
 namespace sw {
 
@@ -30,6 +31,12 @@ class Renderer {
   Camera& View();
   // A white sprite in the atlas, for flat colour.
   SpriteId WhiteSprite() const;
+
+  // Draws later frames at this many pixels, stretched onto the window (a lower size is cheaper); an empty size
+  // draws at the window's own.
+  void SetResolution(PixelSize size);
+  // The size frames are drawn at.
+  PixelSize Resolution() const;
 
   // Clears the letterboxed view to `clear` and the bars to black, and forgets last frame's masks.
   void BeginFrame(Color clear = Color::Black());

@@ -141,7 +141,7 @@ SpriteId SpriteAtlas::Load(std::string_view name) {
 }
 
 SpriteId SpriteAtlas::Make(std::string_view name, std::span<const uint8_t> rgba, int w, int h, Vec2 pivot,
-                           SliceBorder border) {
+                           SliceBorder border, float pixelsPerUnit) {
   std::string key = Lower(name);
   if (state_->byName.count(key)) throw EngineError("sprite '" + std::string(name) + "' already exists");
   if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4)
@@ -149,7 +149,7 @@ SpriteId SpriteAtlas::Make(std::string_view name, std::span<const uint8_t> rgba,
   if (w + 2 * kPad > kPageSize || h + 2 * kPad > kPageSize)
     throw EngineError("sprite '" + std::string(name) + "' is larger than an atlas page");
   Sprite sprite;
-  sprite.info = {key, w, h, Vec2{static_cast<float>(w), static_cast<float>(h)} / kPixelsPerUnit, pivot, border};
+  sprite.info = {key, w, h, Vec2{static_cast<float>(w), static_cast<float>(h)} / pixelsPerUnit, pivot, border};
   sprite.pixels.assign(rgba.begin(), rgba.begin() + static_cast<long>(w) * h * 4);
   Premultiply(sprite.pixels);
   int index = static_cast<int>(state_->sprites.size());

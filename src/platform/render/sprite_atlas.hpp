@@ -61,7 +61,7 @@ class SpriteAtlas {
   SpriteId Load(std::string_view name);
   // A sprite from straight-alpha RGBA pixels, rows top first. Throws if the name is taken or it cannot fit a page.
   SpriteId Make(std::string_view name, std::span<const uint8_t> rgba, int w, int h, Vec2 pivot = {0.5f, 0.5f},
-                SliceBorder border = {});
+                SliceBorder border = {}, float pixelsPerUnit = kPixelsPerUnit);
   // The sprite of that name if it is already loaded or made; invalid otherwise.
   SpriteId Find(std::string_view name) const;
 

@@ -17,6 +17,7 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene/scene_camera.hpp"
+#include "support/test_folder.hpp"
 
 namespace sw {
 namespace {
@@ -40,8 +41,7 @@ class EffectsGallery : public ::testing::Test {
   void SetUp() override {
     RuntimeOptions options;
     // A folder per test: a second game on one folder is refused, and tests may run side by side.
-    options.dataDir =
-        (fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name()).string();
+    options.dataDir = test::TestFolder().string();
     options.silent = true;
     options.seed = 7;
     runtime = std::make_unique<Runtime>(options);

@@ -1,6 +1,7 @@
 // Orbits and their movers, scrolling layers, moves with an arrival action, lifetimes, pushes, the screen area
 // and the clean-up boundary.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -78,7 +79,7 @@ TEST(Orbit, PlacesItsPointsOnceByItsScaleAndPositionAndSetsTheMainSpeed) {
 
 TEST(Orbit, ReadsItsPathsFromContent) {
   namespace fs = std::filesystem;
-  fs::path root = fs::path(::testing::TempDir()) / "orbit-templates";
+  fs::path root = fs::path(::testing::TempDir()) / ("orbit-templates-" + std::to_string(::getpid()));
   fs::create_directories(root / "Paths");
   std::ofstream(root / "Paths" / "swoop.xml") << R"(<object name="Swoop" position="1 0" scale="2 2">
   <Orbit RotateToPath="true" fixedSpeed="3">
@@ -321,7 +322,7 @@ TEST_F(BoundaryTest, ALooseObjectLeavesAndAChildTakesItsGroupExceptCoinsAndStars
 
 TEST(SetBackgroundQuality, ShowsTheChildOfTheStoredQuality) {
   PrefStore prefs;
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "quality";
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("quality-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   ASSERT_TRUE(prefs.Open(dir.string()).ok);
   Engine::Install({.prefs = &prefs});

@@ -14,6 +14,7 @@
 #include "platform/audio/audio_system.hpp"
 #include "platform/core/world.hpp"
 #include "platform/storage/pref_store.hpp"
+#include "support/test_folder.hpp"
 
 namespace sw {
 namespace {
@@ -33,7 +34,7 @@ class AudioManagerTest : public ::testing::Test {
     std::vector<float> tone(kRate / 10);
     for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * std::sin(0.05f * static_cast<float>(i));
     audio.AddClip("Tone", tone, 1, kRate);
-    fs::path dir = fs::path(::testing::TempDir()) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::path dir = test::TestFolder();
     fs::remove_all(dir);
     ASSERT_TRUE(prefs.Open(dir.string()).ok);
     Engine::Install({.prefs = &prefs});

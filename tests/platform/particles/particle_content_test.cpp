@@ -1,5 +1,6 @@
 // A particle system written in a template: every module reads from XML and survives instantiation.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 TEST(ParticleContent, ModulesReadFromATemplateAndCopyIntoEachInstance) {
   test::LoadSceneData();
-  fs::path root = fs::path(::testing::TempDir()) / "particle-templates";
+  fs::path root = fs::path(::testing::TempDir()) / ("particle-templates-" + std::to_string(::getpid()));
   fs::create_directories(root / "Effects");
   std::ofstream(root / "Effects" / "sparks.xml") << R"(<object name="Sparks">
   <ParticleSystem order="3">
@@ -72,7 +73,7 @@ TEST(ParticleContent, ModulesReadFromATemplateAndCopyIntoEachInstance) {
 
 TEST(ParticleContent, AnUnknownChoiceNamesItsValues) {
   test::LoadSceneData();
-  fs::path root = fs::path(::testing::TempDir()) / "particle-bad";
+  fs::path root = fs::path(::testing::TempDir()) / ("particle-bad-" + std::to_string(::getpid()));
   fs::create_directories(root);
   std::ofstream(root / "bad.xml")
       << R"(<object name="Bad"><ParticleSystem><main simulationSpace="galaxy"/></ParticleSystem></object>)";

@@ -299,3 +299,43 @@ TEST(SortKey, OrdersByLayerThenOrderThenSubmission) {
 
 }  // namespace
 }  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+TEST_F(RenderTest, ALowerResolutionDrawsOffScreenAndFillsTheWindow) {
+  renderer->EndFrame();
+  PixelSize full = window->DrawableSize();
+  PixelSize low{full.w / 4, full.h / 4};
+  renderer->SetResolution(low);
+  EXPECT_EQ(renderer->Resolution(), low);
+  renderer->BeginFrame();
+  // Masks need the off-screen frame's own stencil.
+  std::vector<uint8_t> px = Solid(8, 8, kWhite);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 4; x < 8; ++x) px[(y * 8 + x) * 4 + 3] = 0;
+  SpriteId mask = atlas.Make("lowmask", px, 8, 8);
+  renderer->SubmitMask(Over(mask, {-2, -2, 4, 4}), 1);
+  SpriteDraw masked = Over(Square("lowred", kRed), View());
+  masked.mask = 1;
+  renderer->Submit(masked);
+  Image image = Finish();
+  ASSERT_EQ(image.w, full.w);
+  ASSERT_EQ(image.h, full.h);
+  Camera onWindow = renderer->View();
+  onWindow.SetDrawable(full.w, full.h);
+  auto at = [&](Vec2 world) {
+    Vec2 p = onWindow.WorldToScreen(world);
+    const uint8_t* c = image.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    return Rgba{c[0], c[1], c[2], c[3]};
+  };
+  EXPECT_PRED2(Near, at({-1, 0}), kRed);
+  EXPECT_PRED2(Near, at({1, 0}), kBlack);
+
+  renderer->SetResolution({});
+  EXPECT_EQ(renderer->Resolution(), full);
+  renderer->BeginFrame();
+}
+
+}  // namespace
+}  // namespace sw::test

@@ -78,6 +78,14 @@ void SpriteCatalog::Load(const std::string& path) {
   loaded_ = true;
 }
 
+const SpriteEntry& SpriteCatalog::Add(SpriteEntry entry) {
+  EnsureLoaded();
+  std::string key = FoldCase(entry.name);
+  auto [it, added] = entries_.emplace(std::move(key), std::move(entry));
+  if (!added) throw EngineError("sprite \"" + it->second.name + "\" already exists");
+  return it->second;
+}
+
 const SpriteEntry* SpriteCatalog::Find(std::string_view name) const {
   EnsureLoaded();
   auto it = entries_.find(FoldCase(name));

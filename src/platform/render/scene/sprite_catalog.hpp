@@ -28,6 +28,9 @@ class SpriteCatalog {
   // Throws ContentError naming the file when it is unreadable or an entry is malformed.
   void Load(const std::string& path);
 
+  // Adds a sprite made while the game runs. Throws EngineError when the name (without regard to case) is taken.
+  const SpriteEntry& Add(SpriteEntry entry);
+
   // Names match without regard to case.
   const SpriteEntry* Find(std::string_view name) const;
   // Throws EngineError naming an unknown sprite.

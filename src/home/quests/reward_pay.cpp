@@ -1,0 +1,45 @@
+#include "home/quests/reward_pay.hpp"
+
+#include "foundation/sound/audio_manager.hpp"
+#include "foundation/state/static_funtion.hpp"
+#include "home/quests/daily_links.hpp"
+
+namespace sw {
+
+namespace {
+
+Vec2 Where(const Transform* from) { return from ? from->position() : Vec2{}; }
+
+}  // namespace
+
+void RewardPay::Gold(const Transform* from, int amount) {
+  if (StaticFuntion* wallet = StaticFuntion::_instance())
+    wallet->InstanceGoldEffect(Where(from), amount);
+  else
+    StaticFuntion::SetGold(amount);
+}
+
+void RewardPay::Gems(const Transform* from, int amount) {
+  if (StaticFuntion* wallet = StaticFuntion::_instance())
+    wallet->InstanceGemEffect(Where(from), amount);
+  else
+    StaticFuntion::SetGem(amount);
+}
+
+void RewardPay::CommonBoxes(int count) {
+  StaticFuntion::SetItemPrefs(kCommonBox, count);
+  DailyLinks::Call(DailyLinks::resetCommonBox);
+  DailyLinks::SetBadge(kBadgeLuckyBox, true);
+}
+
+void RewardPay::EpicBoxes(int count) {
+  StaticFuntion::SetItemPrefs(kEpicBox, count);
+  DailyLinks::Call(DailyLinks::resetEpicBox);
+  DailyLinks::SetBadge(kBadgeLuckyBox, true);
+}
+
+void RewardPay::Click() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->ClickEffect();
+}
+
+}  // namespace sw

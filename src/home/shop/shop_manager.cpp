@@ -1,0 +1,250 @@
+#include "home/shop/shop_manager.hpp"
+
+#include <charconv>
+
+#include "battle/cards/card_ship_manager.hpp"
+#include "foundation/services/analytics/fire_base_log_event.hpp"
+#include "foundation/state/static_funtion.hpp"
+#include "home/countdown/time_count_down_manager.hpp"
+#include "home/shop/reward_seams.hpp"
+#include "platform/ui/layout_group.hpp"
+
+namespace sw {
+
+SW_COMPONENT(ShopManager);
+[[maybe_unused]] static const bool kBuyGoldAction = RegisterAction<ShopManager>(
+    "BuyGold", static_cast<void (ShopManager::*)(const std::string&)>(&ShopManager::BuyGold));
+[[maybe_unused]] static const bool kWatchFreeGemAction = RegisterAction<ShopManager>(
+    "WatchFreeGem", static_cast<void (ShopManager::*)(const std::string&)>(&ShopManager::WatchFreeGem));
+SW_ACTION(ShopManager, WatchFree20GemsAchiv);
+
+namespace {
+
+// The bro shop's cells were laid out for this camera aspect (width / height); the view is letterboxed to it.
+constexpr float kReferenceAspect = 0.5625f;
+constexpr float kViewAspect = 9.f / 16.f;
+constexpr Vec2 kBroCellSize{294, 362};
+
+constexpr int kFirstMainCard = 2, kFirstTinyCard = 12, kGeneralMainCard = 20, kGeneralTinyCard = 21;
+
+// One free-gem video: its reward key, countdown slot, button, gems and analytics value (empty for none).
+struct FreeGemVideo {
+  const char* key;
+  int slot;
+  Ref<Button> ShopManager::*button;
+  int gems;
+  const char* tabPackValue;
+};
+
+const FreeGemVideo kFreeGemVideos[] = {
+    {ShopManager::admobkeylistenerShop20Gems, TimeCountDownManager::kShop20Gems, &ShopManager::btFree20Gem, 20,
+     "watch_20gems"},
+    {ShopManager::admobkeylistenerShop5Gems, TimeCountDownManager::kShop5Gems, &ShopManager::btFree5Gem, 5,
+     "watch_5gems"},
+    {ShopManager::admobkeylistenerAchiv20Gems, TimeCountDownManager::kAchievement20Gems,
+     &ShopManager::btnFree20Gem_Achiv, 20, ""},
+};
+
+int ParseInt(const std::string& text) {
+  int value = -1;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+void SetUsable(const Ref<Button>& button, bool usable) {
+  if (button) button->interactable = usable;
+}
+
+bool Usable(const Ref<Button>& button) { return button && button->interactable; }
+
+// Gems and gold from the shop fly to their counter, which credits them; without the home screen's counters the
+// wallet is credited at once.
+void FlyGems(Vec2 from, int gems) {
+  if (StaticFuntion* wallet = StaticFuntion::_instance())
+    wallet->InstanceGemEffect(from, gems);
+  else
+    StaticFuntion::SetGem(gems);
+}
+
+void FlyGold(Vec2 from, int gold) {
+  if (StaticFuntion* wallet = StaticFuntion::_instance())
+    wallet->InstanceGoldEffect(from, gold);
+  else
+    StaticFuntion::SetGold(gold);
+}
+
+SpriteName CardPicture(int item) {
+  if (item >= kFirstMainCard && item < kFirstTinyCard) return reward_seams::MainShipCard(item - kFirstMainCard);
+  if (item >= kFirstTinyCard && item < kGeneralMainCard) return reward_seams::TinyShipCard(item - kFirstTinyCard);
+  if (item == kGeneralMainCard) return reward_seams::GeneralMainShipCard();
+  if (item == kGeneralTinyCard) return reward_seams::GeneralTinyShipCard();
+  return {};
+}
+
+template <class T>
+Ref<T> FindBelow(Transform& cell, std::string_view name) {
+  Transform* found = cell.FindDeep(name);
+  T* component = found ? found->object().Get<T>() : nullptr;
+  return component ? Ref<T>(*component) : Ref<T>();
+}
+
+}  // namespace
+
+void ShopManager::Describe(Fields& f) {
+  f("btFree20Gem", btFree20Gem)("btFree5Gem", btFree5Gem)("btnFree20Gem_Achiv", btnFree20Gem_Achiv, kOptional);
+  f("trContentShopBro", trContentShopBro)("DialogNotEnoughBroPoint", DialogNotEnoughBroPoint);
+  f("DialogRewardCard", DialogRewardCard)("rewardsShopBro", rewardsShopBro)("pricesShopBro", pricesShopBro);
+  f("gemPrice", gemPrice)("goldValue", goldValue);
+}
+
+void ShopManager::OnWake() {
+  if (!instance) instance = Ref<ShopManager>(*this);
+  if (Admob::admob_instance) {
+    Admob::admob_instance->registerAdmobListener(admobkeylistenerShop5Gems, *this);
+    Admob::admob_instance->registerAdmobListener(admobkeylistenerShop20Gems, *this);
+    Admob::admob_instance->registerAdmobListener(admobkeylistenerAchiv20Gems, *this);
+  }
+  if (btnFree20Gem_Achiv) btnFree20Gem_Achiv->onClick.AddListener(*this, [this] { WatchFree20GemsAchiv(); });
+
+  if (GridLayoutGroup* grid = trContentShopBro->object().Get<GridLayoutGroup>()) gridShopBro = Ref(*grid);
+  ListItemsShopBro.clear();
+  for (int i = 0; i < trContentShopBro->childCount(); ++i) {
+    Transform& cell = trContentShopBro->child(i);
+    ItemShopBroUIElement item{FindBelow<ui::Image>(cell, "img_reward"), FindBelow<Text>(cell, "txt_reward"),
+                              FindBelow<Text>(cell, "txt_price"), FindBelow<Button>(cell, "bt_buy")};
+    if (item.bt_buy) item.bt_buy->onClick.AddListener(*this, [this, i] { buyItemShopBroClickEvent(i); });
+    if (item.txt_reward && i < static_cast<int>(rewardsShopBro.size()))
+      item.txt_reward->text = std::to_string(rewardsShopBro[i]);
+    if (item.txt_price && i < static_cast<int>(pricesShopBro.size()))
+      item.txt_price->text = std::to_string(pricesShopBro[i]);
+    if (item.img_reward && i >= kFirstMainCard) {
+      SpriteName card = CardPicture(i);
+      if (!card.empty()) item.img_reward->sprite = card;
+    }
+    ListItemsShopBro.push_back(item);
+  }
+  if (gridShopBro) gridShopBro->cellSize = kBroCellSize * (kViewAspect / kReferenceAspect);
+}
+
+void ShopManager::OnStart() { CheckTimeCountDown(); }
+
+void ShopManager::OnApplicationPause(bool paused) {
+  if (!paused) CheckTimeCountDown();
+}
+
+void ShopManager::CheckTimeCountDown() {
+  TimeCountDownManager* timers = TimeCountDownManager::instance.get();
+  for (const FreeGemVideo& video : kFreeGemVideos)
+    SetUsable(this->*video.button, !timers || timers->Check_Time_Remaining(video.slot));
+  SetNotifyCircle();
+}
+
+void ShopManager::FreeGemReady(int slot) {
+  for (const FreeGemVideo& video : kFreeGemVideos)
+    if (video.slot == slot) SetUsable(this->*video.button, true);
+  SetNotifyCircle();
+}
+
+void ShopManager::SetNotifyCircle() {
+  bool shown = Usable(btFree5Gem) || Usable(btFree20Gem);
+  reward_seams::ShowBadge(reward_seams::Badge::Shop, shown);
+  reward_seams::ShowBadge(reward_seams::Badge::TabPack, shown);
+}
+
+void ShopManager::BuyGold(const std::string& index) { BuyGold(ParseInt(index)); }
+
+void ShopManager::BuyGold(int index) {
+  reward_seams::ClickSound();
+  if (index < 0 || index >= static_cast<int>(gemPrice.size()) || index >= static_cast<int>(goldValue.size())) return;
+  if (!reward_seams::Spend(reward_seams::Currency::Gem, gemPrice[index])) return;
+  // The effect starts at the pack's cell on the gold tab.
+  Vec2 from = transform().position();
+  StaticFuntion* wallet = StaticFuntion::_instance();
+  if (wallet && wallet->ContentTabGold) {
+    Transform* at = &wallet->ContentTabGold->transform();
+    for (int step : {index, 1, 1, 1, 0}) at = at && step < at->childCount() ? &at->child(step) : nullptr;
+    if (at) from = at->position();
+  }
+  FlyGold(from, goldValue[index]);
+}
+
+void ShopManager::buyItemShopBroClickEvent(int index) {
+  if (index < 0 || index >= static_cast<int>(pricesShopBro.size()) || index >= static_cast<int>(rewardsShopBro.size()))
+    return;
+  const int price = pricesShopBro[index];
+  const int amount = rewardsShopBro[index];
+  if (StaticFuntion::BroPoint() < price) {
+    if (!DialogNotEnoughBroPoint->activeSelf()) DialogNotEnoughBroPoint->SetActive(true);
+    return;
+  }
+  StaticFuntion::SetBroPoint(StaticFuntion::BroPoint() - price);
+  Vec2 from = index < static_cast<int>(ListItemsShopBro.size()) && ListItemsShopBro[index].bt_buy
+                  ? ListItemsShopBro[index].bt_buy->transform().position()
+                  : transform().position();
+  using KZV::Ship::CardShipManager;
+  if (index == 0) {
+    FlyGems(from, amount);
+    return;
+  }
+  if (index == 1) {
+    FlyGold(from, amount);
+    return;
+  }
+  if (index < kFirstTinyCard)
+    CardShipManager::SetCardMainShip(index - kFirstMainCard, amount);
+  else if (index < kGeneralMainCard)
+    CardShipManager::SetCardTinyShip(index - kFirstTinyCard, amount);
+  else if (index == kGeneralMainCard)
+    StaticFuntion::SetItemPrefs(CardShipManager::KEY_GENERAL_CARD_MAINSHIP, amount);
+  else
+    StaticFuntion::SetItemPrefs(CardShipManager::KEY_GENERAL_CARD_TINYSHIP, amount);
+
+  DialogRewardCard->SetActive(true);
+  Transform& dialog = DialogRewardCard->transform();
+  if (Transform* picture = dialog.Find("content/img_reward"))
+    if (auto* image = picture->object().Get<ui::Image>()) {
+      SpriteName card = CardPicture(index);
+      if (!card.empty()) image->sprite = card;
+    }
+  if (Transform* total = dialog.Find("content/txt_totalreward"))
+    if (auto* text = total->object().Get<Text>()) text->text = std::to_string(amount);
+  StopRoutine(corouDisableDialogReward);
+  corouDisableDialogReward = StartRoutine(DisableDialogReward());
+}
+
+Routine ShopManager::DisableDialogReward() {
+  co_await Seconds(kCardDialogSeconds);
+  DialogRewardCard->SetActive(false);
+}
+
+void ShopManager::WatchFreeGem(const std::string& totalgem) { WatchFreeGem(ParseInt(totalgem)); }
+
+void ShopManager::WatchFreeGem(int totalgem) {
+  if (!Admob::admob_instance) return;
+  if (totalgem == 5) Admob::admob_instance->keyListener = admobkeylistenerShop5Gems;
+  if (totalgem == 20) Admob::admob_instance->keyListener = admobkeylistenerShop20Gems;
+  Admob::ShowRewardBasedVideo();
+}
+
+void ShopManager::WatchFree20GemsAchiv() {
+  if (!Admob::admob_instance) return;
+  Admob::admob_instance->keyListener = admobkeylistenerAchiv20Gems;
+  Admob::ShowRewardBasedVideo();
+}
+
+void ShopManager::onRewardedVideo() {
+  if (!Admob::admob_instance) return;
+  const std::string& key = Admob::admob_instance->keyListener;
+  for (const FreeGemVideo& video : kFreeGemVideos) {
+    if (key != video.key) continue;
+    const Ref<Button>& button = this->*video.button;
+    FlyGems(button ? button->transform().position() : transform().position(), video.gems);
+    TimeCountDownManager::MarkStarted(video.slot);
+    reward_seams::CountDailyQuest("WatchVideo", 1);
+    if (*video.tabPackValue) FireBaseLogEvent::LogEventStringParameter("action_shop", "tab_pack", video.tabPackValue);
+    CheckTimeCountDown();
+    return;
+  }
+}
+
+}  // namespace sw
