@@ -1,5 +1,6 @@
 // The play scripts' way straight into a battle ("battle campaign 5 hard", "battle endless", "battle trial"), the
-// conditions "victory" and "defeat" that scripts wait for, and the check of saved campaign progress:
+// conditions "victory", "defeat" and "shaking" (the camera) that scripts wait for, and the check of saved campaign
+// progress:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
 // and a record of the fight to compare later ("fight remember", then "fight same"): every ship, enemy, shot and
 // pickup where it is, the run's score and gold, and the ship's health.
@@ -13,6 +14,7 @@
 #include "battle/level/level_manager.hpp"
 #include "battle/player/player_client.hpp"
 #include "foundation/data/xml_manager.hpp"
+#include "foundation/effects/camera_shake.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/app/play_commands.hpp"
@@ -80,6 +82,12 @@ const bool kBattle = PlayCommands::Add("battle", [](const std::vector<std::strin
 const bool kVictory = PlayCommands::AddCondition("victory", [] {
   LevelManager* level = LevelManager::instance.get();
   return level && level->PassLevel;
+});
+
+// The battle camera is shaking.
+const bool kShaking = PlayCommands::AddCondition("shaking", [] {
+  CameraShake* camera = CameraShake::instance.get();
+  return camera && camera->shaking();
 });
 
 // The run is lost: failed for good, or its end dialog shows without the level passed.
