@@ -128,6 +128,9 @@ void PlayerClient::TakeHudButtons() {
   };
   take(btn_Shield, "btnShield", &PlayerClient::ActiveShield);
   take(btn_Bomb, "btnBom", &PlayerClient::ActiveBomb);
+  if (!healthbar)
+    if (Object* fill = TransformUtils::GetRecursive(hud->transform(), "HealthBar/Fill"))
+      healthbar = Ref<Transform>(fill->transform());
 }
 
 void PlayerClient::CheckSupportItem() {
