@@ -26,6 +26,14 @@ float DownAimTurn(Vec2 from, Vec2 target, float limit) {
   return std::clamp(StaticFuntion::GetAngle2Vector(from, target) + kQuarterTurn, -limit, limit);
 }
 
+float TrackTarget(Transform& self, const Transform& target, float lo, float hi, float k) {
+  Vec2 away = (self.position() - target.position()).Normalized();
+  float aim = std::clamp(std::atan2(away.y, away.x) * kRadToDeg - kQuarterTurn, lo, hi);
+  float t = std::clamp(k * Time::delta(), 0.f, 1.f);
+  self.SetRotation(BlendTurn(self.rotation(), aim, t));
+  return aim;
+}
+
 void EnemyRotateToPlayer::Describe(Fields& f) {
   f("delayRotate", delayRotate)("limitAngle", limitAngle)("duration", duration);
 }
@@ -63,12 +71,7 @@ void RotateFollowPlayer::OnFrame() {
     if (Transform* ship = PlayerTransform()) m_target = *ship;
     return;
   }
-  Vec2 away = transform().position() - target->position();
-  if (away.LengthSquared() <= 0) return;
-  float z = std::clamp(std::atan2(away.y, away.x) * kRadToDeg - kQuarterTurn, -limitAngle, limitAngle);
-  tempAngle2bullet = {0, 0, z};
-  float t = std::min(1.f, rotateSpeed * Time::delta());
-  transform().SetRotation(BlendTurn(transform().rotation(), z, t));
+  tempAngle2bullet = {0, 0, TrackTarget(transform(), *target, -limitAngle, limitAngle, rotateSpeed)};
 }
 
 SW_COMPONENT(EnemyRotateToPlayer);

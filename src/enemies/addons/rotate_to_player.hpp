@@ -8,6 +8,11 @@ namespace sw {
 // the object gives +`limit`).
 float DownAimTurn(Vec2 from, Vec2 target, float limit);
 
+// One frame of tracking: the aim a that points `self`'s down axis at `target` (0 with the target straight below,
+// counter-clockwise positive), clamped to [lo, hi], and `self` turned a share k × frame time (at most all) of the
+// way toward it. Returns a.
+float TrackTarget(Transform& self, const Transform& target, float lo, float hi, float k);
+
 // Turns its enemy toward the player's ship every `delayRotate` seconds, each turn a tween of `duration` seconds,
 // unless the enemy's path already turns it.
 class EnemyRotateToPlayer : public Component {

@@ -10,7 +10,8 @@
 namespace sw {
 namespace {
 
-const char* const kKinds[] = {"MediumEnemy1", "MediumEnemy3", "MediumEnemy8", "MediumEnemy5Pink"};
+const char* const kKinds[] = {"MediumEnemy1",     "MediumEnemy3",    "MediumEnemy8",
+                              "MediumEnemy5Pink", "MediumEnemy5Red", "MediumEnemy2"};
 
 class MediumLife : public test::OffscreenRuntime, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
