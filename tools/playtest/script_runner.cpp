@@ -34,6 +34,7 @@ namespace {
 
 constexpr double kMonkeyActionsPerSecond = 4;
 constexpr float kMonkeyBackChance = 0.1f, kMonkeyDragChance = 0.3f;
+constexpr long kTapFrames = 2;  // a tap's finger is down for one frame and lifts the next
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -206,8 +207,10 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
     Tappability t = IsTappable(*widget);
     if (!t.tappable) return t.reason;
     Input::InjectTap(t.screen);
+    // Wait for this tap only: the pilot may keep other gestures going.
+    long lifted = runtime_.frames() + kTapFrames;
     do Frame();
-    while (Input::injecting());
+    while (Input::injecting() && runtime_.frames() < lifted);
     Frame();
     return "";
   }
@@ -225,8 +228,9 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
     }
     Input::InjectDrag(CanvasToScreen({static_cast<float>(v[0]), static_cast<float>(v[1])}),
                       CanvasToScreen({static_cast<float>(v[2]), static_cast<float>(v[3])}), static_cast<float>(v[4]));
+    long lifted = runtime_.frames() + FramesOf(v[4]) + kTapFrames;
     do Frame();
-    while (Input::injecting());
+    while (Input::injecting() && runtime_.frames() < lifted);
     return "";
   }
   if (cmd == "key") {

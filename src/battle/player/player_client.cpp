@@ -13,6 +13,7 @@
 #include "foundation/services/config/remote_config_wrapper.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "foundation/state/transform_utils.hpp"
 #include "multiplayer/kzv_player.hpp"
 #include "multiplayer/photon_client.hpp"
 #include "platform/animation/animator.hpp"
@@ -110,8 +111,26 @@ void PlayerClient::OnWake() {
       if (auto* t = o->Get<BaseTinyShip>()) t->isOtherPlayer = true;
     return;
   }
+  TakeHudButtons();
   CheckSupportItem();
   ActiveShip();
+}
+
+void PlayerClient::TakeHudButtons() {
+  UIManager* hud = UIManager::instance.get();
+  if (!hud) return;
+  auto take = [&](Ref<Button>& field, const char* name, void (PlayerClient::*use)()) {
+    if (field) return;
+    Button* button = TransformUtils::GetRecursive<Button>(hud->transform(), name);
+    if (!button) return;
+    field = Ref<Button>(*button);
+    button->onClick.AddListener(*this, [this, use] { (this->*use)(); });
+  };
+  take(btn_Shield, "btnShield", &PlayerClient::ActiveShield);
+  take(btn_Bomb, "btnBom", &PlayerClient::ActiveBomb);
+  if (!healthbar)
+    if (Object* fill = TransformUtils::GetRecursive(hud->transform(), "HealthBar/Fill"))
+      healthbar = Ref<Transform>(fill->transform());
 }
 
 void PlayerClient::CheckSupportItem() {

@@ -106,6 +106,9 @@ class PlayerClient : public HealthManager {
 
  private:
   void CheckSupportItem();
+  // The battle HUD's shield and bomb buttons and its health bar, when the scene has not set them: the HUD and the
+  // ships are separate roots of a battle scene.
+  void TakeHudButtons();
   void ActiveShip();
   void OnPlayerDead();
   void ScaleBar(float fraction);

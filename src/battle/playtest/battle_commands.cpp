@@ -1,6 +1,12 @@
 // The play scripts' way straight into a battle ("battle campaign 5 hard", "battle endless", "battle trial"), the
-// conditions "victory" and "defeat" that scripts wait for, and the check of saved campaign progress:
+// conditions "victory", "defeat" and "shaking" (the camera) that scripts wait for, and the check of saved campaign
+// progress:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
+// and a record of the fight to compare later ("fight remember", then "fight same"): every ship, enemy, shot and
+// pickup where it is, the run's score and gold, and the ship's health.
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +14,7 @@
 #include "battle/level/level_manager.hpp"
 #include "battle/player/player_client.hpp"
 #include "foundation/data/xml_manager.hpp"
+#include "foundation/effects/camera_shake.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/app/play_commands.hpp"
@@ -77,6 +84,12 @@ const bool kVictory = PlayCommands::AddCondition("victory", [] {
   return level && level->PassLevel;
 });
 
+// The battle camera is shaking.
+const bool kShaking = PlayCommands::AddCondition("shaking", [] {
+  CameraShake* camera = CameraShake::instance.get();
+  return camera && camera->shaking();
+});
+
 // The run is lost: failed for good, or its end dialog shows without the level passed.
 const bool kDefeat = PlayCommands::AddCondition("defeat", [] {
   EndGameManager* run = EndGameManager::instance.get();
@@ -115,6 +128,46 @@ const bool kProgress = PlayCommands::Add("progress", [](const std::vector<std::s
   int stars = (d.star1.complete == 1) + (d.star2.complete == 1) + (d.star3.complete == 1);
   if (stars == want) return "";
   return "level " + args[0] + " " + args[1] + " has " + std::to_string(stars) + " stars";
+});
+
+// One line per thing in the fight, sorted, since the pool hands out its objects in the order they came back; then
+// the counters.
+std::vector<std::string> FightState() {
+  std::vector<std::string> lines;
+  World::Get().ForEachObject([&](Object& o) {
+    if (!o.activeInHierarchy()) return;
+    for (const char* tag : {"Player", "enemy", "bullet_enemy", "bullet_player", "coin", "item", "SupportShip"}) {
+      if (!o.CompareTag(tag)) continue;
+      Vec2 p = o.transform().position();
+      lines.push_back(fmt::format("{} {} ({:.4f}, {:.4f}) {:.3f}", o.Path(), tag, p.x, p.y, o.transform().rotation()));
+    }
+  });
+  std::sort(lines.begin(), lines.end());
+  if (EndGameManager* run = EndGameManager::instance.get())
+    lines.push_back(fmt::format("score {} gold {}", run->totalScore, run->totalCoinCollected));
+  if (PlayerClient* ship = PlayerClient::instance.get()) lines.push_back(fmt::format("health {}", ship->currentHealth));
+  return lines;
+}
+
+std::vector<std::string>& Remembered() {
+  static std::vector<std::string> lines;
+  return lines;
+}
+
+const bool kFight = PlayCommands::Add("fight", [](const std::vector<std::string>& args) -> std::string {
+  if (args.size() != 1 || (args[0] != "remember" && args[0] != "same")) return "usage: fight remember|same";
+  if (args[0] == "remember") {
+    Remembered() = FightState();
+    return Remembered().empty() ? "no fight to remember" : "";
+  }
+  std::vector<std::string> now = FightState();
+  const std::vector<std::string>& then = Remembered();
+  if (then.empty()) return "nothing remembered: fight remember first";
+  for (size_t i = 0; i < std::max(now.size(), then.size()); ++i) {
+    std::string a = i < then.size() ? then[i] : "(nothing)", b = i < now.size() ? now[i] : "(nothing)";
+    if (a != b) return "was " + a + ", is " + b;
+  }
+  return "";
 });
 
 }  // namespace

@@ -110,19 +110,23 @@ void Steer() {
   Vec2 ship = player->transform().position();
   float range = GeneralData::ScreenRangeX - 0.4f;
   float bestX = ship.x, best = -1e9f;
+  Camera view = View();
   for (int i = 0; i < kLanes; ++i) {
     float x = -range + 2 * range * static_cast<float>(i) / (kLanes - 1);
+    // The follow steering puts the finger below the lane; a finger on a HUD button would press it.
+    if (StaticVariable::TouchControlType == 0 && EventSystem::IsOverUi(view.WorldToScreen({x, kHomeY - kFollowLift})))
+      continue;
     float s = LaneScore(x, ship, shots, enemies, loot);
     if (s > best) best = s, bestX = x;
   }
   Vec2 goal{bestX, kHomeY};
-  Camera view = View();
   if (StaticVariable::TouchControlType == 0) {
     Vec2 finger = goal - Vec2{0, kFollowLift};
     Input::InjectDrag(view.WorldToScreen(finger), view.WorldToScreen(finger), kStepSeconds);
   } else {
     // A drag moves the ship by the finger's way: start under the ship, away from the buttons.
     Vec2 from = ship - Vec2{0, 0.8f};
+    if (EventSystem::IsOverUi(view.WorldToScreen(from))) return;
     Input::InjectDrag(view.WorldToScreen(from), view.WorldToScreen(from + (goal - ship)), kStepSeconds);
   }
 }

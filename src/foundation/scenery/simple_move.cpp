@@ -6,7 +6,7 @@ namespace sw {
 
 void SimpleMove::Describe(Fields& f) {
   f("actionMoveDone", actionMoveDone)("movetype", movetype)("speedMove", speedMove)("targetPos", targetPos);
-  f("callback", callback);
+  f("callback", callback, kOptional);
 }
 
 void SimpleMove::SetMoveDone(std::function<void()> listener) { callback.AddListener(*this, std::move(listener)); }

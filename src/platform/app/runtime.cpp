@@ -93,6 +93,12 @@ std::string DefaultDataDir() {
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)), systems_(std::make_unique<Systems>()) {}
 
+// The systems of the runtime that is running, if any.
+Runtime::Systems*& Runtime::LiveSystems() {
+  static Systems* live = nullptr;
+  return live;
+}
+
 Runtime::~Runtime() { Stop(); }
 
 bool Runtime::Start() {
@@ -159,9 +165,19 @@ bool Runtime::Start() {
                    .fonts = &s.fonts,
                    .startNotice = &notice_});
 
-  World& world = World::Get();
-  world.OnPhase(Phase::Input, [this] { systems_->dispatcher.RunDue(); });
-  world.OnPhase(Phase::Commit, [this] { systems_->prefs.CommitFrame(); });
+  // The world outlives every runtime of the process, so its phases reach the running one through LiveSystems.
+  static const bool kPhasesAdded = [] {
+    World& world = World::Get();
+    world.OnPhase(Phase::Input, [] {
+      if (LiveSystems()) LiveSystems()->dispatcher.RunDue();
+    });
+    world.OnPhase(Phase::Commit, [] {
+      if (LiveSystems()) LiveSystems()->prefs.CommitFrame();
+    });
+    return true;
+  }();
+  (void)kPhasesAdded;
+  LiveSystems() = systems_.get();
 
   try {
     LayerMatrix layers = LayerMatrix::Load((fs::path(assetRoot_) / "data" / "physics_layers.xml").string());
@@ -300,6 +316,7 @@ void Runtime::Stop() {
       if (it->second) it->second(*this);
   }
   World::Get().Shutdown();
+  if (LiveSystems() == systems_.get()) LiveSystems() = nullptr;
   systems_->prefs.Close();
   Engine::Install({});
   systems_->draw.reset();

@@ -63,6 +63,7 @@ class Runtime {
 
  private:
   struct Systems;
+  static Systems*& LiveSystems();
   void PumpEvents();
   void FitView();
   RuntimeOptions options_;

@@ -354,6 +354,8 @@ void World::Shutdown() {
   ShutdownScene(*persistent_);
   ShutdownScene(*pool_);
   RunPhase(Phase::Commit);
+  // Empty and live again, for a later run in the same process (tests start several).
+  active_->live_ = persistent_->live_ = pool_->live_ = true;
 }
 
 }  // namespace sw

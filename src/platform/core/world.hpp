@@ -30,7 +30,8 @@ class World {
 
   // Runs one logic frame.
   void Frame();
-  // Ends the run: disables and destroys everything, then the quit hooks have run.
+  // Ends the run: disables and destroys everything, then the quit hooks have run. The world is then empty and
+  // ready for another run.
   void Shutdown();
 
   // Changes whenever any object gains or loses a component or a parent, so lookups up or down the hierarchy
