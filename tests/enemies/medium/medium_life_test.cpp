@@ -11,8 +11,9 @@
 namespace sw {
 namespace {
 
-const char* const kKinds[] = {"MediumEnemy1",    "MediumEnemy3", "MediumEnemy8",  "MediumEnemy5Pink",
-                              "MediumEnemy5Red", "MediumEnemy2", "MediumEnemy10", "MediumEnemy11"};
+const char* const kKinds[] = {"MediumEnemy1",    "MediumEnemy3",      "MediumEnemy8",  "MediumEnemy5Pink",
+                              "MediumEnemy5Red", "MediumEnemy2",      "MediumEnemy10", "MediumEnemy11",
+                              "MediumEnemy4",    "MediumEnemy4Laser", "MediumEnemy5",  "MediumEnemy7"};
 
 class MediumLife : public test::OffscreenRuntime, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
@@ -77,8 +78,10 @@ TEST_P(MediumLife, EntersFiresRamsDiesAndLivesAgainFromThePool) {
     int shotsBefore = static_cast<int>(ship->hits.size());
     Steps(80);
     EXPECT_TRUE(enemy.insideScreen);
+    // The spider acts when its path ends; here it has come to rest.
+    if (enemy.Spider && EnemyLinks::Get().spiderActive) EnemyLinks::Get().spiderActive(e);
     int fired = 0;
-    for (int i = 0; i < 36; ++i) {  // 6 s: several cycles at any difficulty
+    for (int i = 0; i < (enemy.Spider ? 12 : 36); ++i) {  // 6 s, several cycles; the spider's lasers burn 3.2 s
       Steps(10);
       fired = std::max(fired, LiveShots());
     }
@@ -90,7 +93,8 @@ TEST_P(MediumLife, EntersFiresRamsDiesAndLivesAgainFromThePool) {
     ship->transform().SetPosition(e.transform().position());
     Steps(2);
     ASSERT_GT(ship->hits.size(), hits);
-    EXPECT_EQ(ship->hits[hits], enemy.EnemyDamage);
+    std::vector<int> rammed(ship->hits.begin() + static_cast<long>(hits), ship->hits.end());
+    EXPECT_NE(std::find(rammed.begin(), rammed.end(), enemy.EnemyDamage), rammed.end());  // beside any laser burns
     ship->transform().SetPosition(home);
 
     int killsBefore = kills;
