@@ -1,5 +1,6 @@
 // The play scripts' pilot: a bot that flies the player's ship by touches alone, dodging enemy shots, lining up
-// under enemies and picking up what drops. "pilot immortal" also keeps the ship's health full.
+// under enemies and picking up what drops, and tapping what a tutorial's pointing hand points at. "pilot immortal"
+// also keeps the ship's health full.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "platform/physics/body.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/scene/scene_camera.hpp"
+#include "platform/ui/button.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/widget_probe.hpp"
 
 namespace sw {
 namespace {
@@ -93,6 +96,29 @@ std::unordered_map<const Object*, Vec2>& LastSeen() {
   return seen;
 }
 
+// A tutorial shows a hand named "Hand" over the button it wants pressed; a player would press it.
+bool FollowTheHand() {
+  constexpr float kOnButton = 0.05f;  // world units between the hand and the button it sits on
+  std::vector<Vec2> hands;
+  World::Get().ForEachObject([&](Object& o) {
+    if (o.activeInHierarchy() && o.name() == "Hand") hands.push_back(o.transform().position());
+  });
+  if (hands.empty()) return false;
+  bool tapped = false;
+  World::Get().ForEachObject([&](Object& o) {
+    if (tapped || !o.activeInHierarchy() || !o.Get<Button>()) return;
+    for (Vec2 hand : hands) {
+      if ((o.transform().position() - hand).Length() > kOnButton) continue;
+      Tappability t = IsTappable(o);
+      if (!t.tappable) continue;
+      Input::InjectTap(t.screen);
+      tapped = true;
+      return;
+    }
+  });
+  return tapped;
+}
+
 void Steer() {
   PlayerClient* player = PlayerClient::instance.get();
   if (!player || !player->isActiveAndEnabled()) return;
@@ -101,6 +127,7 @@ void Steer() {
     player->percentHealth = 1;
   }
   if (Time::scale() <= 0 || StaticVariable::isPause || Input::injecting()) return;
+  if (FollowTheHand()) return;
   std::vector<Threat> threats;
   std::vector<Vec2> enemies, loot;
   std::unordered_map<const Object*, Vec2> seen;

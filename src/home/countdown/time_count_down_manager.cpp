@@ -7,6 +7,7 @@
 #include "home/lucky_wheel/lucky_wheel.hpp"
 #include "home/shop/reward_seams.hpp"
 #include "home/shop/shop_manager.hpp"
+#include "home/widgets/time_text.hpp"
 
 namespace sw {
 
@@ -21,11 +22,6 @@ constexpr std::array<void (TimeCountDownManager::*)(), TimeCountDownManager::kSl
 
 bool ValidSlot(int slot) { return slot >= 1 && slot <= TimeCountDownManager::kSlotCount; }
 
-// "hh:mm:ss", two digits each.
-std::string FormatSpan(int seconds) {
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 }  // namespace
 
 int TimeCountDownManager::Duration(int slot) { return ValidSlot(slot) ? kDurations[slot - 1] : 0; }
@@ -37,11 +33,19 @@ void TimeCountDownManager::MarkStarted(int slot) {
 }
 
 void TimeCountDownManager::Describe(Fields& f) {
-  f("time_gameobject", time_gameobject)("luckywheel", luckywheel, kOptional);
+  f("time_gameobject", time_gameobject, kOptional)("timerPaths", timerPaths)("luckywheel", luckywheel, kOptional);
 }
 
 void TimeCountDownManager::OnWake() {
   if (!instance) instance = Ref<TimeCountDownManager>(*this);
+  if (!luckywheel && LuckyWheel::instance) luckywheel = LuckyWheel::instance;
+  if (!time_gameobject.empty()) return;
+  Transform& root = transform().root();
+  for (const std::string& path : timerPaths) {
+    Transform* timer = root.Find(path);
+    if (!timer) ReportError(object().Path(), "no timer at \"" + path + "\"");
+    time_gameobject.push_back(timer ? Ref<Object>(timer->object()) : Ref<Object>());
+  }
 }
 
 bool TimeCountDownManager::Check_Time_Remaining(int slot) {
@@ -55,8 +59,8 @@ bool TimeCountDownManager::Check_Time_Remaining(int slot) {
     CallBackCountDownDone(slot);
     return true;
   }
-  const double elapsed =
-      std::chrono::duration<double>(Engine::clock().NowUtc() - Engine::clock().ToUtc(*began)).count();
+  // Whole seconds on both sides, as the stored moment keeps them.
+  const double elapsed = std::chrono::duration<double>(Engine::clock().NowLocal() - *began).count();
   StopThreatTimeCountDown(slot);
   if (elapsed >= duration) {
     CallBackCountDownDone(slot);
@@ -73,13 +77,21 @@ void TimeCountDownManager::StopThreatTimeCountDown(int slot) {
 
 bool TimeCountDownManager::counting(int slot) const { return ValidSlot(slot) && coroTimeCountDown[slot - 1].Running(); }
 
+Object* TimeCountDownManager::Timer(int slot) const {
+  if (slot < 1 || slot > static_cast<int>(time_gameobject.size())) return nullptr;
+  return time_gameobject[slot - 1].get();
+}
+
 Routine TimeCountDownManager::StartCountDownTime(int slot, int secondsLeft) {
-  Ref<Object> timer = time_gameobject.at(slot - 1);
-  timer->SetActive(true);
-  Text* label = timer->transform().childCount() > 0 ? timer->transform().child(0).object().Get<Text>() : nullptr;
+  Ref<Text> label;
+  if (Object* timer = Timer(slot)) {
+    timer->SetActive(true);
+    Transform& at = timer->transform();
+    if (Text* text = at.childCount() > 0 ? at.child(0).object().Get<Text>() : nullptr) label = Ref<Text>(*text);
+  }
   while (secondsLeft > 0) {
     --secondsLeft;
-    if (label) label->text = FormatSpan(secondsLeft);
+    if (label) label->text = FormatHms(secondsLeft);
     co_await RealSeconds(1);
   }
   CallBackCountDownDone(slot);
@@ -90,7 +102,7 @@ void TimeCountDownManager::CallBackCountDownDone(int slot) {
 }
 
 void TimeCountDownManager::HideTimer(int slot) {
-  if (Ref<Object>& timer = time_gameobject.at(slot - 1)) timer->SetActive(false);
+  if (Object* timer = Timer(slot)) timer->SetActive(false);
 }
 
 void TimeCountDownManager::CallBack1() {

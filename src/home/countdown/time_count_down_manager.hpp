@@ -50,13 +50,20 @@ class TimeCountDownManager : public Component {
   void CallBack5();
   void CallBack6();
 
+  // The slot's timer object; null when the screen has none for it.
+  Object* Timer(int slot) const;
   // Whether the slot has a countdown running now.
   bool counting(int slot) const;
 
   void Describe(Fields& f) override;
 
-  // The six timer objects, slot 1 first; the first child of each carries the remaining-time text.
+  // The timer objects, slot 1 first; the first child of each carries the remaining-time text. A slot past the end
+  // of the list counts down without showing it.
   std::vector<Ref<Object>> time_gameobject;
+  // The timer objects as paths from the home screen's root, for timers that live on other panels; read on wake
+  // when the list above is empty.
+  std::vector<std::string> timerPaths;
+  // The wheel of the home screen; the wheel's own instance when none is set.
   Ref<LuckyWheel> luckywheel;
 
  protected:

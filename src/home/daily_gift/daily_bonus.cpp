@@ -13,6 +13,7 @@
 #include "home/daily_gift/gift_item.hpp"
 #include "home/quests/daily_links.hpp"
 #include "home/quests/reward_pay.hpp"
+#include "home/quests/scene_paths.hpp"
 #include "online/fixed_calls.hpp"
 
 namespace sw {
@@ -54,12 +55,20 @@ bool DailyBonus::IsNewDay(std::string_view key) {
 std::string DailyBonus::DateText(Clock::Local t) { return Clock::Format(std::chrono::floor<std::chrono::days>(t)); }
 
 void DailyBonus::Describe(Fields& f) {
-  f("dailyBonusView", dailyBonusView)("ContentDailybonus", ContentDailybonus)("btnCollect", btnCollect);
-  f("blackOverlay", blackOverlay)("Sprite_Background", Sprite_Background);
+  f("dailyBonusView", dailyBonusView, kOptional)("ContentDailybonus", ContentDailybonus, kOptional);
+  f("btnCollect", btnCollect, kOptional)("blackOverlay", blackOverlay, kOptional);
+  f("Sprite_Background", Sprite_Background);
 }
 
 void DailyBonus::OnWake() {
   if (KZVPrefs::GetInt(kFirstPlayKey) == 0) first_play = true;
+  auto at = [this](std::string_view path) { return ScenePaths::Find(*this, path); };
+  if (!dailyBonusView && at(ScenePaths::kGiftPanel)) dailyBonusView = at(ScenePaths::kGiftPanel)->object();
+  if (!ContentDailybonus) ContentDailybonus = at(ScenePaths::kGiftCells);
+  if (!btnCollect && at(ScenePaths::kGiftCollect)) btnCollect = at(ScenePaths::kGiftCollect)->object().Get<Button>();
+  if (!blackOverlay && at(ScenePaths::kGiftOverlay)) blackOverlay = at(ScenePaths::kGiftOverlay)->object();
+  ScenePaths::OnClick(*this, btnCollect.get(), [this] { ClaimCheck(); });
+  ScenePaths::OnClick(*this, ScenePaths::kGiftClose, [this] { CloseView(); });
   DailyGiftDocument document;
   ReadXml(TextResources::Load(kDocument), document, kDocument);
   days_.assign(MaxDayReward, {});
@@ -73,6 +82,7 @@ const DailyGiftDay& DailyBonus::Day(int id) const { return days_[((id % MaxDayRe
 
 void DailyBonus::OnStart() {
   Items_.clear();
+  if (!ContentDailybonus) return;
   for (int r = 0; r < kRows && r < ContentDailybonus->childCount(); ++r) {
     Transform& row = ContentDailybonus->child(r);
     for (int c = 0; c < kColumns && c < row.childCount(); ++c)
@@ -142,7 +152,7 @@ void DailyBonus::InactiveEffect() {
 void DailyBonus::ShowDailyBonusView() {
   bool guideDue = KZVPrefs::GetInt(kGuideKey) == 0 && RemoteConfigWrapper::isShowGuideLine();
   if (first_home && !first_play && RemoteConfigWrapper::isShowDailyGiftImmediately() && !guideDue)
-    DailyLinks::Call(DailyLinks::openSidePanel, std::string(kSidePanelWord));
+    if (!DailyLinks::OpenSidePanel(kSidePanelWord) && dailyBonusView) dailyBonusView->SetActive(true);
 }
 
 void DailyBonus::CloseView() {
@@ -190,7 +200,7 @@ void DailyBonus::GetGift() {
     FireBaseLogEvent::EventActionDailyGift(DaysCount_ + 1);
     const DailyGiftDay& day = Day(IndexDayReward_);
     if (!day.itemKey.empty()) StaticFuntion::SetItemPrefs(day.itemKey, day.itemAmount);
-    if (day.itemKey == RewardPay::kCommonBox) DailyLinks::Call(DailyLinks::resetCommonBox);
+    if (day.itemKey == RewardPay::kCommonBox) DailyLinks::ResetCommonBox();
     const Transform* from = nullptr;
     if (currentGift && currentGift->transform().childCount() > kFlyFrom)
       from = &currentGift->transform().child(kFlyFrom);

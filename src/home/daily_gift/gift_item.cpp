@@ -19,13 +19,14 @@ void Picture(ui::Image* image, const std::string& key) {
 }  // namespace
 
 void GiftItem::Describe(Fields& f) {
-  f("AlreadyCollectedItem", AlreadyCollectedItem)("CanCollected", CanCollected)("DailyWindow", DailyWindow);
+  f("AlreadyCollectedItem", AlreadyCollectedItem)("CanCollected", CanCollected)("DailyWindow", DailyWindow, kOptional);
   f("titleDay", titleDay)("txt_reward_1", txt_reward_1)("txt_reward_2", txt_reward_2);
   f("imgBackgroundItem", imgBackgroundItem)("imgReward_1", imgReward_1)("imgReward_2", imgReward_2);
 }
 
 void GiftItem::SetInfo(DailyBonus& owner, const DailyGiftDay& day, int status, int dayNumber, bool firstStart) {
   controller = owner;
+  if (!DailyWindow) DailyWindow = owner.dailyBonusView;
   titleDay->text = LocalizeString::GetLocalizeStringByKey(kDayKey, "Day") + " " + std::to_string(dayNumber);
   if (day.background >= 0 && day.background < static_cast<int>(owner.Sprite_Background.size()))
     imgBackgroundItem->sprite = owner.Sprite_Background[day.background];

@@ -12,7 +12,12 @@
 #include "foundation/state/static_variable.hpp"
 #include "foundation/state/transform_utils.hpp"
 #include "home/hangar/card_progress.hpp"
-#include "home/hangar/hangar_links.hpp"
+#include "home/navigation/click_events.hpp"
+#include "home/navigation/main_button_animation.hpp"
+#include "home/navigation/try_spend.hpp"
+#include "home/quests/achievement_manager.hpp"
+#include "home/quests/daily_quest_manager.hpp"
+#include "home/widgets/sprite_kzv_manager.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
 
@@ -44,10 +49,13 @@ template <class T>
 void Show(const Ref<T>& c, bool shown) {
   if (c) c->object().SetActive(shown);
 }
+// Shown by the panel: its own flag, whether or not the family's panel is on screen now.
 template <class T>
 bool Shown(const Ref<T>& c) {
-  return c && c->object().activeInHierarchy();
+  return c && c->object().activeSelf();
 }
+bool Shown(const Ref<Transform>& t) { return t && t->object().activeSelf(); }
+bool Shown(const Ref<Object>& o) { return o && o->activeSelf(); }
 void SetLabel(const Ref<Text>& t, const std::string& value) {
   if (t) ExtensionMethods::SetText(*t, value);
 }
@@ -57,8 +65,9 @@ void SetLabel(const Ref<Text>& t, int value) {
 void SetFraction(const Ref<Text>& t, int a, int b) {
   if (t) ExtensionMethods::SetText(*t, "{0}/{1}", a, b);
 }
+// Keeps the picture the page was drawn with while the ship's own is not there.
 void SetSprite(const Ref<ui::Image>& img, const SpriteName& sprite) {
-  if (img) img->sprite = sprite;
+  if (img && !sprite.empty()) img->sprite = sprite;
 }
 void PlaceAt(const Ref<Button>& b, Vec2 at) {
   if (!b) return;
@@ -83,21 +92,15 @@ SpriteName SpriteIfAny(const std::string& name) {
   if (!SpriteCatalog::Main().Find(name)) return {};
   return SpriteName(name);
 }
-void Charge(Currency currency, int price) {
-  if (currency == Currency::Gold)
-    StaticFuntion::SetGold(-price);
-  else
-    StaticFuntion::SetGem(-price);
+// The shop on its ship-card tab.
+void OpenShopCardTab() {
+  if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->MainButtonClick2(BaseShipUI::kShopPage);
+  if (ClickEvents* nav = ClickEvents::_instance()) nav->TabClickEvent(BaseShipUI::kShopCardTab);
 }
 
 }  // namespace
 
-void BaseShipUI::DescribeBase(Fields& f) {
-  f("tr_shipContain", tr_shipContain)("tr_DialogBuyShip", tr_DialogBuyShip)(
-      "tr_DialogUpRank", tr_DialogUpRank, kOptional)("tr_contentScrollViewShip", tr_contentScrollViewShip)(
-      "rect_select1Tap", rect_select1Tap)("rect_select2Tap", rect_select2Tap)("dialogCraftShip", dialogCraftShip)(
-      "matGray", matGray);
-}
+void BaseShipUI::DescribeBase(Fields& f) { f("panel", panel)("matGray", matGray); }
 void BaseShipUI::Describe(Fields& f) { DescribeBase(f); }
 
 // ---- State ----
@@ -117,7 +120,40 @@ int BaseShipUI::getRankShip(int index) const { return static_cast<int>(kind_.Ran
 
 // ---- Load ----
 
+Transform& BaseShipUI::PanelRoot() const {
+  Transform* found = transform().root().Find(panel);
+  if (!found) throw EngineError(object().Path() + ": no hangar panel \"" + panel + "\" on the page");
+  return *found;
+}
+
+namespace {
+// A part of the panel at a path below it; the page must have it.
+template <class T>
+Ref<T> Part(Transform& root, std::string_view path) {
+  Transform* t = root.Find(path);
+  if (!t) throw EngineError(root.object().Path() + " has no \"" + std::string(path) + "\"");
+  if constexpr (std::is_same_v<T, Transform>)
+    return Ref<T>(t);
+  else if constexpr (std::is_same_v<T, Object>)
+    return Ref<T>(t->object());
+  else
+    return Ref<T>(t->object().Require<T>());
+}
+}  // namespace
+
+void BaseShipUI::FindSceneParts() {
+  Transform& root = PanelRoot();
+  tr_shipContain = Part<Transform>(root, "Pages");
+  tr_DialogBuyShip = Part<Transform>(root, "BuyDialog");
+  tr_DialogUpRank = Part<Transform>(root, "UpRankDialog");
+  tr_contentScrollViewShip = Part<Transform>(root, "ShipList/Content");
+  rect_select1Tap = Part<RectTransform>(root, "ShipList/Focus");
+  rect_select2Tap = Part<RectTransform>(root, "ShipList/Chosen");
+  dialogCraftShip = Part<Object>(root, "CraftDialog");
+}
+
 void BaseShipUI::WakePanel() {
+  FindSceneParts();
   maxShip = kind_.maxShip;
   key_pref_upgrade = kind_.key_pref_upgrade;
   key_pref_select_ship = kind_.key_pref_select_ship;
@@ -254,7 +290,7 @@ void BaseShipUI::LookUpDialogs() {
     u.img_cardIcon = Find<ui::Image>(up, "card_icon");
     if (u.bt_upRankUsingGold) u.bt_upRankUsingGold->onClick.AddListener(*this, [this] { upRankUsingGoldClickEvent(); });
     if (u.bt_upRankUsingGem) u.bt_upRankUsingGem->onClick.AddListener(*this, [this] { upRankUsingGemClickEvent(); });
-    if (u.bt_goshop) u.bt_goshop->onClick.AddListener(*this, [] { HangarLinks::Call(HangarLinks::openShopCardTab); });
+    if (u.bt_goshop) u.bt_goshop->onClick.AddListener(*this, [] { OpenShopCardTab(); });
   }
 
   Transform* craft = TransformOf(dialogCraftShip);
@@ -268,7 +304,7 @@ void BaseShipUI::LookUpDialogs() {
   c.tr_process = Ref<Transform>(craft ? TransformUtils::GetTransformRecursive(*craft, "tr_process") : nullptr);
   c.bt_craft = Find<Button>(craft, "bt_craft");
   c.bt_goshop = Find<Button>(craft, "bt_goshop");
-  if (c.bt_goshop) c.bt_goshop->onClick.AddListener(*this, [] { HangarLinks::Call(HangarLinks::openShopCardTab); });
+  if (c.bt_goshop) c.bt_goshop->onClick.AddListener(*this, [] { OpenShopCardTab(); });
   if (c.bt_craft) c.bt_craft->onClick.AddListener(*this, [this] { CraftShip(); });
 }
 
@@ -443,13 +479,14 @@ void BaseShipUI::Upgrade(int i, bool gems) {
   // At an up-rank level, at the top and on a ship not owned, no upgrade is sold: a stray tap must not raise it.
   if (!kind_.CanUpgrade(L)) return;
   int price = kind_.UpgradePrice(*dataShips[i], L, gems);
-  Currency currency = gems ? Currency::Gem : Currency::Gold;
-  if (!HangarLinks::TrySpend(currency, price)) return;
-  Charge(currency, price);
+  if (!TrySpend(gems ? Currency::Gem : Currency::Gold, price)) return;
   Engine::prefs().SetInt(key_pref_upgrade + std::to_string(i), L + 1);
-  HangarLinks::Call(HangarLinks::achievement, std::string(kind_.achievementKey), 1);
-  HangarLinks::Call(HangarLinks::dailyQuest, std::string(kind_.questKey3), 1);
-  HangarLinks::Call(HangarLinks::dailyQuest, std::string(kind_.questKey5), 1);
+  if (AchievementManager* achievements = AchievementManager::instance.get())
+    achievements->SetConquest(kind_.achievementKey, 1);
+  if (DailyQuestManager* quests = DailyQuestManager::instance.get()) {
+    quests->SetConquest(kind_.questKey3, 1);
+    quests->SetConquest(kind_.questKey5, 1);
+  }
   ResetUIComponentShip(i);
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(AudioConfig::UpgradeEffect);
 }
@@ -517,15 +554,13 @@ void BaseShipUI::PayUpRank(bool gems) {
   const Ref<Button>& pay = gems ? u.bt_upRankUsingGem : u.bt_upRankUsingGold;
   // Only a pay button the dialog showed pays, and only once: the dialog closes and the level leaves the
   // up-rank level, so a second tap finds nothing to pay for.
-  if (i < 0 || i >= maxShip || !Shown(pay) || !kind_.IsUpRankLevel(Level(i))) return;
+  if (i < 0 || i >= maxShip || !Shown(tr_DialogUpRank) || !Shown(pay) || !kind_.IsUpRankLevel(Level(i))) return;
   std::optional<int> price = ReadInt(gems ? u.txt_priceGem : u.txt_priceGold);
   if (!price) return;
-  Currency currency = gems ? Currency::Gem : Currency::Gold;
-  if (HangarLinks::TrySpend(currency, *price)) {
+  if (TrySpend(gems ? Currency::Gem : Currency::Gold, *price)) {
     int L = Level(i);
     int r = static_cast<int>(kind_.RankOf(L));
     tr_DialogUpRank->object().SetActive(false);
-    Charge(currency, *price);
     Engine::prefs().SetInt(key_pref_upgrade + std::to_string(i), L + 1);
     ResetUIComponentShip(i);
     const ShipData& data = *dataShips[i];
@@ -563,13 +598,10 @@ void BaseShipUI::BuyFocused(bool gems) {
   const Ref<Button>& pay = gems ? dialogBuyShip.bt_buyShipUsingGem : dialogBuyShip.bt_buyShipUsingGold;
   // The dialog acts on the focused ship: only an offer it shows pays, and never for a ship already owned,
   // which buying would set back to level 1.
-  if (i < 0 || i >= maxShip || !Shown(pay) || Level(i) > 0) return;
+  if (i < 0 || i >= maxShip || !Shown(tr_DialogBuyShip) || !Shown(pay) || Level(i) > 0) return;
   const ShipData::ShipPrice& price = dataShips[i]->shipPrice;
-  Currency currency = gems ? Currency::Gem : Currency::Gold;
-  int amount = gems ? price.priceGem : price.priceGold;
-  if (!HangarLinks::TrySpend(currency, amount)) return;
+  if (!TrySpend(gems ? Currency::Gem : Currency::Gold, gems ? price.priceGem : price.priceGold)) return;
   tr_DialogBuyShip->object().SetActive(false);
-  Charge(currency, amount);
   UnlockShip(i, 1);
 }
 
@@ -654,7 +686,8 @@ void BaseShipUI::CraftShip() {
   const Ref<Button>& craft = craftShipUI.bt_craft;
   // Only the usable button of an open dialog crafts, and only a ship without a level: a second tap, or one
   // on a ship already owned, must neither reset the ship nor take its cards again.
-  if (i < 0 || i >= maxShip || !Shown(craft) || !craft->interactable || HasLevelKey(i)) return;
+  if (i < 0 || i >= maxShip || !Shown(dialogCraftShip) || !Shown(craft) || !craft->interactable || HasLevelKey(i))
+    return;
   dialogCraftShip->SetActive(false);
   UnlockShip(i, 1);
   kind_.SetCard(i, -dataShips[i]->shipPrice.requireCardCraft);
@@ -663,13 +696,24 @@ void BaseShipUI::CraftShip() {
 
 // ---- Pictures ----
 
+// The home screen's sprite registry first; the pictures by their names while it has none.
 SpriteName BaseShipUI::ShipSprite(int index, int rank) const {
+  bool main = &kind_ == &MainShipKind();
+  if (auto* registry = ::KZV::SpriteKZVManager::instance(); registry && rank == 0) {
+    SpriteName s = registry->At(main ? registry->spriteMainShip : registry->spriteTinyShip, index);
+    if (!s.empty()) return s;
+  }
   std::string name = kind_.shipSpritePrefix + std::to_string(index + 1);
   if (kind_.spritesByRank) name += kRankSuffix[std::clamp(rank, 0, 3)];
   return SpriteIfAny(name);
 }
 
 SpriteName BaseShipUI::CardSprite(int index) const {
+  bool main = &kind_ == &MainShipKind();
+  if (auto* registry = ::KZV::SpriteKZVManager::instance()) {
+    SpriteName s = registry->At(main ? registry->spriteCardMainShip : registry->spriteCardTinyShip, index);
+    if (!s.empty()) return s;
+  }
   return SpriteIfAny(kind_.cardSpritePrefix + std::to_string(index + 1));
 }
 

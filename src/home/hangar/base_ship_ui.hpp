@@ -160,6 +160,8 @@ class BaseShipUI : public Component {
 
  protected:
   void DescribeBase(Fields& f);
+  // The panel's object, found from the scene's root; throws when the page lacks it.
+  Transform& PanelRoot() const;
   // The family's count and keys, the two free ships, then the load; run when the panel wakes.
   void WakePanel();
   // The skill icons of a slot, and its sprite list.
@@ -167,6 +169,10 @@ class BaseShipUI : public Component {
   // The preview template of a ship at a rank (tiny ships have one whatever the rank); null when none is set.
   virtual const Template* PreviewTemplate(int index, int rank) const = 0;
 
+  // The family's panel on the page, from the scene's root ("MapCanvas/ShipUpgrade/MainShips"). The parts below
+  // are found under it by name when the panel wakes: "Pages", "BuyDialog", "UpRankDialog", "ShipList/Content",
+  // "ShipList/Focus", "ShipList/Chosen" and "CraftDialog".
+  std::string panel;
   // Scene parts.
   Ref<Transform> tr_shipContain, tr_DialogBuyShip, tr_DialogUpRank, tr_contentScrollViewShip;
   Ref<RectTransform> rect_select1Tap, rect_select2Tap;
@@ -192,6 +198,7 @@ class BaseShipUI : public Component {
   void LookUpCell(int index);
   void LookUpDialogs();
   void BindButtons(int index);
+  void FindSceneParts();
 
   const ShipKind& kind_;
 };

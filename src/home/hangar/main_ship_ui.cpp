@@ -3,6 +3,7 @@
 #include "battle/cards/cards_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "foundation/state/transform_utils.hpp"
+#include "home/navigation/home_links.hpp"
 #include "platform/engine.hpp"
 
 namespace sw::KZV::UIHome {
@@ -15,14 +16,15 @@ MainShipUI::~MainShipUI() {
   if (instance_.get() == this) {
     CardsLinks::refreshMainShipCards = nullptr;
     CardsLinks::selectMainShip = nullptr;
+    HomeLinks::selectMainShip = nullptr;
     CardsLinks::showMainShip = nullptr;
   }
 }
 
 void MainShipUI::Describe(Fields& f) {
   DescribeBase(f);
-  f("tr_dialogSkill", tr_dialogSkill, kOptional)("spriteSkillRank_B", spriteSkillRank_B)(
-      "spriteSkillRank_A", spriteSkillRank_A)("spriteSkillRank_S", spriteSkillRank_S)("shipPrefabs", shipPrefabs);
+  f("spriteSkillRank_B", spriteSkillRank_B)("spriteSkillRank_A", spriteSkillRank_A)(
+      "spriteSkillRank_S", spriteSkillRank_S)("shipPrefabs", shipPrefabs);
 }
 
 void MainShipUI::OnWake() {
@@ -30,11 +32,17 @@ void MainShipUI::OnWake() {
     instance_ = *this;
     CardsLinks::refreshMainShipCards = [this](int index) { SetDataCardShip2UI(index); };
     CardsLinks::selectMainShip = [this](int index) { DoubleClickSelectShip(index); };
+    HomeLinks::selectMainShip = [this](int index) { SelectShipClickEvent(index); };
     CardsLinks::showMainShip = [this](Transform& place, int index) {
       SpawnShipPrefab(place, index, getRankShip(index));
     };
   }
   WakePanel();
+  if (Transform* skill = PanelRoot().Find("SkillDialog")) {
+    tr_dialogSkill = *skill;
+    dialogSkill_img_skill = TransformUtils::GetRecursive<ui::Image>(*skill, "img_icon_skill");
+    dialogSkill_txt_skill = TransformUtils::GetRecursive<Text>(*skill, "txt_skill_description");
+  }
 }
 
 void MainShipUI::trialShipClickEvent(int index) {

@@ -23,7 +23,10 @@ class MainShipUI : public BaseShipUI {
   void Describe(Fields& f) override;
   void trialShipClickEvent(int index) override;
 
+  // The skill dialog, "SkillDialog" under the panel when the page has one.
   Ref<Transform> tr_dialogSkill;
+  Ref<ui::Image> dialogSkill_img_skill;
+  Ref<Text> dialogSkill_txt_skill;
   std::vector<SpriteName> spriteSkillRank_B, spriteSkillRank_A, spriteSkillRank_S;
   std::vector<RankShipPrefabs> shipPrefabs;
 

@@ -3,6 +3,7 @@
 #include "battle/cards/card_ship_manager.hpp"
 #include "battle/player/ship_config.hpp"
 #include "foundation/data/xml_manager.hpp"
+#include "home/quests/conquest_keys.hpp"
 
 namespace sw::KZV::UIHome {
 namespace {
@@ -41,9 +42,9 @@ ShipKind MakeMain() {
   k.GetCard = &CardShipManager::GetCardMainShip;
   k.SetCard = &CardShipManager::SetCardMainShip;
   k.LoadData = [](int index) -> ShipData& { return DataXMl::XMLManager::LoadDataMainShip(index); };
-  k.achievementKey = "UpgradeMainShip";
-  k.questKey3 = "UpgradeMainShip3";
-  k.questKey5 = "UpgradeMainShip5";
+  k.achievementKey = AchievementKey::UpgradeMainShip;
+  k.questKey3 = DailyQuestKey::UpgradeMainShip3;
+  k.questKey5 = DailyQuestKey::UpgradeMainShip5;
   k.shipSpritePrefix = "ships/main_ship";
   k.cardSpritePrefix = "cards/main_card";
   k.spritesByRank = true;
@@ -72,9 +73,9 @@ ShipKind MakeTiny() {
   k.GetCard = &CardShipManager::GetCardTinyShip;
   k.SetCard = &CardShipManager::SetCardTinyShip;
   k.LoadData = [](int index) -> ShipData& { return DataXMl::XMLManager::LoadDataTinyShip(index); };
-  k.achievementKey = "UpgradeTinyShip";
-  k.questKey3 = "UpgradeTinyShip3";
-  k.questKey5 = "UpgradeTinyShip5";
+  k.achievementKey = AchievementKey::UpgradeTinyShip;
+  k.questKey3 = DailyQuestKey::UpgradeTinyShip3;
+  k.questKey5 = DailyQuestKey::UpgradeTinyShip5;
   k.shipSpritePrefix = "ships/tiny_ship";
   k.cardSpritePrefix = "cards/tiny_card";
   k.spritesByRank = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace sw {
 struct ShipData;
@@ -51,9 +52,7 @@ struct ShipKind {
   void (*SetCard)(int index, int delta) = nullptr;
   ShipData& (*LoadData)(int index) = nullptr;
   // The progress counted on every upgrade: the achievement and the two daily quests.
-  const char* achievementKey = "";
-  const char* questKey3 = "";
-  const char* questKey5 = "";
+  std::string_view achievementKey, questKey3, questKey5;
   // Sprite folders of the ship and card pictures: "<ship prefix><n>" with n from 1.
   const char* shipSpritePrefix = "";
   const char* cardSpritePrefix = "";

@@ -3,6 +3,7 @@
 #include "battle/cards/cards_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "foundation/state/transform_utils.hpp"
+#include "home/navigation/home_links.hpp"
 #include "platform/engine.hpp"
 
 namespace sw::KZV::UIHome {
@@ -13,6 +14,7 @@ TinyShipUI::~TinyShipUI() {
   if (instance_.get() == this) {
     CardsLinks::refreshTinyShipCards = nullptr;
     CardsLinks::selectTinyShip = nullptr;
+    HomeLinks::selectTinyShip = nullptr;
     CardsLinks::showTinyShip = nullptr;
   }
 }
@@ -27,6 +29,7 @@ void TinyShipUI::OnWake() {
     instance_ = *this;
     CardsLinks::refreshTinyShipCards = [this](int index) { SetDataCardShip2UI(index); };
     CardsLinks::selectTinyShip = [this](int index) { DoubleClickSelectShip(index); };
+    HomeLinks::selectTinyShip = [this](int index) { SelectShipClickEvent(index); };
     CardsLinks::showTinyShip = [this](Transform& place, int index) { SpawnShipPrefab(place, index, 0); };
   }
   WakePanel();

@@ -7,11 +7,16 @@
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
+#include "home/navigation/click_events.hpp"
+#include "home/navigation/home_links.hpp"
+#include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 
 namespace sw {
 
 SW_COMPONENT(LuckyBox);
+using LuckyBoxPanel = PanelWidgets<LuckyBoxWidgets>;
+SW_COMPONENT(LuckyBoxPanel);
 SW_ACTION(LuckyBox, ClaimCommon);
 SW_ACTION(LuckyBox, ClaimEpic);
 SW_ACTION(LuckyBox, CloseCommonReward);
@@ -45,18 +50,32 @@ void grantBoxes(int common, int epic) {
   if (epic != 0) LuckyBox::instance->ResetEpicBox();
 }
 
-void LuckyBox::Describe(Fields& f) {
-  f("rewardGold", rewardGold)("spriteGold", spriteGold)("spriteItems", spriteItems);
-  f("btnCommon", btnCommon)("btnEpic", btnEpic)("ShowCommonReward", ShowCommonReward)("ShowEpicReward", ShowEpicReward);
+void LuckyBoxWidgets::Describe(Fields& f) {
+  f("btnCommon", btnCommon)("btnEpic", btnEpic)("btnCloseCommon", btnCloseCommon)("btnCloseEpic", btnCloseEpic);
+  f("btnClosePanel", btnClosePanel, kOptional);
+  f("ShowCommonReward", ShowCommonReward)("ShowEpicReward", ShowEpicReward);
   f("CommonRewardAnimator", CommonRewardAnimator)("EpicRewardAnimator", EpicRewardAnimator);
   f("imgItemCommonRewards", imgItemCommonRewards)("imgItemEpicRewards", imgItemEpicRewards);
-  f("sound_showreward", sound_showreward, kOptional);
+  f("spriteGold", spriteGold)("spriteItems", spriteItems)("sound_showreward", sound_showreward, kOptional);
 }
+
+void LuckyBox::Describe(Fields& f) { f("panel", panel)("rewardGold", rewardGold); }
 
 void LuckyBox::SetRewardPrefs(const std::string& key, int amount) { StaticFuntion::SetItemPrefs(key, amount); }
 
 void LuckyBox::OnWake() {
   if (!instance) instance = Ref<LuckyBox>(*this);
+  TakeWidgets<LuckyBoxWidgets>(*this, panel, *this);
+  btnCommon->onClick.AddListener(*this, [this] { ClaimCommon(); });
+  btnEpic->onClick.AddListener(*this, [this] { ClaimEpic(); });
+  if (btnCloseCommon) btnCloseCommon->onClick.AddListener(*this, [this] { CloseCommonReward(); });
+  if (btnCloseEpic) btnCloseEpic->onClick.AddListener(*this, [this] { CloseEpicReward(); });
+  if (btnClosePanel)
+    btnClosePanel->onClick.AddListener(*this, [] {
+      if (ClickEvents* nav = ClickEvents::_instance()) nav->BonusBarClickEvent("back");
+    });
+  Ref<LuckyBox> self(*this);
+  HomeLinks::isOpeningBox = [self] { return self && self->is_openingBox; };
   HashDefault = AnimationHash("Default");
   auto label = [](const Ref<Button>& button) {
     Transform& holder = button->transform().child(1);
@@ -229,8 +248,7 @@ void LuckyBox::Close(const BoxKind& box) {
 
 void LuckyBox::HideFreeBoxTimer() {
   if (TimeCountDownManager* timers = TimeCountDownManager::instance.get())
-    if (Ref<Object>& timer = timers->time_gameobject.at(TimeCountDownManager::kFreeCommonBox - 1))
-      timer->SetActive(false);
+    if (Object* timer = timers->Timer(TimeCountDownManager::kFreeCommonBox)) timer->SetActive(false);
 }
 
 void LuckyBox::ResetCommonbox() {

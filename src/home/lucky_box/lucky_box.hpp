@@ -15,7 +15,23 @@ namespace sw {
 // calls this.
 void grantBoxes(int common, int epic);
 
-class LuckyBox : public Component {
+// The lucky-box panel's widgets and pictures, set in the panel.
+struct LuckyBoxWidgets {
+  Ref<Button> btnCommon, btnEpic;
+  // The close buttons of the two displays.
+  Ref<Button> btnCloseCommon, btnCloseEpic;
+  // The panel's own close button.
+  Ref<Button> btnClosePanel;
+  Ref<Object> ShowCommonReward, ShowEpicReward;
+  Ref<Animator> CommonRewardAnimator, EpicRewardAnimator;
+  std::vector<Ref<ui::Image>> imgItemCommonRewards, imgItemEpicRewards;
+  SpriteName spriteGold;
+  std::vector<SpriteName> spriteItems;
+  Ref<AudioSource> sound_showreward;
+  void Describe(Fields& f);
+};
+
+class LuckyBox : public Component, public LuckyBoxWidgets {
  public:
   // One roll of an opened box.
   struct Reward {
@@ -57,18 +73,13 @@ class LuckyBox : public Component {
 
   void Describe(Fields& f) override;
 
+  // The panel whose widgets this controller takes over on wake, from the home screen's root.
+  std::string panel;
   bool is_openingBox = false;
   std::array<Reward, kCommonRolls> m_rewardCommons{};
   std::array<Reward, kEpicRolls> m_rewardEpics{};
   int amountCommon = 0, amountEpic = 0;
   std::vector<int> rewardGold{1000, 2000, 3000, 5000, 6000};
-  SpriteName spriteGold;
-  std::vector<SpriteName> spriteItems;
-  Ref<Button> btnCommon, btnEpic;
-  Ref<Object> ShowCommonReward, ShowEpicReward;
-  Ref<Animator> CommonRewardAnimator, EpicRewardAnimator;
-  std::vector<Ref<ui::Image>> imgItemCommonRewards, imgItemEpicRewards;
-  Ref<AudioSource> sound_showreward;
 
  protected:
   void OnWake() override;

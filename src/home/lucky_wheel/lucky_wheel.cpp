@@ -8,15 +8,16 @@
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
+#include "home/navigation/click_events.hpp"
+#include "home/navigation/home_links.hpp"
+#include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 
 namespace sw {
 
 SW_COMPONENT(LuckyWheel);
-SW_ACTION(LuckyWheel, ClickStartSpin);
-SW_ACTION(LuckyWheel, SpinUsingGold);
-SW_ACTION(LuckyWheel, FreeSpin);
-SW_ACTION(LuckyWheel, startWatch);
+using LuckyWheelPanel = PanelWidgets<LuckyWheelWidgets>;
+SW_COMPONENT(LuckyWheelPanel);
 SW_ACTION(LuckyWheel, CheckTicketSpin);
 
 namespace {
@@ -44,6 +45,12 @@ void SetLeds(const Ref<Object>& leds, bool running) {
   if (Animator* animator = leds->Get<Animator>()) animator->SetEnabled(running);
 }
 
+// A picture slot stays clear until it has a sprite.
+void ShowPicture(ui::Image& image, const SpriteName& sprite) {
+  image.sprite = sprite;
+  image.color = Color::White();
+}
+
 std::optional<SpriteName> IconOf(std::string_view key) {
   StaticFuntion* wallet = StaticFuntion::_instance();
   return wallet ? wallet->GetSpriteByName(key) : std::nullopt;
@@ -65,7 +72,9 @@ int LuckyWheel::SegmentForAngle(float zDegrees) {
   return 0;
 }
 
-void LuckyWheel::Describe(Fields& f) {
+void LuckyWheel::Describe(Fields& f) { f("panel", panel); }
+
+void LuckyWheelWidgets::Describe(Fields& f) {
   f("mainWheel", mainWheel)("backtoMain", backtoMain)("start_spin", start_spin)("bt_watchvideo", bt_watchvideo);
   f("bt_spin_gold", bt_spin_gold)("bt_freespin", bt_freespin)("cuver", cuver)("reward", reward);
   f("contentRewards", contentRewards)("Led_gameobject", Led_gameobject, kOptional);
@@ -74,10 +83,31 @@ void LuckyWheel::Describe(Fields& f) {
 
 void LuckyWheel::OnWake() {
   instance = Ref<LuckyWheel>(*this);
+  TakeWidgets<LuckyWheelWidgets>(*this, panel, *this);
+  start_spin->onClick.AddListener(*this, [this] { ClickStartSpin(); });
+  bt_freespin->onClick.AddListener(*this, [this] { FreeSpin(); });
+  bt_watchvideo->onClick.AddListener(*this, [this] { startWatch(); });
+  bt_spin_gold->onClick.AddListener(*this, [this] { SpinUsingGold(); });
+  if (backtoMain)
+    backtoMain->onClick.AddListener(*this, [] {
+      if (ClickEvents* nav = ClickEvents::_instance()) nav->BonusBarClickEvent("back");
+    });
+  Ref<LuckyWheel> self(*this);
+  HomeLinks::checkTicketSpin = [self] {
+    if (self) self->CheckTicketSpin();
+  };
+  // The reward display's clip ends the spin.
+  HomeLinks::endWheelSpin = [self] {
+    if (!self) return;
+    self->is_spining = false;
+    self->EnableAllButton();
+  };
+  HomeLinks::isWheelSpinning = [self] { return self && self->is_spining; };
   if (Admob::admob_instance) Admob::admob_instance->registerAdmobListener(kVideoKey, *this);
 }
 
 void LuckyWheel::OnStart() {
+  SetLeds(Led_gameobject, false);  // the rim lights run only during a spin
   DataRewards = DataXMl::XMLManager::LoadDataSpinReward(TextResources::Load("SpinReward"));
   ItemRewardWheel.clear();
   for (int i = 0; i < totalPart && i < contentRewards->childCount(); ++i)
@@ -88,7 +118,7 @@ void LuckyWheel::OnStart() {
     const std::string key = item.type == "gold" ? "heapGold" : item.type == "gem" ? "heapGem" : item.type;
     if (cell.childCount() > 0)
       if (auto* image = cell.child(0).object().Get<ui::Image>())
-        if (std::optional<SpriteName> icon = IconOf(key)) image->sprite = *icon;
+        if (std::optional<SpriteName> icon = IconOf(key)) ShowPicture(*image, *icon);
     if (cell.childCount() > 1)
       if (auto* text = cell.child(1).object().Get<Text>()) text->text = std::to_string(item.total);
   }
@@ -235,7 +265,7 @@ void LuckyWheel::SetRewardClaim(const std::string& type, int total) {
   }
   Transform& display = reward->transform();
   if (display.childCount() > 3 && picture && !picture->empty())
-    if (auto* image = display.child(3).object().Get<ui::Image>()) image->sprite = *picture;
+    if (auto* image = display.child(3).object().Get<ui::Image>()) ShowPicture(*image, *picture);
   if (display.childCount() > 4) {
     Object& amount = display.child(4).object();
     amount.SetActive(total >= 2);

@@ -12,7 +12,19 @@
 
 namespace sw {
 
-class LuckyWheel : public Component, public Admob::IAdmobInterface {
+// The wheel panel's widgets, sounds and ease curve, set in the panel.
+struct LuckyWheelWidgets {
+  Ref<Transform> mainWheel;
+  Ref<Button> backtoMain, start_spin, bt_watchvideo, bt_spin_gold, bt_freespin;
+  AnimationCurve cuver;
+  Ref<Object> reward;
+  Ref<Transform> contentRewards;
+  Ref<Object> Led_gameobject;
+  Ref<AudioSource> spin_sound, claim_reward;
+  void Describe(Fields& f);
+};
+
+class LuckyWheel : public Component, public LuckyWheelWidgets, public Admob::IAdmobInterface {
  public:
   static constexpr float baseAngle = -3600;  // ten turns clockwise, in degrees
   static constexpr int totalPart = 12;
@@ -54,15 +66,10 @@ class LuckyWheel : public Component, public Admob::IAdmobInterface {
 
   void Describe(Fields& f) override;
 
+  // The panel whose widgets this controller takes over on wake, from the home screen's root.
+  std::string panel;
   bool is_rotating = false;
   bool is_spining = false;
-  Ref<Transform> mainWheel;
-  Ref<Button> backtoMain, start_spin, bt_watchvideo, bt_spin_gold, bt_freespin;
-  AnimationCurve cuver;
-  Ref<Object> reward;
-  Ref<Transform> contentRewards;
-  Ref<Object> Led_gameobject;
-  Ref<AudioSource> spin_sound, claim_reward;
   std::array<int, totalPart> Probability_LuckyWheel = kWeights;
   DataXMl::SpinRewardData::RootData DataRewards;
   std::vector<Ref<Transform>> ItemRewardWheel;

@@ -1,6 +1,7 @@
 // Calls from the home screen's navigation into the panels built beside it: level select, the guide, the lucky
-// wheel and boxes, and the online lobbies, profile and leaderboard. Each owning panel sets its entries when it
-// wakes. An empty call is skipped; an empty question answers as a closed or absent panel would.
+// wheel and boxes, and the online lobbies, profile and leaderboard. home_links.cpp binds each entry to the panel
+// that serves it; tests may replace them. An empty call is skipped; an empty question answers as a closed or
+// absent panel would.
 #pragma once
 
 #include <functional>

@@ -6,8 +6,11 @@
 #include "battle/hud/ui_manager.hpp"
 #include "foundation/services/localisation/localize_string.hpp"
 #include "foundation/state/kzv_prefs.hpp"
+#include "home/navigation/click_events.hpp"
 #include "home/quests/daily_links.hpp"
 #include "home/quests/reward_pay.hpp"
+#include "home/quests/scene_paths.hpp"
+#include "home/widgets/time_text.hpp"
 
 namespace sw {
 
@@ -19,25 +22,34 @@ constexpr const char* kClaimKey = "home_claim";
 constexpr double kFirstStopSeconds = 0.5;
 constexpr float kTickSeconds = 1;
 
-std::string TwoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-std::string FormatHms(int64_t seconds) {
-  seconds = std::max<int64_t>(seconds, 0);
-  return TwoDigits(seconds / 3600) + ":" + TwoDigits(seconds / 60 % 60) + ":" + TwoDigits(seconds % 60);
-}
-
 std::string ReceivedKey(int milestone) { return OnlineReward::kReceivedKey + std::to_string(milestone); }
 
 }  // namespace
 
 double& OnlineReward::minusTimer() { return UIManager::onlineRewardMark; }
 
-void OnlineReward::Describe(Fields& f) { f("txtCountTimer", txtCountTimer)("receivedObjects", receivedObjects); }
+void OnlineReward::Describe(Fields& f) {
+  f("txtCountTimer", txtCountTimer, kOptional)("receivedObjects", receivedObjects, kOptional);
+}
 
 void OnlineReward::OnWake() {
+  if (!txtCountTimer)
+    if (Transform* timer = ScenePaths::Find(*this, ScenePaths::kOnlineTimer))
+      txtCountTimer = timer->object().Get<Text>();
+  if (receivedObjects.empty())
+    if (Transform* cells = ScenePaths::Find(*this, ScenePaths::kOnlineCells))
+      for (int i = 0; i < cells->childCount() && i < kMilestones; ++i) receivedObjects.emplace_back(&cells->child(i));
+  if (Transform* panel = ScenePaths::Find(*this, ScenePaths::kOnlinePanel))
+    if (OnlineRewardUI* ui = panel->object().Get<OnlineRewardUI>(); ui && !ui->m_controller) ui->m_controller = *this;
+  ScenePaths::OnClick(*this, ScenePaths::kOnlineClose, [] {
+    if (ClickEvents* clicks = ClickEvents::_instance()) clicks->BonusBarClickEvent("back");
+  });
   for (const Ref<Transform>& cell : receivedObjects) {
     btnClaims.push_back(cell && cell->childCount() > 0 ? cell->child(0).object().Get<Button>() : nullptr);
     receivedSymbols.push_back(cell && cell->childCount() > 1 ? Ref<Object>(cell->child(1).object()) : Ref<Object>());
   }
+  for (int i = 0; i < static_cast<int>(btnClaims.size()); ++i)
+    ScenePaths::OnClick(*this, btnClaims[i].get(), [this, i] { Claim(i); });
 }
 
 void OnlineReward::OnStart() {
@@ -130,6 +142,7 @@ void OnlineReward::Claim(int index) {
   if (btnClaims[index]) btnClaims[index]->object().SetActive(false);
   if (receivedSymbols[index]) receivedSymbols[index]->SetActive(true);
   KZVPrefs::SetInt(ReceivedKey(index + 1), 1);
+  RewardPay::ClaimSound();
   const Transform* from = receivedObjects[index].get();
   switch (index) {
     case 0:
@@ -166,7 +179,7 @@ void OnlineReward::CheckBtClaimAvailable() {
 void OnlineReward::SetPrefBool(std::string_view key, bool value) { KZVPrefs::SetInt(key, value ? 1 : 0); }
 bool OnlineReward::GetPrefBool(std::string_view key) { return KZVPrefs::GetInt(key) == 1; }
 
-void OnlineRewardUI::Describe(Fields& f) { f("m_controller", m_controller); }
+void OnlineRewardUI::Describe(Fields& f) { f("m_controller", m_controller, kOptional); }
 void OnlineRewardUI::OnEnable() {
   if (m_controller) m_controller->StartCount();
 }

@@ -7,6 +7,7 @@
 #include "home/quests/daily_links.hpp"
 #include "home/quests/quest_rows.hpp"
 #include "home/quests/reward_pay.hpp"
+#include "home/quests/scene_paths.hpp"
 
 namespace sw {
 
@@ -31,10 +32,12 @@ void ShowOf(const Ref<T>& c, bool shown) {
 
 }  // namespace
 
-void AchievementManager::Describe(Fields& f) { f("textAsset", textAsset)("containPanels", containPanels); }
+void AchievementManager::Describe(Fields& f) { f("textAsset", textAsset)("containPanels", containPanels, kOptional); }
 
 void AchievementManager::OnWake() {
   if (!instance) instance = *this;
+  if (!containPanels) containPanels = ScenePaths::Find(*this, ScenePaths::kAchievementRows);
+  if (!containPanels) return;
   for (Transform* row : containPanels->children()) {
     Panels.push_back(*row);
     progresses.push_back(ChildOf<Slider>(*row, kBar));
@@ -45,6 +48,8 @@ void AchievementManager::OnWake() {
     titleRewards.push_back(ChildOf<Text>(*row, kCaption));
     btnClaims.push_back(kClaim < row->childCount() ? Ref<Object>(row->child(kClaim).object()) : Ref<Object>());
   }
+  for (int i = 0; i < static_cast<int>(btnClaims.size()); ++i)
+    if (btnClaims[i]) ScenePaths::OnClick(*this, btnClaims[i]->Get<Button>(), [this, i] { Claim(i); });
   Merge();
   RefreshAll();
   CheckBadges();
@@ -184,6 +189,7 @@ void AchievementManager::Claim(int i) {
                             [&](const LevelConquest& l) { return !l.complete && c.progress >= l.require; });
   if (level == c.LevelConquests.end()) return;
   level->complete = true;
+  RewardPay::ClaimSound();
   const Transform* from = i < static_cast<int>(btnClaims.size()) && btnClaims[i] ? &btnClaims[i]->transform() : nullptr;
   RewardPay::Gems(from, level->reward);
   ConquestDocument<AchievementCollection>::Save(*container2write);
@@ -204,6 +210,11 @@ void AchievementManager::CheckBadges() {
   for (const Ref<Object>& claim : btnClaims)
     if (claim && claim->activeSelf()) any = true;
   QuestRows::CheckBadges(QuestRows::kBadgeAchievements, any);
+}
+
+Button* AchievementManager::ClaimButton(int row) const {
+  return row >= 0 && row < static_cast<int>(btnClaims.size()) && btnClaims[row] ? btnClaims[row]->Get<Button>()
+                                                                                : nullptr;
 }
 
 SW_COMPONENT(AchievementManager);

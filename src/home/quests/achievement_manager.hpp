@@ -31,6 +31,9 @@ class AchievementManager : public Component {
 
   const std::optional<AchievementCollection>& document() const { return container2write; }
 
+  // The claim button of a row by its starting index, or null.
+  Button* ClaimButton(int row) const;
+
   void Describe(Fields& f) override;
 
   std::string textAsset;

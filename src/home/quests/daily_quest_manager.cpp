@@ -6,11 +6,13 @@
 #include "foundation/services/services_links.hpp"
 #include "foundation/state/kzv_prefs.hpp"
 #include "home/daily_gift/daily_bonus.hpp"
+#include "home/navigation/click_events.hpp"
 #include "home/online_reward/online_reward.hpp"
 #include "home/quests/conquest_keys.hpp"
 #include "home/quests/daily_links.hpp"
 #include "home/quests/quest_rows.hpp"
 #include "home/quests/reward_pay.hpp"
+#include "home/quests/scene_paths.hpp"
 
 namespace sw {
 
@@ -21,6 +23,7 @@ constexpr int kTitle = 1, kBar = 2, kClaim = 3, kReward = 4, kComplete = 5, kSha
 constexpr int kBarText = 3;
 constexpr const char* kCompleteKey = "home_Complete";
 constexpr const char* kShareKey = "kzv_share";
+constexpr std::string_view kOnlineSibling = "Online";
 
 template <class T>
 Ref<T> ChildOf(Transform& row, int index) {
@@ -46,7 +49,7 @@ int Payout(int reward) { return reward + reward / 2; }
 }  // namespace
 
 void DailyQuestManager::Describe(Fields& f) {
-  f("m_textAsset", m_textAsset)("containPanels", containPanels);
+  f("m_textAsset", m_textAsset)("containPanels", containPanels, kOptional);
   f("anim_GeneralProgress", anim_GeneralProgress, kOptional)("m_onlineReward", m_onlineReward, kOptional);
 }
 
@@ -55,6 +58,20 @@ void DailyQuestManager::OnWake() {
   ServicesLinks::dailyQuestSetConquest = [](const std::string& key, int value) {
     if (instance) instance->SetConquest(key, value);
   };
+  if (!containPanels) containPanels = ScenePaths::Find(*this, ScenePaths::kQuestRows);
+  if (!anim_GeneralProgress)
+    if (Transform* bar = ScenePaths::Find(*this, ScenePaths::kGeneralBar))
+      anim_GeneralProgress = bar->object().Get<Animator>();
+  if (!m_onlineReward && transform().parent())
+    if (Transform* online = transform().parent()->Find(kOnlineSibling))
+      m_onlineReward = online->object().Get<OnlineReward>();
+  // The page's tabs switch through the navigation's tab commands.
+  for (auto [tab, word] :
+       {std::pair{ScenePaths::kQuestTabDaily, "daily"}, std::pair{ScenePaths::kQuestTabAchievements, "archievement"}})
+    ScenePaths::OnClick(*this, tab, [word] {
+      if (ClickEvents* clicks = ClickEvents::_instance()) clicks->TabClickEvent(word);
+    });
+  if (!containPanels) return;
   for (Transform* row : containPanels->children()) {
     Panels.push_back(*row);
     titles.push_back(ChildOf<Text>(*row, kTitle));
@@ -73,6 +90,8 @@ void DailyQuestManager::OnWake() {
       share->onClick = Event();
       share->onClick.AddListener(*this, [] {});
     }
+  for (int r = 0; r < static_cast<int>(btnClaims.size()); ++r)
+    ScenePaths::OnClick(*this, btnClaims[r].get(), [this, r] { Claim(r); });
   arrayIds.assign(Panels.size(), 0);
   for (size_t r = 0; r < Panels.size(); ++r) arrayIds[r] = static_cast<int>(r);
 
@@ -226,6 +245,7 @@ void DailyQuestManager::Claim(int r) {
   // A quest already claimed today pays nothing, however often its button is reached.
   if (q.complete || q.progress < TemplateRequire(id)) return;
   q.complete = true;
+  RewardPay::ClaimSound();
   RewardPay::Gold(btnClaims[r] ? &btnClaims[r]->transform() : nullptr, Payout(TemplateReward(id)));
   ConquestDocument<DailyQuestCollection>::Save(*container2write);
   AdvanceGeneral();
@@ -256,6 +276,10 @@ void DailyQuestManager::CheckBadges() {
   for (const Ref<Button>& claim : btnClaims)
     if (claim && claim->object().activeSelf() && claim->interactable) any = true;
   QuestRows::CheckBadges(QuestRows::kBadgeQuests, any);
+}
+
+Button* DailyQuestManager::ClaimButton(int row) const {
+  return row >= 0 && row < static_cast<int>(btnClaims.size()) ? btnClaims[row].get() : nullptr;
 }
 
 SW_COMPONENT(DailyQuestManager);

@@ -44,6 +44,9 @@ class DailyQuestManager : public Component {
   const std::optional<DailyQuestCollection>& document() const { return container2write; }
   const std::vector<int>& rowIds() const { return arrayIds; }
 
+  // The claim button of a row by its starting index, or null.
+  Button* ClaimButton(int row) const;
+
   void Describe(Fields& f) override;
 
   std::string m_textAsset;

@@ -28,18 +28,26 @@ void RewardPay::Gems(const Transform* from, int amount) {
 
 void RewardPay::CommonBoxes(int count) {
   StaticFuntion::SetItemPrefs(kCommonBox, count);
-  DailyLinks::Call(DailyLinks::resetCommonBox);
+  DailyLinks::ResetCommonBox();
   DailyLinks::SetBadge(kBadgeLuckyBox, true);
 }
 
 void RewardPay::EpicBoxes(int count) {
   StaticFuntion::SetItemPrefs(kEpicBox, count);
-  DailyLinks::Call(DailyLinks::resetEpicBox);
+  DailyLinks::ResetEpicBox();
   DailyLinks::SetBadge(kBadgeLuckyBox, true);
 }
 
 void RewardPay::Click() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->ClickEffect();
+}
+
+}  // namespace sw
+
+namespace sw {
+
+void RewardPay::ClaimSound() {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(kClaimSound);
 }
 
 }  // namespace sw

@@ -100,7 +100,12 @@ void SettingController::SwitchControl(int type) {
   if (type != 0 && type != 1) return;
   StaticVariable::TouchControlType = type;
   Engine::prefs().SetInt(kControlKey, type);
-  handleSwitchControl->SetLocalPosition({type == 1 ? fHandlePosX : -fHandlePosX, 0});
+  Vec2 knob{type == 1 ? fHandlePosX : -fHandlePosX, 0};
+  // A knob on a canvas keeps its place through its anchored position, centred in the switch.
+  if (auto* rect = handleSwitchControl->object().Get<RectTransform>())
+    rect->SetAnchoredPosition(knob);
+  else
+    handleSwitchControl->SetLocalPosition(knob);
   auto pick = [](const std::vector<SpriteName>& sprites, size_t i) {
     return i < sprites.size() ? sprites[i] : SpriteName();
   };

@@ -1,22 +1,19 @@
 #include "home/shop/shop_manager.hpp"
 
-#include <charconv>
-
 #include "battle/cards/card_ship_manager.hpp"
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
+#include "home/navigation/click_events.hpp"
+#include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 #include "platform/ui/layout_group.hpp"
 
 namespace sw {
 
 SW_COMPONENT(ShopManager);
-[[maybe_unused]] static const bool kBuyGoldAction = RegisterAction<ShopManager>(
-    "BuyGold", static_cast<void (ShopManager::*)(const std::string&)>(&ShopManager::BuyGold));
-[[maybe_unused]] static const bool kWatchFreeGemAction = RegisterAction<ShopManager>(
-    "WatchFreeGem", static_cast<void (ShopManager::*)(const std::string&)>(&ShopManager::WatchFreeGem));
-SW_ACTION(ShopManager, WatchFree20GemsAchiv);
+using ShopPanel = PanelWidgets<ShopWidgets>;
+SW_COMPONENT(ShopPanel);
 
 namespace {
 
@@ -44,12 +41,6 @@ const FreeGemVideo kFreeGemVideos[] = {
     {ShopManager::admobkeylistenerAchiv20Gems, TimeCountDownManager::kAchievement20Gems,
      &ShopManager::btnFree20Gem_Achiv, 20, ""},
 };
-
-int ParseInt(const std::string& text) {
-  int value = -1;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
 
 void SetUsable(const Ref<Button>& button, bool usable) {
   if (button) button->interactable = usable;
@@ -90,10 +81,15 @@ Ref<T> FindBelow(Transform& cell, std::string_view name) {
 
 }  // namespace
 
-void ShopManager::Describe(Fields& f) {
+void ShopWidgets::Describe(Fields& f) {
   f("btFree20Gem", btFree20Gem)("btFree5Gem", btFree5Gem)("btnFree20Gem_Achiv", btnFree20Gem_Achiv, kOptional);
-  f("trContentShopBro", trContentShopBro)("DialogNotEnoughBroPoint", DialogNotEnoughBroPoint);
-  f("DialogRewardCard", DialogRewardCard)("rewardsShopBro", rewardsShopBro)("pricesShopBro", pricesShopBro);
+  f("btBuyGold", btBuyGold)("trContentShopBro", trContentShopBro)("DialogNotEnoughBroPoint", DialogNotEnoughBroPoint);
+  f("DialogRewardCard", DialogRewardCard)("btOkNotEnoughBro", btOkNotEnoughBro, kOptional);
+  f("tabs", tabs, kOptional);
+}
+
+void ShopManager::Describe(Fields& f) {
+  f("panel", panel)("rewardsShopBro", rewardsShopBro)("pricesShopBro", pricesShopBro);
   f("gemPrice", gemPrice)("goldValue", goldValue);
 }
 
@@ -104,7 +100,19 @@ void ShopManager::OnWake() {
     Admob::admob_instance->registerAdmobListener(admobkeylistenerShop20Gems, *this);
     Admob::admob_instance->registerAdmobListener(admobkeylistenerAchiv20Gems, *this);
   }
+  TakeWidgets<ShopWidgets>(*this, panel, *this);
   if (btnFree20Gem_Achiv) btnFree20Gem_Achiv->onClick.AddListener(*this, [this] { WatchFree20GemsAchiv(); });
+  btFree20Gem->onClick.AddListener(*this, [this] { WatchFreeGem(20); });
+  btFree5Gem->onClick.AddListener(*this, [this] { WatchFreeGem(5); });
+  if (btOkNotEnoughBro)
+    btOkNotEnoughBro->onClick.AddListener(*this, [this] { DialogNotEnoughBroPoint->SetActive(false); });
+  static constexpr const char* kTabWords[] = {"pack", "gem", "gold", "bro"};
+  for (size_t i = 0; i < tabs.size() && i < std::size(kTabWords); ++i)
+    tabs[i]->onClick.AddListener(*this, [word = kTabWords[i]] {
+      if (ClickEvents* nav = ClickEvents::_instance()) nav->TabClickEvent(word);
+    });
+  for (int i = 0; i < static_cast<int>(btBuyGold.size()); ++i)
+    btBuyGold[i]->onClick.AddListener(*this, [this, i] { BuyGold(i); });
 
   if (GridLayoutGroup* grid = trContentShopBro->object().Get<GridLayoutGroup>()) gridShopBro = Ref(*grid);
   ListItemsShopBro.clear();
@@ -150,8 +158,6 @@ void ShopManager::SetNotifyCircle() {
   reward_seams::ShowBadge(reward_seams::Badge::Shop, shown);
   reward_seams::ShowBadge(reward_seams::Badge::TabPack, shown);
 }
-
-void ShopManager::BuyGold(const std::string& index) { BuyGold(ParseInt(index)); }
 
 void ShopManager::BuyGold(int index) {
   reward_seams::ClickSound();
@@ -216,8 +222,6 @@ Routine ShopManager::DisableDialogReward() {
   co_await Seconds(kCardDialogSeconds);
   DialogRewardCard->SetActive(false);
 }
-
-void ShopManager::WatchFreeGem(const std::string& totalgem) { WatchFreeGem(ParseInt(totalgem)); }
 
 void ShopManager::WatchFreeGem(int totalgem) {
   if (!Admob::admob_instance) return;

@@ -13,7 +13,21 @@ namespace sw {
 
 class GridLayoutGroup;
 
-class ShopManager : public Component, public Admob::IAdmobInterface {
+// The shop page's widgets, set in the page.
+struct ShopWidgets {
+  Ref<Button> btFree20Gem, btFree5Gem, btnFree20Gem_Achiv;
+  // The gold tab's pack buttons, pack 0 first.
+  std::vector<Ref<Button>> btBuyGold;
+  Ref<Transform> trContentShopBro;
+  Ref<Object> DialogNotEnoughBroPoint, DialogRewardCard;
+  // The tab buttons pack, gem, gold and bro, which the navigation switches.
+  std::vector<Ref<Button>> tabs;
+  // The bro-point dialog's answer, which closes it.
+  Ref<Button> btOkNotEnoughBro;
+  void Describe(Fields& f);
+};
+
+class ShopManager : public Component, public ShopWidgets, public Admob::IAdmobInterface {
  public:
   // The widgets of one bro-shop cell, found by name below it.
   struct ItemShopBroUIElement {
@@ -35,10 +49,8 @@ class ShopManager : public Component, public Admob::IAdmobInterface {
 
   // A gold pack button (index 0 to 5).
   void BuyGold(int index);
-  void BuyGold(const std::string& index);
   // The pack tab's video buttons, with 5 or 20.
   void WatchFreeGem(int totalgem);
-  void WatchFreeGem(const std::string& totalgem);
   void WatchFree20GemsAchiv();
   // A bro item's buy button (index 0 to 21).
   void buyItemShopBroClickEvent(int index);
@@ -52,9 +64,8 @@ class ShopManager : public Component, public Admob::IAdmobInterface {
 
   void Describe(Fields& f) override;
 
-  Ref<Button> btFree20Gem, btFree5Gem, btnFree20Gem_Achiv;
-  Ref<Transform> trContentShopBro;
-  Ref<Object> DialogNotEnoughBroPoint, DialogRewardCard;
+  // The page whose widgets this controller takes over on wake, from the home screen's root.
+  std::string panel;
   std::vector<ItemShopBroUIElement> ListItemsShopBro;
   std::vector<int> rewardsShopBro{20, 10000, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 4, 4, 4, 4, 4, 4, 4, 4, 10, 5};
   std::vector<int> pricesShopBro{50, 50, 60, 60, 60, 60, 60, 60, 60, 60,  60,

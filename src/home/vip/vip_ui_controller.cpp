@@ -9,7 +9,7 @@
 #include "foundation/state/date_utils.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/transform_utils.hpp"
-#include "home/vip/vip_links.hpp"
+#include "home/daily_gift/daily_bonus.hpp"
 #include "home/vip/vip_manager.hpp"
 #include "platform/engine.hpp"
 
@@ -60,14 +60,35 @@ void Click() {
 }  // namespace
 
 void VipUIController::Describe(Fields& f) {
-  f("VipStatusContains", VipStatusContains)("VipButtonContains", VipButtonContains)("Selected", Selected)(
-      "txtHeader", txtHeader)("symbolRequires", symbolRequires)("tfVIPDailyBonus", tfVIPDailyBonus)(
-      "FrameVIPsprites", FrameVIPsprites)("IconVIPsprites", IconVIPsprites);
+  f("VipStatusContains", VipStatusContains, kOptional)("VipButtonContains", VipButtonContains, kOptional)(
+      "Selected", Selected, kOptional)("txtHeader", txtHeader, kOptional)("symbolRequires", symbolRequires)(
+      "tfVIPDailyBonus", tfVIPDailyBonus)("FrameVIPsprites", FrameVIPsprites)("IconVIPsprites", IconVIPsprites);
+}
+
+// The controller runs beside its panel, in another template of the home screen, so when the scene leaves the
+// panel's parts unset they are taken by name from the home screen's VIP panel.
+void VipUIController::FindPanel() {
+  if (!VipStatusContains.empty()) return;
+  Transform* panel = TransformUtils::GetTransformRecursive(transform().root(), kPanelName);
+  if (!panel) throw EngineError(object().Path() + ": no VIP panel \"" + std::string(kPanelName) + "\"");
+  for (int i = 1; i <= VIPManager::kLevels; ++i) {
+    VipStatusContains.emplace_back(Named(*panel, fmt::format("Card{}", i)));
+    Object& button = Named(*panel, fmt::format("VIP{}", i));
+    VipButtonContains.emplace_back(button.Require<Button>());
+  }
+  Selected = Ref<RectTransform>(Named(*panel, "Selected").Require<RectTransform>());
+  txtHeader = Ref<Text>(Named(*panel, "Title").Require<Text>());
 }
 
 void VipUIController::OnWake() {
   Singleton::OnWake();
   if (instance() != this) return;
+  FindPanel();
+  if (Button* claim = TransformUtils::GetRecursive<Button>(*tfVIPDailyBonus, "Claim"))
+    claim->onClick.AddListener(*this, [this] { ClaimRewardVIP(); });
+  if (VipStatusContains.size() != VIPManager::kLevels || VipButtonContains.size() != VIPManager::kLevels || !Selected ||
+      !txtHeader)
+    throw EngineError(object().Path() + ": the VIP panel needs five cards, five buttons, a frame and a title");
   VipIconContains.clear();
   for (size_t i = 0; i < VipButtonContains.size(); ++i) {
     Button& button = *VipButtonContains[i];
@@ -128,7 +149,7 @@ void VipUIController::OnStart() { StartRoutine(ShowDailyBonusVIP()); }
 Routine VipUIController::ShowDailyBonusVIP() {
   VIPManager& vip = VIPManager::Instance();
   if (vip.VipIndex() <= 0) co_return;
-  if (!VipLinks::isNewDay || !VipLinks::isNewDay(VIPConstantKeys::LASTDATE_VIP_DAILY_BONUS)) co_return;
+  if (!DailyBonus::IsNewDay(VIPConstantKeys::LASTDATE_VIP_DAILY_BONUS)) co_return;
   auto answer = std::make_shared<std::pair<CommonResultCode, DateUtils::DateTime>>();
   co_await DateUtils::GetInternetTime([answer](CommonResultCode code, DateUtils::DateTime time) {
     *answer = {code, time};
@@ -164,7 +185,8 @@ void VipUIController::ClaimRewardVIP() {
     if (gift.Gold > 0) wallet->InstanceGoldEffect(Named(popup, "GoldRewardContain").transform().position(), gift.Gold);
     wallet->InstanceGemEffect(Named(popup, "GemRewardContain").transform().position(), gift.Gem);
   }
-  if (VipLinks::storeToday) VipLinks::storeToday(VIPConstantKeys::LASTDATE_VIP_DAILY_BONUS);
+  Engine::prefs().SetString(VIPConstantKeys::LASTDATE_VIP_DAILY_BONUS,
+                            DailyBonus::DateText(Engine::clock().NowLocal()));
   popup.object().SetActive(false);
 }
 

@@ -33,6 +33,7 @@ class VipUIController : public sw::Singleton<VipUIController> {
   static constexpr const char* suffixLime = "</color>";
   static constexpr const char* STATUS_FORM = "<color=yellow>VIP{0}</color> <color=orange>DAILY REWARD</color>";
   static constexpr float kGiftDelay = 0.5f;  // seconds between the server's answer and the pop-up
+  static constexpr const char* kPanelName = "VIPContent";
 
   std::vector<sw::Ref<sw::Object>> VipStatusContains;
   std::vector<sw::Ref<sw::Button>> VipButtonContains;
@@ -54,6 +55,7 @@ class VipUIController : public sw::Singleton<VipUIController> {
   void OnStart() override;
 
  private:
+  void FindPanel();
   void FillCards();
 };
 

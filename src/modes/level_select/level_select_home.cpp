@@ -4,6 +4,7 @@
 
 #if __has_include("home/navigation/click_events.hpp")
 #include "home/navigation/click_events.hpp"
+#include "home/navigation/home_links.hpp"
 #include "home/navigation/main_button_animation.hpp"
 #define SW_HOME_NAVIGATION 1
 #endif
@@ -30,6 +31,60 @@ void ChooseWithoutTabs(const std::string& difficulty) {
 }
 
 }  // namespace
+
+void LevelSelectHome::BindLinks() {
+#ifdef SW_HOME_NAVIGATION
+  // Every entry goes through the current instance, so a call after the home screen has gone does nothing.
+  auto levels = [] { return SelectedLevelManager::instance.get(); };
+  HomeLinks::checkDifficultlyCanClick = [levels](int d) { return levels() && levels()->CheckDifficultlyCanClick(d); };
+  HomeLinks::setUnlockCrazy = [levels](bool open) {
+    if (levels()) levels()->IsUnlockCrazy = open;
+  };
+  HomeLinks::saveDifficultlyLevel = [levels] {
+    if (levels()) levels()->SaveDifficultlyLevel();
+  };
+  HomeLinks::checkStatusMission = [levels] {
+    if (levels()) levels()->CheckStatusMission();
+  };
+  HomeLinks::checkTotalItem = [levels] {
+    if (levels()) levels()->CheckTotalItem();
+  };
+  HomeLinks::showHandShop = [levels] {
+    if (levels()) levels()->ShowHandShop();
+  };
+  HomeLinks::showHandUpgrade = [levels] {
+    if (levels()) levels()->ShowHandUpgrade();
+  };
+  HomeLinks::dialogComingSoon = [levels] {
+    if (levels() && levels()->DialogComingSoon) levels()->DialogComingSoon->SetActive(true);
+  };
+  HomeLinks::cancelBuyItemDialog = [levels] {
+    if (levels()) levels()->DialogBuyItemClickEvent("cancel");
+  };
+  HomeLinks::lastClickPlanet = [levels] { return levels() ? levels()->LevelSelected() : 0; };
+  HomeLinks::levelRequireStarUnmet = [levels] { return levels() && levels()->CheckLevelRequireStar(); };
+  HomeLinks::isPassPreviousMiniLevel = [levels] { return levels() && levels()->IsPassPreviousMiniLevel(); };
+  HomeLinks::miniLevelLabel = [levels] {
+    return levels() ? SelectedLevelManager::GetMiniLevelLable(levels()->MiniLevelSelected()) : std::string();
+  };
+#endif
+}
+
+void LevelSelectHome::JoinNavigation(Transform* tabGroup, Object* requirePassPopup) {
+#ifdef SW_HOME_NAVIGATION
+  if (ClickEvents* nav = ClickEvents::_instance(); nav && tabGroup) {
+    bool listed = false;
+    for (const Ref<Transform>& group : nav->containTabLevelDifficult) listed = listed || group.get() == tabGroup;
+    if (!listed) nav->containTabLevelDifficult.emplace_back(tabGroup);
+  }
+  if (MainButtonAnimation* bar = MainButtonAnimation::_instance();
+      bar && requirePassPopup && !bar->popupRequirePassLevel)
+    bar->popupRequirePassLevel = Ref<Object>(requirePassPopup);
+#else
+  (void)tabGroup;
+  (void)requirePassPopup;
+#endif
+}
 
 void LevelSelectHome::UnlockTab(int tab) {
   if (SelectedLevelManager::instance) SelectedLevelManager::instance->IsUnlockCrazy = tab == kCrazyTab;
@@ -76,6 +131,19 @@ void LevelSelectHome::OpenCampaignPanel() {
 void LevelSelectHome::OpenEndlessPanel() {
 #ifdef SW_HOME_NAVIGATION
   if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->BattleEndless();
+#endif
+}
+
+void LevelSelectHome::HideRequirePassPopup() {
+#ifdef SW_HOME_NAVIGATION
+  if (MainButtonAnimation* bar = MainButtonAnimation::_instance(); bar && bar->popupRequirePassLevel)
+    bar->popupRequirePassLevel->SetActive(false);
+#endif
+}
+
+void LevelSelectHome::CloseBattlePanel() {
+#ifdef SW_HOME_NAVIGATION
+  if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->backseleteclevel();
 #endif
 }
 

@@ -148,8 +148,8 @@ SW_ACTION(SelectedLevelManager, DialogBuyItemClickEvent);
 SW_ACTION(SelectedLevelManager, CheckTotalItem);
 
 void SelectedLevelManager::Describe(Fields& f) {
-  f("SelectedEffect", SelectedEffect)("ContentAllLevel", ContentAllLevel)("ContentAllItem", ContentAllItem);
-  f("DialogBuyItem", DialogBuyItem)("MissionBar", MissionBar)("ContentMap", ContentMap);
+  f("SelectedEffect", SelectedEffect)("ContentAllLevel", ContentAllLevel)("ContentAllItem", ContentAllItem, kOptional);
+  f("DialogBuyItem", DialogBuyItem, kOptional)("MissionBar", MissionBar)("ContentMap", ContentMap);
   f("DialogRequireStarUnlock", DialogRequireStarUnlock)("DialogComingSoon", DialogComingSoon);
   f("HandTouchBattle", HandTouchBattle, kOptional)("HandTouchStart", HandTouchStart, kOptional);
   f("HandButtonUpgrade", HandButtonUpgrade, kOptional);
@@ -157,6 +157,7 @@ void SelectedLevelManager::Describe(Fields& f) {
 
 void SelectedLevelManager::OnWake() {
   instance = *this;
+  LevelSelectHome::BindLinks();
   GetUIComponent();
   LoadLevelData();
   if (Object* holder = TransformUtils::GetRecursive(*ContentAllLevel, "LineMaps"))
@@ -205,9 +206,19 @@ void SelectedLevelManager::OnStart() {
   if (firstPlay) {
     firstPlay = false;
     Show(HandTouchBattle, !level3Open);
-    Show(HandTouchStart, !level3Open);
+    showStartHand_ = !level3Open;
+    Show(HandTouchStart, *showStartHand_);
   }
   Show(HandButtonUpgrade, !(level3Open && Engine::prefs().GetInt("GuideUpgrade") != 0));
+}
+
+void SelectedLevelManager::AttachPreBattle(Transform& items, Object& buyDialog, Object* handStart) {
+  if (!ContentAllItem) ContentAllItem = items;
+  if (!DialogBuyItem) DialogBuyItem = buyDialog;
+  if (!HandTouchStart && handStart) {
+    HandTouchStart = *handStart;
+    if (showStartHand_) Show(HandTouchStart, *showStartHand_);
+  }
 }
 
 void SelectedLevelManager::GetUIComponent() {
@@ -325,6 +336,7 @@ void SelectedLevelManager::OnMiniLevelClick(int level) {
   Transform& node = contentMiniLevel->child(level - 1);
   if (RectTransform* highlight = SelectedEffect->Get<RectTransform>()) {
     // The node sits in the mini-level holder; the highlight shares the map's frame with the planets.
+    LineMap::LayOut(node);
     Vec2 inMap = ContentAllLevel->InverseTransformPoint(node.position());
     Rect r{};
     if (RectTransform* map = ContentAllLevel->object().Get<RectTransform>()) r = map->rect();
@@ -417,13 +429,14 @@ bool SelectedLevelManager::IsPassPreviousMiniLevel() const {
 }
 
 void SelectedLevelManager::CheckTotalItem() {
+  if (!ContentAllItem) return;
   for (int slot = 0; slot < kBoosterSlots && slot < ContentAllItem->childCount(); ++slot)
     ExtensionMethods::SetString(SlotCountText(ContentAllItem->child(slot)),
                                 std::to_string(Engine::prefs().GetInt(kBoosterPrefs[slot])), true);
 }
 
 void SelectedLevelManager::ClickItem(int index) {
-  if (index < 0 || index >= kBoosterSlots || index >= ContentAllItem->childCount()) return;
+  if (!ContentAllItem || index < 0 || index >= kBoosterSlots || index >= ContentAllItem->childCount()) return;
   item_lastclick = index;
   Transform& slot = ContentAllItem->child(index);
   Object* mark = SlotChild(slot, kSlotMark);
@@ -450,7 +463,7 @@ void SelectedLevelManager::ClickItem(int index) {
 void SelectedLevelManager::ClickItem(const std::string& slot) { ClickItem(std::atoi(slot.c_str())); }
 
 void SelectedLevelManager::SetDialogBuyItem(int index, std::function<void()> onClosed) {
-  if (index < 0 || index >= kBoosterSlots) return;
+  if (!DialogBuyItem || index < 0 || index >= kBoosterSlots) return;
   DialogBuyItem->SetActive(true);
   Transform& dialog = DialogBuyItem->transform();
   if (ui::Image* image = TransformUtils::GetRecursive<ui::Image>(dialog, "item_image"))
@@ -471,6 +484,7 @@ void SelectedLevelManager::DialogBuyItemClickEvent(const std::string& answer) {
     Show(DialogBuyItem, false);
     return;
   }
+  if (!DialogBuyItem) return;
   int price = 0;
   if (Transform* label = TransformUtils::GetTransformRecursive(DialogBuyItem->transform(), {"Button (1)", "Text"}))
     if (Text* text = label->object().Get<Text>()) price = std::atoi(text->text.c_str());
@@ -491,6 +505,10 @@ void SelectedLevelManager::DialogBuyItemClickEvent(const std::string& answer) {
 }
 
 void SelectedLevelManager::CheckItemBought() {
+  if (!ContentAllItem) {
+    for (int slot = 0; slot < kBoosterSlots; ++slot) BoosterFlag(slot) = false;
+    return;
+  }
   for (int slot = 0; slot < kBoosterSlots && slot < ContentAllItem->childCount(); ++slot) {
     bool selected = SlotSelected(ContentAllItem->child(slot));
     BoosterFlag(slot) = selected;

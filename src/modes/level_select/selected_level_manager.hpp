@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ class SelectedLevelManager : public Component {
   int Item_LastClick() const { return item_lastclick; }
   void SetItem_LastClick(int value) { item_lastclick = value; }
 
+  // The pre-battle panel's booster slots, purchase dialog and start hint, which it hands over when it first
+  // opens (it is built closed); fields the scene already set are kept.
+  void AttachPreBattle(Transform& items, Object& buyDialog, Object* handStart);
+
   // Empty listeners of the device records.
   void OnWriteDataStatus() {}
   void OnLeaderbroadLoaded() {}
@@ -107,6 +112,9 @@ class SelectedLevelManager : public Component {
   void GetComponentsOfMiniLevel();
   void SetComponentsOfMiniLevel();
   void GetDifficultlyLevel();
+
+  // Whether the first start asked for the pre-battle start hint; none until then.
+  std::optional<bool> showStartHand_;
 };
 
 }  // namespace sw

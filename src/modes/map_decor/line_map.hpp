@@ -12,14 +12,14 @@ namespace sw {
 // Component on the map object "LineMaps"; makes one copy of the line template per connection.
 class LineMap : public Component {
  public:
-  // The look an image gets: its sprite and colour. The grey-scale look stands for a locked destination.
+  // The look an image gets: its sprite and colour. The grey-scale look (the template's art, its colour without
+  // hue) stands for a locked destination.
   struct LineLook {
     SpriteName sprite;
     Color color = Color::White();
   };
 
-  static constexpr float kPixelsPerUnit = 192;  // canvas pixels per world unit
-  static constexpr float kLineThickness = 52;   // canvas pixels
+  static constexpr float kLineThickness = 52;  // canvas pixels
   // The tint of a line into an open mini level.
   static constexpr Color kMiniLevelGreen{0.4313332f, 1.f, 0.147f, 1.f};
 
@@ -38,6 +38,13 @@ class LineMap : public Component {
   // The line art of an open connection (the template itself is authored in grey).
   SpriteName litSprite;
   int maxLine = 0;
+
+  // Lays out the widget and its ancestors from the top, so its world position is current before the canvas
+  // has drawn (the map is built while the scene wakes).
+  static void LayOut(Transform& widget);
+
+ private:
+  Color templateColor_ = Color::White();
 };
 
 }  // namespace sw

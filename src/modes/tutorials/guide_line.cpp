@@ -5,7 +5,9 @@
 #include "foundation/services/config/remote_config_wrapper.hpp"
 #include "foundation/services/localisation/localize_string.hpp"
 #include "foundation/state/foundation_links.hpp"
-#include "modes/tutorials/tutorials_links.hpp"
+#include "home/navigation/home_links.hpp"
+#include "modes/level_select/selected_level_manager.hpp"
+#include "modes/tutorials/widget_place.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
@@ -18,16 +20,24 @@ namespace {
 
 constexpr std::array<int, 2> kRunnableSequences{GuideLine::kHomeSequence, GuideLine::kPreBattleSequence};
 
-void ShowHand(const std::function<Object*()>& find, bool& wasShown) {
-  Object* hand = find ? find() : nullptr;
+// The level select's pointing hands over its battle and start buttons.
+Object* HandTouchBattle() {
+  SelectedLevelManager* levels = SelectedLevelManager::instance.get();
+  return levels ? levels->HandTouchBattle.get() : nullptr;
+}
+Object* HandTouchStart() {
+  SelectedLevelManager* levels = SelectedLevelManager::instance.get();
+  return levels ? levels->HandTouchStart.get() : nullptr;
+}
+
+void HideHand(Object* hand, bool& wasShown) {
   if (!hand || !hand->activeSelf()) return;
   hand->SetActive(false);
   wasShown = true;
 }
 
-void RestoreHand(const std::function<Object*()>& find, bool wasShown) {
-  if (!wasShown) return;
-  if (Object* hand = find ? find() : nullptr) hand->SetActive(true);
+void RestoreHand(Object* hand, bool wasShown) {
+  if (wasShown && hand) hand->SetActive(true);
 }
 
 }  // namespace
@@ -73,10 +83,10 @@ const std::array<GuideLine::TipText, 4>& GuideLine::PreBattleTips() {
 }
 
 void GuideLine::Describe(Fields& f) {
-  f("Guideline1", Guideline1, kChild)("Guideline2", Guideline2, kChild)("Guideline3", Guideline3, kChild)(
-      "Guideline4", Guideline4, kChild)("Guideline5", Guideline5, kChild)("Guideline6", Guideline6, kChild)(
-      "Guideline7", Guideline7, kChild)("Guideline8", Guideline8, kChild)("Guideline9", Guideline9, kChild)(
-      "Guideline10", Guideline10, kChild);
+  f("Guideline1/tip", Guideline1)("Guideline2/tip", Guideline2)("Guideline3/tip", Guideline3)(
+      "Guideline4", Guideline4, kChild)("Guideline5/tip", Guideline5)("Guideline6/tip", Guideline6)(
+      "Guideline7", Guideline7, kChild)("Guideline8/tip", Guideline8)("Guideline9/tip", Guideline9)("Guideline10/tip",
+                                                                                                    Guideline10);
   f("GuideLineMask", GuideLineMask)("GuideLineBlock", GuideLineBlock)("GuideAnimation", GuideAnimation)(
       "GuideLinePoint", GuideLinePoint)("GuideAnimator", GuideAnimator)("MaskPointAnimator", MaskPointAnimator)(
       "rect_dialogGuide", rect_dialogGuide)("txt_guide", txt_guide)("s_keyboardTyping", s_keyboardTyping, kOptional);
@@ -101,13 +111,21 @@ void GuideLine::OnWake() {
   FoundationLinks::startGuideLine = [](int n) {
     if (GuideLine* g = instance.get()) g->StartGuideLine(n);
   };
+  HomeLinks::guideBlocksBackKey = [] { return OverlayShown(); };
+  HomeLinks::guideMaskShown = [] { return MaskShown(); };
 }
 
 void GuideLine::OnDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
-void GuideLine::OnStart() {
+void GuideLine::OnStart() { FillTips(); }
+
+// A request may come before this component has started (the home screen asks when it starts), so either fills
+// the texts, once.
+void GuideLine::FillTips() {
+  if (tipsFilled_) return;
+  tipsFilled_ = true;
   auto fill = [this](std::vector<GuideData>& list, const auto& tips, int sequence) {
     if (list.size() < tips.size())
       throw EngineError(
@@ -134,6 +152,7 @@ void GuideLine::StartGuideLine(int n) {
   }
   if (n != kHomeSequence && n != kPreBattleSequence) return;
   if (prefs.GetInt(DoneKey(n)) == 1) return;
+  FillTips();
   current_guide = n;
   ListGuideLine = *Sequence(n);
   step_guide = n == kHomeSequence ? 0 : 1;
@@ -142,8 +161,8 @@ void GuideLine::StartGuideLine(int n) {
 
 Routine GuideLine::Opening() {
   co_await NextFrame();
-  ShowHand(TutorialsLinks::handTouchBattle, HandTouch1_isActive);
-  ShowHand(TutorialsLinks::handTouchStart, HandTouch2_isActive);
+  HideHand(HandTouchBattle(), HandTouch1_isActive);
+  HideHand(HandTouchStart(), HandTouch2_isActive);
   GuideLineBlock->SetActive(true);
   co_await Seconds(kOpenDelay);
   if (Transform* overlay = GuideLineBlock->transform().parent()) overlay->object().SetActive(true);
@@ -161,7 +180,7 @@ void GuideLine::ShowTips() {
       rect_dialogGuide->SetAnchoredPosition(at->anchoredPosition);
   txt_guide->alignment = ChildAlignment::MiddleLeft;
   if (Transform* spot = GuideLinePoint->parent(); spot && tip.targetObject)
-    spot->SetPosition(tip.targetObject->transform().position());
+    PlaceWidgetAt(*spot, tip.targetObject->transform().position());
   GuideLinePoint->SetLocalScale({tip.sizeMask.x, tip.sizeMask.y});
   GuideAnimator->Play("Guide_show", 0, 0);
   MaskPointAnimator->Play("MaskPoint_show", 0, 0);
@@ -169,8 +188,10 @@ void GuideLine::ShowTips() {
   textRoutine_ = StartRoutine(TextAnimation(tip.content, kWordDelay, kTextDelay));
 }
 
+// Each word is due a fixed time after the previous one's due time, so frame steps do not add up over a tip.
 Routine GuideLine::TextAnimation(std::string text, float delayPerWord, float startDelay) {
-  co_await Seconds(startDelay);
+  double due = Time::time() + startDelay;
+  while (Time::time() < due - kTimeSlack) co_await NextFrame();
   std::vector<std::string> words;
   for (size_t begin = 0;;) {
     size_t space = text.find(' ', begin);
@@ -178,13 +199,15 @@ Routine GuideLine::TextAnimation(std::string text, float delayPerWord, float sta
     if (space == std::string::npos) break;
     begin = space + 1;
   }
-  co_await Seconds(delayPerWord);
+  due += delayPerWord;
+  while (Time::time() < due - kTimeSlack) co_await NextFrame();
   std::string shown = words.front();
   txt_guide->text = shown;
   for (size_t i = 1; i < words.size(); ++i) {
     shown += ' ';
     shown += words[i];
-    co_await Seconds(delayPerWord);
+    due += delayPerWord;
+    while (Time::time() < due - kTimeSlack) co_await NextFrame();
     txt_guide->text = shown;
     if (s_keyboardTyping) s_keyboardTyping->Play();
   }
@@ -212,8 +235,8 @@ void GuideLine::GuideDone() {
   if (Transform* overlay = GuideLineBlock->transform().parent()) overlay->object().SetActive(false);
   GuideLineMask->SetActive(false);
   Engine::prefs().SetInt(DoneKey(current_guide), 1);
-  RestoreHand(TutorialsLinks::handTouchBattle, HandTouch1_isActive);
-  RestoreHand(TutorialsLinks::handTouchStart, HandTouch2_isActive);
+  RestoreHand(HandTouchBattle(), HandTouch1_isActive);
+  RestoreHand(HandTouchStart(), HandTouch2_isActive);
 }
 
 }  // namespace sw

@@ -49,6 +49,7 @@ class GuideLine : public Component {
   static constexpr float kTextDelay = 0.3f;     // seconds before the first word
   static constexpr float kOpenDelay = 0.5f;     // seconds between the block and the first tip
   static constexpr float kNextTipDelay = 0.3f;  // seconds between hiding a tip and showing the next
+  static constexpr double kTimeSlack = 1e-6;    // seconds of rounding allowed when a word falls due
 
   static inline Ref<GuideLine> instance;
 
@@ -89,11 +90,13 @@ class GuideLine : public Component {
 
  private:
   std::vector<GuideData>* Sequence(int n);
+  void FillTips();
   Routine Opening();
   void ShowTips();
   Routine NextTip();
   Routine TextAnimation(std::string text, float delayPerWord, float startDelay);
   RoutineHandle textRoutine_;
+  bool tipsFilled_ = false;
 };
 
 }  // namespace sw

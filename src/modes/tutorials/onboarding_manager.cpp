@@ -132,14 +132,21 @@ Routine OnboardingManager::TypePilot(std::string text, float decay) {
   co_await Seconds(kLineDelay);
   characterAnimator->Play(hashTalk, 0, 0);
   audio_robot_caculating->Play();
-  for (size_t end : CharacterEnds(text)) {
-    ConversationText->text = text.substr(0, end);
-    co_await RealSeconds(kTypeStep);
-  }
+  co_await Type(ConversationText, text);
   audio_robot_caculating->Stop();
   characterAnimator->Play(hashIdle, 0, 0);
   co_await Seconds(decay);
   ConversationBoxAnimator->Play(hashConverBoxHide, 0, 0);
+}
+
+// Each character is due a fixed real time after the previous one's due time, so frame steps do not add up.
+Routine OnboardingManager::Type(Ref<Text> box, std::string text) {
+  double due = Time::unscaledTime();
+  for (size_t end : CharacterEnds(text)) {
+    box->text = text.substr(0, end);
+    due += kTypeStep;
+    while (Time::unscaledTime() < due - kTimeSlack) co_await NextFrame();
+  }
 }
 
 void OnboardingManager::ShowConversationTextOfVillain(const std::string& text) {
@@ -153,10 +160,7 @@ void OnboardingManager::ShowConversationTextOfVillain(const std::string& text) {
 Routine OnboardingManager::TypeVillain(std::string text) {
   co_await Seconds(kLineDelay);
   audio_robot_virtual_voice->Play();
-  for (size_t end : CharacterEnds(text)) {
-    ConversationTextOfVillain->text = text.substr(0, end);
-    co_await RealSeconds(kTypeStep);
-  }
+  co_await Type(ConversationTextOfVillain, text);
   audio_robot_virtual_voice->Stop();
   co_await Seconds(kVillainDecay);
   ConversationBoxOfVillainAnimator->Play(hashConverBoxHide, 0, 0);

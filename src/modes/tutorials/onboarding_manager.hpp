@@ -35,6 +35,7 @@ class OnboardingManager : public Singleton<OnboardingManager> {
   static constexpr float kVillainDecay = 3.f;  // game seconds the villain's box stays after its line
   static constexpr float kSlowScale = 0.5f;    // time scale of a slow-motion line
   static constexpr float kSlowStep = 0.01f;    // physics step of a slow-motion line
+  static constexpr double kTimeSlack = 1e-6;   // seconds of rounding allowed when a character falls due
 
   Ref<Object> presentText;
   Ref<Animator> characterAnimator;
@@ -70,6 +71,7 @@ class OnboardingManager : public Singleton<OnboardingManager> {
  private:
   Routine TypePilot(std::string text, float decay);
   Routine TypeVillain(std::string text);
+  Routine Type(Ref<Text> box, std::string text);
   Routine Timeline();
   Routine Closing();
   RoutineHandle pilotRoutine_, villainRoutine_;

@@ -5,6 +5,7 @@
 #include "battle/player/player_touch_control.hpp"
 #include "foundation/state/play_mode.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "modes/tutorials/widget_place.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
@@ -107,15 +108,8 @@ Routine Training::TrainingStep1() {
 }
 
 Routine Training::CheckPlayerTapToScreen() {
-  for (;;) {
-    bool down = false;
-    for (int i = 0; i < Input::touchCount(); ++i) {
-      const Touch& t = Input::GetTouch(i);
-      if (t.fingerId == 0 && t.phase == TouchPhase::Began) down = true;
-    }
-    if (down) break;
-    co_await NextFrame();
-  }
+  // The primary pointer is the first touch on the screen.
+  while (Input::touchCount() == 0 || Input::GetTouch(0).phase != TouchPhase::Began) co_await NextFrame();
   UnlockTouch();
   StartTrainingStep2();
 }
@@ -131,7 +125,8 @@ Routine Training::TrainingStep2() {
   co_await RealSeconds(kStep2Delay);
   LockTouch();
   if (PlayerClient* player = PlayerClient::instance.get()) player->SetFreeShield();
-  Hand->SetPosition(pos_Shield->position());
+  SetInteractable(pos_Shield.get(), true);  // the free shield's button, whether or not the ship holds it
+  PlaceWidgetAt(*Hand, pos_Shield->position());
   co_await RealSeconds(kHandDelay);
   ShowHand(true);
   Hand_Animator->Play("Hand_Click", 0, 0);
@@ -149,7 +144,8 @@ Routine Training::TrainingStep3() {
   co_await RealSeconds(kStep3Delay);
   LockTouch();
   if (PlayerClient* player = PlayerClient::instance.get()) player->SetFreeBomb();
-  Hand->SetPosition(pos_Bomb->position());
+  SetInteractable(pos_Bomb.get(), true);
+  PlaceWidgetAt(*Hand, pos_Bomb->position());
   ShowHand(true);
   Hand_Animator->Play("Hand_Click", 0, 0);
 }

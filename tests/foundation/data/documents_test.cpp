@@ -124,7 +124,7 @@ TEST_F(DocumentsTest, ArenaHealthAndWheelDocumentsParse) {
   EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
   EXPECT_LT(rows.back(), 8500);  // the arena's fixed health stays above the campaign's
   auto wheel = XMLManager::GetInstance().LoadDataSpinReward(TextResources::Load("SpinReward"));
-  ASSERT_EQ(wheel.rewards.size(), 8u);
+  ASSERT_EQ(wheel.rewards.size(), 12u);  // one prize a segment
   for (const auto& slot : wheel.rewards) {
     EXPECT_FALSE(slot.type.empty());
     EXPECT_GT(slot.total, 0);

@@ -253,6 +253,41 @@ TEST_F(Navigation, QualityLowersTheRenderWidthAndOnlyPerfectRaisesIt) {
   EXPECT_EQ(sizes.back(), (std::pair<int, int>{635, 1129}));
 }
 
+TEST_F(Navigation, ClosingEverythingReturnsToTheMapWithNoDialogOrPanelLeft) {
+  int buyCancels = 0;
+  HomeLinks::cancelBuyItemDialog = [&] { ++buyCancels; };
+  buttons->MainButtonClick2(MainButtonAnimation::kShop);
+  clicks->BonusBarClickEvent("luckybox");
+  clicks->ShowDialogGotoTabGem();
+  clicks->ShowDialogGotoTabGold();
+  clicks->HideAllDialog();
+  EXPECT_FALSE(gemDialog->activeSelf() || goldDialog->activeSelf());
+  EXPECT_FALSE(side("LuckyBox").activeSelf());
+  EXPECT_TRUE(mapCanvas->activeSelf() && map->activeSelf());
+  EXPECT_EQ(buttons->currentclick, MainButtonAnimation::kMap);
+  EXPECT_EQ(buyCancels, 1);
+}
+
+TEST_F(Navigation, QuestTabsSwitchPagesAndTallScreensShrinkTheWheel) {
+  clicks->TabClickEvent("archievement");
+  EXPECT_FALSE(clicks->contentQuest[0]->activeSelf());
+  EXPECT_TRUE(clicks->contentQuest[1]->activeSelf() && clicks->tabsQuest[1]->activeSelf());
+  clicks->TabClickEvent("daily");
+  EXPECT_TRUE(clicks->contentQuest[0]->activeSelf());
+  EXPECT_FALSE(clicks->tabsQuest[1]->activeSelf());
+
+  Object& wheel = side("LuckyWheel");
+  for (int i = 0; i < 3; ++i) Make("Part" + std::to_string(i), wheel);
+  Object& disc = Make("Disc", wheel.transform().child(2).object());
+  clicks->SpinWheel = Ref<Object>(&wheel);
+  device.SetRenderSize({1080, 1920});
+  clicks->BonusBarClickEvent("spin");
+  EXPECT_EQ(disc.transform().localScale(), (Vec2{1, 1}));
+  device.SetRenderSize({1080, 2340});
+  clicks->BonusBarClickEvent("spin");
+  EXPECT_EQ(disc.transform().localScale(), (Vec2{0.9f, 0.9f}));
+}
+
 // The opening routine restores the hangar after a ship trial, with the tried ship selected.
 TEST_F(Navigation, AfterAShipTrialTheHangarOpensOnTheTriedShip) {
   root.SetActive(false);
