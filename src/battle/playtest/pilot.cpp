@@ -90,6 +90,12 @@ float LaneScore(float x, Vec2 ship, const std::vector<Threat>& threats, const st
   return score;
 }
 
+// Enemies fly by tweens, not bodies: their velocity is read from where they were a frame ago.
+std::unordered_map<const Object*, Vec2>& LastSeen() {
+  static std::unordered_map<const Object*, Vec2> seen;
+  return seen;
+}
+
 // A tutorial shows a hand named "Hand" over the button it wants pressed; a player would press it.
 bool FollowTheHand() {
   constexpr float kOnButton = 0.05f;  // world units between the hand and the button it sits on
@@ -111,12 +117,6 @@ bool FollowTheHand() {
     }
   });
   return tapped;
-}
-
-// Enemies fly by tweens, not bodies: their velocity is read from where they were a frame ago.
-std::unordered_map<const Object*, Vec2>& LastSeen() {
-  static std::unordered_map<const Object*, Vec2> seen;
-  return seen;
 }
 
 void Steer() {
