@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "foundation/services/localisation/localize_string.hpp"
-#include "home/hangar/hangar_links.hpp"
 #include "home/quests/conquest_keys.hpp"
 #include "home/quests/daily_links.hpp"
 #include "home/quests/quest_rows.hpp"
@@ -37,10 +36,6 @@ void AchievementManager::Describe(Fields& f) { f("textAsset", textAsset)("contai
 
 void AchievementManager::OnWake() {
   if (!instance) instance = *this;
-  // The hangar's upgrades count here.
-  KZV::UIHome::HangarLinks::achievement = [](const std::string& key, int value) {
-    if (instance) instance->SetConquest(key, value);
-  };
   if (!containPanels) containPanels = ScenePaths::Find(*this, ScenePaths::kAchievementRows);
   if (!containPanels) return;
   for (Transform* row : containPanels->children()) {
@@ -61,10 +56,7 @@ void AchievementManager::OnWake() {
 }
 
 void AchievementManager::OnDestroy() {
-  if (instance == this) {
-    instance.reset();
-    KZV::UIHome::HangarLinks::achievement = nullptr;
-  }
+  if (instance == this) instance.reset();
 }
 
 void AchievementManager::Merge() {

@@ -6,7 +6,6 @@
 #include "foundation/services/services_links.hpp"
 #include "foundation/state/kzv_prefs.hpp"
 #include "home/daily_gift/daily_bonus.hpp"
-#include "home/hangar/hangar_links.hpp"
 #include "home/navigation/click_events.hpp"
 #include "home/online_reward/online_reward.hpp"
 #include "home/quests/conquest_keys.hpp"
@@ -56,12 +55,10 @@ void DailyQuestManager::Describe(Fields& f) {
 
 void DailyQuestManager::OnWake() {
   if (!instance) instance = *this;
-  // The share and the hangar's upgrades count here.
-  auto report = [](const std::string& key, int value) {
+  // The share counts here.
+  ServicesLinks::dailyQuestSetConquest = [](const std::string& key, int value) {
     if (instance) instance->SetConquest(key, value);
   };
-  ServicesLinks::dailyQuestSetConquest = report;
-  KZV::UIHome::HangarLinks::dailyQuest = report;
   if (!containPanels) containPanels = ScenePaths::Find(*this, ScenePaths::kQuestRows);
   if (!anim_GeneralProgress)
     if (Transform* bar = ScenePaths::Find(*this, ScenePaths::kGeneralBar))
@@ -118,7 +115,6 @@ void DailyQuestManager::OnDestroy() {
   if (instance == this) {
     instance.reset();
     ServicesLinks::dailyQuestSetConquest = nullptr;
-    KZV::UIHome::HangarLinks::dailyQuest = nullptr;
   }
 }
 
