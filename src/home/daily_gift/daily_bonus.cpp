@@ -14,7 +14,6 @@
 #include "home/quests/daily_links.hpp"
 #include "home/quests/reward_pay.hpp"
 #include "home/quests/scene_paths.hpp"
-#include "home/vip/vip_links.hpp"
 #include "online/fixed_calls.hpp"
 
 namespace sw {
@@ -62,11 +61,6 @@ void DailyBonus::Describe(Fields& f) {
 }
 
 void DailyBonus::OnWake() {
-  // The VIP gift shares the new-day test and the stored date form.
-  KZV::App::VIP::VipLinks::isNewDay = [](const std::string& key) { return IsNewDay(key); };
-  KZV::App::VIP::VipLinks::storeToday = [](const std::string& key) {
-    KZVPrefs::SetString(key, DateText(Engine::clock().NowLocal()));
-  };
   if (KZVPrefs::GetInt(kFirstPlayKey) == 0) first_play = true;
   auto at = [this](std::string_view path) { return ScenePaths::Find(*this, path); };
   if (!dailyBonusView && at(ScenePaths::kGiftPanel)) dailyBonusView = at(ScenePaths::kGiftPanel)->object();
