@@ -243,6 +243,8 @@ void LuckyBox::Close(const BoxKind& box) {
   Pay(box.rolls(*this));
   for (Transform* child : display.transform().children()) child->object().SetActive(false);
   display.SetActive(false);
+  // The dim shown for the opening goes with its display, so the panel answers taps again.
+  reward_seams::ShowDim(false);
   is_openingBox = false;
 }
 

@@ -56,7 +56,9 @@ void AchievementManager::OnWake() {
 }
 
 void AchievementManager::OnDestroy() {
-  if (instance == this) instance.reset();
+  if (instance == this) {
+    instance.reset();
+  }
 }
 
 void AchievementManager::Merge() {
