@@ -56,9 +56,7 @@ void AchievementManager::OnWake() {
 }
 
 void AchievementManager::OnDestroy() {
-  if (instance == this) {
-    instance.reset();
-  }
+  if (instance == this) instance.reset();
 }
 
 void AchievementManager::Merge() {

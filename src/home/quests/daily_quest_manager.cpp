@@ -56,10 +56,9 @@ void DailyQuestManager::Describe(Fields& f) {
 void DailyQuestManager::OnWake() {
   if (!instance) instance = *this;
   // The share counts here.
-  auto report = [](const std::string& key, int value) {
+  ServicesLinks::dailyQuestSetConquest = [](const std::string& key, int value) {
     if (instance) instance->SetConquest(key, value);
   };
-  ServicesLinks::dailyQuestSetConquest = report;
   if (!containPanels) containPanels = ScenePaths::Find(*this, ScenePaths::kQuestRows);
   if (!anim_GeneralProgress)
     if (Transform* bar = ScenePaths::Find(*this, ScenePaths::kGeneralBar))
