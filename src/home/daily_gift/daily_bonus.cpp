@@ -14,7 +14,6 @@
 #include "home/quests/daily_links.hpp"
 #include "home/quests/reward_pay.hpp"
 #include "home/quests/scene_paths.hpp"
-#include "home/vip/vip_links.hpp"
 #include "online/fixed_calls.hpp"
 
 namespace sw {
@@ -62,11 +61,6 @@ void DailyBonus::Describe(Fields& f) {
 }
 
 void DailyBonus::OnWake() {
-  // The VIP gift shares the new-day test and the stored date form.
-  KZV::App::VIP::VipLinks::isNewDay = [](const std::string& key) { return IsNewDay(key); };
-  KZV::App::VIP::VipLinks::storeToday = [](const std::string& key) {
-    KZVPrefs::SetString(key, DateText(Engine::clock().NowLocal()));
-  };
   if (KZVPrefs::GetInt(kFirstPlayKey) == 0) first_play = true;
   auto at = [this](std::string_view path) { return ScenePaths::Find(*this, path); };
   if (!dailyBonusView && at(ScenePaths::kGiftPanel)) dailyBonusView = at(ScenePaths::kGiftPanel)->object();
@@ -74,7 +68,10 @@ void DailyBonus::OnWake() {
   if (!btnCollect && at(ScenePaths::kGiftCollect)) btnCollect = at(ScenePaths::kGiftCollect)->object().Get<Button>();
   if (!blackOverlay && at(ScenePaths::kGiftOverlay)) blackOverlay = at(ScenePaths::kGiftOverlay)->object();
   ScenePaths::OnClick(*this, btnCollect.get(), [this] { ClaimCheck(); });
-  ScenePaths::OnClick(*this, ScenePaths::kGiftClose, [this] { CloseView(); });
+  // Closing goes back through the navigation, which also shows the map again.
+  ScenePaths::OnClick(*this, ScenePaths::kGiftClose, [this] {
+    if (!DailyLinks::OpenSidePanel("back")) CloseView();
+  });
   DailyGiftDocument document;
   ReadXml(TextResources::Load(kDocument), document, kDocument);
   days_.assign(MaxDayReward, {});

@@ -20,8 +20,11 @@ struct ShopWidgets {
   std::vector<Ref<Button>> btBuyGold;
   Ref<Transform> trContentShopBro;
   Ref<Object> DialogNotEnoughBroPoint, DialogRewardCard;
-  // The tab buttons pack, gem, gold and bro, which the navigation switches.
+  // The tab buttons pack, gem, gold and bro, which the navigation switches, their highlights and their pages.
   std::vector<Ref<Button>> tabs;
+  std::vector<Ref<Object>> tabHighlights, pages;
+  // The pack tab's badge.
+  Ref<Object> packBadge;
   // The bro-point dialog's answer, which closes it.
   Ref<Button> btOkNotEnoughBro;
   void Describe(Fields& f);

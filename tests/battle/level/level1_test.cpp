@@ -23,6 +23,7 @@ class LevelOneTest : public test::OffscreenRuntime {
     StaticVariable::Choose_difficultly = 0;
     Engine::prefs().SetInt("StatusUpgradeMainShip0", 1);
     Engine::prefs().SetInt("StatusUpgradeTiniShip0", 1);
+    Engine::prefs().SetInt("traindone", 1);  // the first-level training waits for taps that this test does not make
     Scenes::Load("level1");
     Steps(2);
     for (int frame = 0; frame < kFrameLimit; ++frame) {

@@ -5,13 +5,15 @@
 #include <string>
 
 #include "../../battle/battle_fixture.hpp"
+#include "platform/particles/particle_system.hpp"
 #include "support/offscreen_runtime.hpp"
 
 namespace sw {
 namespace {
 
-const char* const kKinds[] = {"MediumEnemy1",     "MediumEnemy3",    "MediumEnemy8",
-                              "MediumEnemy5Pink", "MediumEnemy5Red", "MediumEnemy2"};
+const char* const kKinds[] = {"MediumEnemy1",    "MediumEnemy3",      "MediumEnemy8",  "MediumEnemy5Pink",
+                              "MediumEnemy5Red", "MediumEnemy2",      "MediumEnemy10", "MediumEnemy11",
+                              "MediumEnemy4",    "MediumEnemy4Laser", "MediumEnemy5",  "MediumEnemy7"};
 
 class MediumLife : public test::OffscreenRuntime, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
@@ -42,9 +44,15 @@ class MediumLife : public test::OffscreenRuntime, public ::testing::WithParamInt
     ship = player.Add<test::FakeShip>();
   }
   void TearDown() override { EnemyLinks::Get() = {}; }
+  // Shots in flight, and flames burning.
   static int LiveShots() {
     int n = 0;
-    World::Get().ForEachObject([&](const Object& o) { n += o.activeInHierarchy() && o.CompareTag("bullet_enemy"); });
+    World::Get().ForEachObject([&](const Object& o) {
+      if (!o.activeInHierarchy()) return;
+      n += o.CompareTag("bullet_enemy");
+      if (const ParticleSystem* flame = o.Get<ParticleSystem>(); flame && o.CompareTag("ParticleTrigger"))
+        n += flame->particleCount() > 0;
+    });
     return n;
   }
 
@@ -70,8 +78,14 @@ TEST_P(MediumLife, EntersFiresRamsDiesAndLivesAgainFromThePool) {
     int shotsBefore = static_cast<int>(ship->hits.size());
     Steps(80);
     EXPECT_TRUE(enemy.insideScreen);
-    Steps(6 * 60);  // several cycles at any difficulty
-    EXPECT_GT(LiveShots() + static_cast<int>(ship->hits.size()) - shotsBefore, 0) << kind << " never fired";
+    // The spider acts when its path ends; here it has come to rest.
+    if (enemy.Spider && EnemyLinks::Get().spiderActive) EnemyLinks::Get().spiderActive(e);
+    int fired = 0;
+    for (int i = 0; i < (enemy.Spider ? 12 : 36); ++i) {  // 6 s, several cycles; the spider's lasers burn 3.2 s
+      Steps(10);
+      fired = std::max(fired, LiveShots());
+    }
+    EXPECT_GT(fired + static_cast<int>(ship->hits.size()) - shotsBefore, 0) << kind << " never fired";
 
     // It rams the ship: the ship takes its contact damage.
     size_t hits = ship->hits.size();
@@ -79,7 +93,8 @@ TEST_P(MediumLife, EntersFiresRamsDiesAndLivesAgainFromThePool) {
     ship->transform().SetPosition(e.transform().position());
     Steps(2);
     ASSERT_GT(ship->hits.size(), hits);
-    EXPECT_EQ(ship->hits[hits], enemy.EnemyDamage);
+    std::vector<int> rammed(ship->hits.begin() + static_cast<long>(hits), ship->hits.end());
+    EXPECT_NE(std::find(rammed.begin(), rammed.end(), enemy.EnemyDamage), rammed.end());  // beside any laser burns
     ship->transform().SetPosition(home);
 
     int killsBefore = kills;
