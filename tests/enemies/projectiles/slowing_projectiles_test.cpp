@@ -75,7 +75,7 @@ TEST_F(SlowingProjectilesTest, TheMineComesToRestLingers11sAndStillHurtsAShipTha
   EXPECT_EQ(Logged(), "Explosion_Spark");
 
   Object& again = Pool::Spawn(proto, {3, 3}, 0);  // far from the ship: it lingers its full 11 s
-  Run(11);  // it came to rest 8 frames in
+  Run(11);                                        // it came to rest 8 frames in
   EXPECT_TRUE(again.activeSelf());
   Run(0.2f);
   EXPECT_FALSE(again.activeSelf());
