@@ -2,6 +2,7 @@
 // under enemies and picking up what drops, and tapping what a tutorial's pointing hand points at. "pilot immortal"
 // also keeps the ship's health full.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/player/player_client.hpp"
@@ -23,15 +24,16 @@ namespace sw {
 namespace {
 
 constexpr int kLanes = 15;
-constexpr float kHomeY = -2.6f;                       // where the pilot likes to fly, world units
-constexpr float kLookAheadSeconds = 1.6f;             // how soon a shot must cross the ship's line to count as danger
-constexpr float kStrokeDanger = 0.5f;                 // seconds: a shot this close is dangerous anywhere on the way
-constexpr float kMinFallSpeed = 0.2f;                 // world units a second: slower shots are not coming down
-constexpr float kAssumedFallSpeed = 4;                // world units a second, for a shot that moves without a body
-constexpr float kRamHeight = 1.8f, kRamWidth = 0.7f;  // world units: an enemy this low and near rams the ship
-constexpr float kShotWidth = 0.55f;                   // half-width of the lane an enemy shot threatens
-constexpr float kStepSeconds = 0.2f;                  // length of one steering stroke
-constexpr float kFollowLift = 0.5f;                   // the follow steering keeps the ship this far above the finger
+constexpr float kHomeY = -2.6f;            // where the pilot likes to fly, world units
+constexpr float kLookAheadSeconds = 1.6f;  // how soon a shot must cross the ship's line to count as danger
+constexpr float kStrokeDanger = 0.5f;      // seconds: a shot this close is dangerous anywhere on the way
+constexpr float kMinFallSpeed = 0.2f;      // world units a second: slower shots are not coming down
+constexpr float kAssumedFallSpeed = 4;     // world units a second, for a shot that moves without a body
+constexpr float kRamWidth = 0.75f;         // world units: an enemy this near the ship's lane rams it
+constexpr float kMaxEnemySpeed = 15;       // world units a second: a faster jump is a reuse, not a flight
+constexpr float kShotWidth = 0.55f;        // half-width of the lane an enemy shot threatens
+constexpr float kStepSeconds = 0.2f;       // length of one steering stroke
+constexpr float kFollowLift = 0.5f;        // the follow steering keeps the ship this far above the finger
 constexpr float kDangerWeight = 8, kAimWeight = 1.5f, kCollectWeight = 2, kStayWeight = 0.3f;
 
 struct PilotState {
@@ -49,44 +51,49 @@ Camera View() {
 }
 
 // An enemy shot as the pilot sees it: where it is and how it moves.
-struct Shot {
+// Something that can hurt the ship, as the pilot sees it: where it is, how it moves and how wide it hits.
+struct Threat {
   Vec2 at, velocity;
+  float halfWidth;  // world units
 };
 
-// Where a shot crosses the ship's line, and in how many seconds; false if it never comes down to it.
-bool Crossing(const Shot& s, float shipY, float& x, float& seconds) {
-  float dy = s.at.y - shipY;
-  if (std::fabs(dy) < kShotWidth) return x = s.at.x, seconds = 0, true;
-  if (s.velocity.y >= -kMinFallSpeed || dy < 0) return false;
-  seconds = dy / -s.velocity.y;
-  x = s.at.x + s.velocity.x * seconds;
+// Where a threat crosses the ship's line, and in how many seconds; false if it never comes down to it.
+bool Crossing(const Threat& t, float shipY, float& x, float& seconds) {
+  float dy = t.at.y - shipY;
+  if (std::fabs(dy) < t.halfWidth) return x = t.at.x, seconds = 0, true;
+  if (t.velocity.y >= -kMinFallSpeed || dy < 0) return false;
+  seconds = dy / -t.velocity.y;
+  x = t.at.x + t.velocity.x * seconds;
   return seconds < kLookAheadSeconds;
 }
 
-// The score of flying at x: away from where shots will cross, away from low enemies, under the others, over
+// The score of flying at x: away from where shots and diving enemies will cross, under the other enemies, over
 // pickups.
-float LaneScore(float x, Vec2 ship, const std::vector<Shot>& shots, const std::vector<Vec2>& enemies,
+float LaneScore(float x, Vec2 ship, const std::vector<Threat>& threats, const std::vector<Vec2>& enemies,
                 const std::vector<Vec2>& loot) {
   float score = -kStayWeight * std::fabs(x - ship.x);
-  for (const Shot& s : shots) {
+  for (const Threat& t : threats) {
     float crossX, seconds;
-    if (!Crossing(s, ship.y, crossX, seconds)) continue;
+    if (!Crossing(t, ship.y, crossX, seconds)) continue;
     // A lane is threatened along the whole way from here to it, so the ship does not fly through a shot.
-    float lo = std::min(ship.x, x) - kShotWidth, hi = std::max(ship.x, x) + kShotWidth;
+    float lo = std::min(ship.x, x) - t.halfWidth, hi = std::max(ship.x, x) + t.halfWidth;
     float urgency = 1 - seconds / (kLookAheadSeconds + 1);
-    if (std::fabs(crossX - x) < kShotWidth)
+    if (std::fabs(crossX - x) < t.halfWidth)
       score -= kDangerWeight * urgency;
     else if (seconds < kStrokeDanger && crossX > lo && crossX < hi)
       score -= kDangerWeight * 0.5f * urgency;
   }
   float nearest = 1e9f;
-  for (Vec2 e : enemies) {
-    if (e.y < ship.y + kRamHeight && std::fabs(e.x - x) < kRamWidth) score -= kDangerWeight;
-    nearest = std::min(nearest, std::fabs(e.x - x));
-  }
+  for (Vec2 e : enemies) nearest = std::min(nearest, std::fabs(e.x - x));
   if (!enemies.empty()) score += kAimWeight / (1 + nearest);
   for (Vec2 l : loot) score += kCollectWeight / (1 + std::fabs(l.x - x) + std::fabs(l.y - ship.y) * 0.5f);
   return score;
+}
+
+// Enemies fly by tweens, not bodies: their velocity is read from where they were a frame ago.
+std::unordered_map<const Object*, Vec2>& LastSeen() {
+  static std::unordered_map<const Object*, Vec2> seen;
+  return seen;
 }
 
 // A tutorial shows a hand named "Hand" over the button it wants pressed; a player would press it.
@@ -121,19 +128,27 @@ void Steer() {
   }
   if (Time::scale() <= 0 || StaticVariable::isPause || Input::injecting()) return;
   if (FollowTheHand()) return;
-  std::vector<Shot> shots;
+  std::vector<Threat> threats;
   std::vector<Vec2> enemies, loot;
+  std::unordered_map<const Object*, Vec2> seen;
   World::Get().ForEachObject([&](Object& o) {
     if (!o.activeInHierarchy()) return;
     if (o.CompareTag("bullet_enemy")) {
       Body* body = o.Get<Body>();
-      shots.push_back({o.transform().position(), body ? body->velocity() : Vec2{0, -kAssumedFallSpeed}});
+      threats.push_back({o.transform().position(), body ? body->velocity() : Vec2{0, -kAssumedFallSpeed}, kShotWidth});
     } else if (o.CompareTag("enemy")) {
-      enemies.push_back(o.transform().position());
+      Vec2 at = o.transform().position();
+      enemies.push_back(at);
+      auto last = LastSeen().find(&o);
+      Vec2 velocity = last != LastSeen().end() ? (at - last->second) / Time::kFrameSeconds : Vec2{0, 0};
+      if (velocity.Length() > kMaxEnemySpeed) velocity = {0, 0};  // a pooled enemy reused elsewhere
+      threats.push_back({at, velocity, kRamWidth});
+      seen[&o] = at;
     } else if (o.CompareTag("coin") || o.CompareTag("gem") || o.CompareTag("item")) {
       loot.push_back(o.transform().position());
     }
   });
+  LastSeen() = std::move(seen);
   Vec2 ship = player->transform().position();
   float range = GeneralData::ScreenRangeX - 0.4f;
   float bestX = ship.x, best = -1e9f;
@@ -143,7 +158,7 @@ void Steer() {
     // The follow steering puts the finger below the lane; a finger on a HUD button would press it.
     if (StaticVariable::TouchControlType == 0 && EventSystem::IsOverUi(view.WorldToScreen({x, kHomeY - kFollowLift})))
       continue;
-    float s = LaneScore(x, ship, shots, enemies, loot);
+    float s = LaneScore(x, ship, threats, enemies, loot);
     if (s > best) best = s, bestX = x;
   }
   Vec2 goal{bestX, kHomeY};

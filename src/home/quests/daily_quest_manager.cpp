@@ -55,6 +55,7 @@ void DailyQuestManager::Describe(Fields& f) {
 
 void DailyQuestManager::OnWake() {
   if (!instance) instance = *this;
+  // The share counts here.
   ServicesLinks::dailyQuestSetConquest = [](const std::string& key, int value) {
     if (instance) instance->SetConquest(key, value);
   };

@@ -12,7 +12,8 @@ struct RewardPay {
   static constexpr const char* kBadgeLuckyBox = "notify_LuckyBox";
   static constexpr const char* kClaimSound = "claim_reward";
 
-  // Flies `amount` from `from` to the counter, which credits it; without the home wallet it is credited at once.
+  // Flies `amount` from `from` to the counter, which credits it; without the home wallet or its flying effect
+  // it is credited at once.
   static void Gold(const Transform* from, int amount);
   static void Gems(const Transform* from, int amount);
   static void CommonBoxes(int count);

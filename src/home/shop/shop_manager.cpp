@@ -7,6 +7,7 @@
 #include "home/navigation/click_events.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
+#include "home/widgets/notify.hpp"
 #include "platform/ui/layout_group.hpp"
 
 namespace sw {
@@ -48,17 +49,19 @@ void SetUsable(const Ref<Button>& button, bool usable) {
 
 bool Usable(const Ref<Button>& button) { return button && button->interactable; }
 
-// Gems and gold from the shop fly to their counter, which credits them; without the home screen's counters the
-// wallet is credited at once.
+// Gems and gold from the shop fly to their counter, which credits them; without the home screen's counters and
+// effects the wallet is credited at once.
 void FlyGems(Vec2 from, int gems) {
-  if (StaticFuntion* wallet = StaticFuntion::_instance())
+  StaticFuntion* wallet = StaticFuntion::_instance();
+  if (wallet && wallet->gem_effect && wallet->gem_icon)
     wallet->InstanceGemEffect(from, gems);
   else
     StaticFuntion::SetGem(gems);
 }
 
 void FlyGold(Vec2 from, int gold) {
-  if (StaticFuntion* wallet = StaticFuntion::_instance())
+  StaticFuntion* wallet = StaticFuntion::_instance();
+  if (wallet && wallet->gold_effect && wallet->gold_icon)
     wallet->InstanceGoldEffect(from, gold);
   else
     StaticFuntion::SetGold(gold);
@@ -85,11 +88,13 @@ void ShopWidgets::Describe(Fields& f) {
   f("btFree20Gem", btFree20Gem)("btFree5Gem", btFree5Gem)("btnFree20Gem_Achiv", btnFree20Gem_Achiv, kOptional);
   f("btBuyGold", btBuyGold)("trContentShopBro", trContentShopBro)("DialogNotEnoughBroPoint", DialogNotEnoughBroPoint);
   f("DialogRewardCard", DialogRewardCard)("btOkNotEnoughBro", btOkNotEnoughBro, kOptional);
-  f("tabs", tabs, kOptional);
+  f("tabs", tabs, kOptional)("tabHighlights", tabHighlights, kOptional)("pages", pages, kOptional);
+  f("packBadge", packBadge, kOptional);
 }
 
 void ShopManager::Describe(Fields& f) {
-  f("panel", panel)("rewardsShopBro", rewardsShopBro)("pricesShopBro", pricesShopBro);
+  f("panel", panel)("achievementsFreeGems", achievementsFreeGems)("rewardsShopBro", rewardsShopBro)("pricesShopBro",
+                                                                                                    pricesShopBro);
   f("gemPrice", gemPrice)("goldValue", goldValue);
 }
 
@@ -101,11 +106,26 @@ void ShopManager::OnWake() {
     Admob::admob_instance->registerAdmobListener(admobkeylistenerAchiv20Gems, *this);
   }
   TakeWidgets<ShopWidgets>(*this, panel, *this);
+  if (!achievementsFreeGems.empty() && !btnFree20Gem_Achiv) {
+    Transform* at = transform().root().Find(achievementsFreeGems);
+    Button* button = at ? at->object().Get<Button>() : nullptr;
+    if (button)
+      btnFree20Gem_Achiv = Ref<Button>(*button);
+    else
+      ReportError(object().Path(), "no button at \"" + achievementsFreeGems + "\"");
+  }
   if (btnFree20Gem_Achiv) btnFree20Gem_Achiv->onClick.AddListener(*this, [this] { WatchFree20GemsAchiv(); });
   btFree20Gem->onClick.AddListener(*this, [this] { WatchFreeGem(20); });
   btFree5Gem->onClick.AddListener(*this, [this] { WatchFreeGem(5); });
   if (btOkNotEnoughBro)
     btOkNotEnoughBro->onClick.AddListener(*this, [this] { DialogNotEnoughBroPoint->SetActive(false); });
+  // The navigation switches the tabs and the badges show the offers; a screen that lists none of the shop's
+  // gets the shop's own.
+  if (ClickEvents* nav = ClickEvents::_instance(); nav && nav->tabsShop.empty() && nav->contentShop.empty()) {
+    nav->tabsShop = tabHighlights;
+    nav->contentShop = pages;
+  }
+  if (Notify* notify = Notify::instance(); notify && !notify->notify_tab_pack) notify->notify_tab_pack = packBadge;
   static constexpr const char* kTabWords[] = {"pack", "gem", "gold", "bro"};
   for (size_t i = 0; i < tabs.size() && i < std::size(kTabWords); ++i)
     tabs[i]->onClick.AddListener(*this, [word = kTabWords[i]] {
@@ -166,8 +186,12 @@ void ShopManager::BuyGold(int index) {
   // The effect starts at the pack's cell on the gold tab.
   Vec2 from = transform().position();
   StaticFuntion* wallet = StaticFuntion::_instance();
-  if (wallet && wallet->ContentTabGold) {
-    Transform* at = &wallet->ContentTabGold->transform();
+  // The gold tab's list: the wallet's, or else the one that holds this shop's pack buttons.
+  Transform* list = wallet && wallet->ContentTabGold ? &wallet->ContentTabGold->transform() : nullptr;
+  if (!list && !btBuyGold.empty() && btBuyGold[0] && btBuyGold[0]->transform().parent())
+    list = btBuyGold[0]->transform().parent()->parent();
+  if (list) {
+    Transform* at = list;
     for (int step : {index, 1, 1, 1, 0}) at = at && step < at->childCount() ? &at->child(step) : nullptr;
     if (at) from = at->position();
   }

@@ -142,10 +142,6 @@ bool SlotSelected(Transform& slot) {
 }  // namespace
 
 SW_COMPONENT(SelectedLevelManager);
-SW_ACTION(SelectedLevelManager, StartBattle);
-SW_ACTION(SelectedLevelManager, ClickItem);
-SW_ACTION(SelectedLevelManager, DialogBuyItemClickEvent);
-SW_ACTION(SelectedLevelManager, CheckTotalItem);
 
 void SelectedLevelManager::Describe(Fields& f) {
   f("SelectedEffect", SelectedEffect)("ContentAllLevel", ContentAllLevel)("ContentAllItem", ContentAllItem, kOptional);

@@ -153,6 +153,12 @@ TEST_F(HangarPanels, NoUpgradeIsSoldAtAnUpRankLevelOrTheTopAndGoldFollowsTheThir
   EXPECT_TRUE(page2.bt_upgradeUsingGold->interactable);
   page2.bt_upgradeUsingGold->Press();
   EXPECT_EQ(Pref("StatusUpgradeMainShip2"), 45);
+  // A double tap at one price raises one level and charges once.
+  Wallet(1'000'000, 0);
+  page2.bt_upgradeUsingGold->Press();
+  page2.bt_upgradeUsingGold->Press();
+  EXPECT_EQ(Pref("StatusUpgradeMainShip2"), 46);
+  EXPECT_EQ(Pref("gold"), 1'000'000 - 36000);
 }
 
 TEST_F(HangarPanels, AnUpRankOpensOnItsCardsAndRoundThenPaysOnceAndSpendsTheCards) {

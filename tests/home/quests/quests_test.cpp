@@ -53,16 +53,20 @@ class Quests : public DailyFixture {
     StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
   }
 
+  // A progress bar whose child 3 is its text.
+  static void Bar(Object& row) {
+    Object& bar = Make("Bar", row);
+    bar.Add<Slider>();
+    for (int i = 0; i < 3; ++i) Make("Part", bar);
+    With<Text>("Text", bar);
+  }
   // One row of the quest page: 1 title, 2 bar (3 text), 3 claim, 4 reward, 5 complete (0 text), 6 share (0 text).
   void QuestRow(Object& list, int r) {
     Object& row = Make("Row" + std::to_string(r), list);
     questRows.push_back(&row.transform());
     Make("Icon", row);
     With<Text>("Title", row);
-    Object& bar = Make("Bar", row);
-    bar.Add<Slider>();
-    for (int i = 0; i < 3; ++i) Make("Part", bar);
-    With<Text>("Text", bar);
+    Bar(row);
     With<Button>("Claim", row);
     With<Text>("Reward", row);
     With<Text>("Text", Make("Complete", row, false));
@@ -72,10 +76,7 @@ class Quests : public DailyFixture {
   static void AchievementRow(Object& list, int r) {
     Object& row = Make("Row" + std::to_string(r), list);
     Make("Icon", row);
-    Object& bar = Make("Bar", row);
-    bar.Add<Slider>();
-    for (int i = 0; i < 3; ++i) Make("Part", bar);
-    With<Text>("Text", bar);
+    Bar(row);
     With<Text>("Title", row);
     With<Text>("Reward", row);
     With<Text>("Caption", row);

@@ -10,6 +10,7 @@
 #include "foundation/state/foundation_links.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "level_map_fixture.hpp"
+#include "modes/level_select/level_select_buttons.hpp"
 #include "platform/services/analytics.hpp"
 
 namespace sw {
@@ -299,6 +300,33 @@ TEST_F(LevelSelect, APurchaseCallbackRunsOnceForItsOwnDialog) {
   EXPECT_EQ(prefs.GetInt("magnet"), 3);
   levels->DialogBuyItemClickEvent("maybe");
   EXPECT_EQ(prefs.GetInt("magnet"), 3);
+}
+
+TEST_F(LevelSelect, PageButtonsReachTheirOwnHandlersByName) {
+  Open();
+  Object& button = Make("Button", root);
+  button.Add<LevelSelectButtons>();
+  auto send = [&](const char* action, const std::string& argument) {
+    Component* target = nullptr;
+    const ActionInfo* info = ActionRegistry::Find(button, action, &target);
+    ASSERT_NE(info, nullptr) << action;
+    info->call(*target, argument);
+  };
+  levels->CheckTotalItem();
+  send("ClickItem", "2");
+  EXPECT_TRUE(buyDialog->activeSelf());
+  EXPECT_EQ(levels->item_lastclick, 2);
+  send("DialogBuyItemClickEvent", "cancel");
+  EXPECT_FALSE(buyDialog->activeSelf());
+  comingSoon->SetActive(true);
+  send("CloseDialogs", "");
+  EXPECT_FALSE(comingSoon->activeSelf());
+  send("BattleCampaignClick", "");
+  EXPECT_TRUE(selectShip->activeSelf());
+  send("BackToMap", "");
+  EXPECT_FALSE(selectShip->activeSelf());
+  send("ChooseDifficultly", "hard");
+  EXPECT_EQ(StaticVariable::Choose_difficultly, 1);
 }
 
 TEST_F(LevelSelect, StartingACampaignBattleSpendsTheChosenBoostersAndLoadsTheLevel) {
