@@ -176,6 +176,14 @@ void SelectedLevelManager::OnStart() {
     else
       SelectLevelClickevent(StaticVariable::Selected_Level - 1);
   }
+  // The re-entry below may answer with the required-star dialog, so its texts are bound first.
+  if (DialogRequireStarUnlock) {
+    Transform& dialog = DialogRequireStarUnlock->transform();
+    if (dialog.childCount() > kStarDialogRequired) {
+      if (Text* t = dialog.child(kStarDialogCurrent).object().Get<Text>()) txt_currentstar = *t;
+      if (Text* t = dialog.child(kStarDialogRequired).object().Get<Text>()) txt_levelrequirestar = *t;
+    }
+  }
   // Back from a battle: "restart" reopens the panel of the mode just played, "nextlevel" the campaign panel.
   if (StaticVariable::restartCurrentLevel) {
     if (StaticVariable::playmodeBefore == PlayMode::ENDLESS)
@@ -191,13 +199,6 @@ void SelectedLevelManager::OnStart() {
   if (ContentMap && SelectedEffect)
     if (RectTransform* highlight = SelectedEffect->Get<RectTransform>())
       ContentMap->SetAnchoredPosition({kMapCentreX - highlight->anchoredPosition.x, ContentMap->anchoredPosition.y});
-  if (DialogRequireStarUnlock) {
-    Transform& dialog = DialogRequireStarUnlock->transform();
-    if (dialog.childCount() > kStarDialogRequired) {
-      if (Text* t = dialog.child(kStarDialogCurrent).object().Get<Text>()) txt_currentstar = *t;
-      if (Text* t = dialog.child(kStarDialogRequired).object().Get<Text>()) txt_levelrequirestar = *t;
-    }
-  }
   bool level3Open = At(dataLevels->levels, GameConfig::LevelStopGuideTrain).unlock == 1;
   if (firstPlay) {
     firstPlay = false;

@@ -246,6 +246,22 @@ TEST_F(LevelSelect, GatesOfThePreBattlePanel) {
   }
 }
 
+// "nextlevel" into a level short of stars: the home screen opens on the required-star dialog, with its numbers.
+TEST_F(LevelSelect, NextLevelShortOfStarsShowsTheStarsInItsDialog) {
+  SelectedLevelManager::firstPlay = false;
+  Unlock(8);
+  prefs.SetInt("star", 7);
+  StaticVariable::Selected_Level = 8;
+  StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+  StaticVariable::playNextLevel = true;
+  Open();
+  EXPECT_FALSE(selectShip->activeSelf());
+  ASSERT_TRUE(starDialog->activeSelf());
+  EXPECT_EQ(starDialog->transform().child(2).object().Get<Text>()->text, "7");
+  EXPECT_EQ(starDialog->transform().child(4).object().Get<Text>()->text, "8");
+  EXPECT_FALSE(StaticVariable::playNextLevel);
+}
+
 TEST_F(LevelSelect, ComingSoonPlanetOpensOnlyItsDialog) {
   Open();
   StaticVariable::Selected_Level = SelectedLevelManager::kComingSoonLevel;
