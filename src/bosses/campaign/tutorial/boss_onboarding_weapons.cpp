@@ -90,7 +90,8 @@ void BOSS_Onboarding_MainCannon::StopLaserFire() {
   StopIf(partEnergyCharge.get());
   StopIf(audioChargeLaser.get());
   StopIf(partMuzzleLaser.get());
-  if (LaserAnimator->object().activeInHierarchy()) LaserAnimator->SetTrigger(hashTriggerExitLaser);
+  if (Animator* beam = LaserAnimator.get(); beam && beam->object().activeInHierarchy())
+    beam->SetTrigger(hashTriggerExitLaser);
 }
 
 // ---- Arm cannon.

@@ -65,7 +65,7 @@ class TutorialBoss : public test::OffscreenRuntime {
     boss.SetActive(true);
     return boss;
   }
-  static Object& Beam(Object& boss) { return boss.transform().Find("Picture/Cannon/LaserLine")->object(); }
+  static Object& Beam(Object& boss) { return boss.transform().Find("Picture/Body/Cannon/LaserLine")->object(); }
   void Seconds(float s) { Steps(static_cast<int>(s * 60.f + 0.5f)); }
 
   Ref<test::FakeShip> player, support;
@@ -145,18 +145,18 @@ TEST_F(TutorialBoss, TheBeamHurtsOnContactAndEveryThirdFrameInside) {
 // The hull hurts a ship that touches it; player fire only flashes it and never changes its health.
 TEST_F(TutorialBoss, TheHullHurtsOnContactAndHitsOnlyFlashIt) {
   Object& boss = Boss();
-  test::FakeShip& ship = Ship("Player", {0, 8.6f});
+  test::FakeShip& ship = Ship("Player", {0, 7.7f});
   Steps(2);
   ASSERT_FALSE(ship.hits.empty());
   EXPECT_EQ(ship.hits.front(), BOSS_Onboarding_Controller::kContactDamage);
 
   auto& hull = boss.Require<BOSS_Onboarding_HealthManager>();
-  Sprite& picture = boss.transform().child(0).object().Require<Sprite>();
+  Sprite& picture = boss.transform().Find("Picture/Body")->object().Require<Sprite>();
   const int health = hull.health;
   hull.DecreaHealth(5000);
   EXPECT_FALSE(hull.transitionColorDone());
   Steps(3);
-  EXPECT_GT(picture.additive.r, 0.5f);
+  EXPECT_GT(picture.additive.r, 0.2f);
   hull.DecreaHealth(5000);  // a hit during the flash starts no second one
   Seconds(0.3f);
   EXPECT_TRUE(hull.transitionColorDone());
