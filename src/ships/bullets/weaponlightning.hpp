@@ -45,6 +45,8 @@ class weaponlightning : public BulletMainShip {
  protected:
   void OnEnable() override {}
   void OnTriggerEnter(Collider& other) override;
+  // A detector that lands on an enemy already in contact still counts it.
+  void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
 
  private:
   Routine weaponActive();
