@@ -93,7 +93,8 @@ void ShopWidgets::Describe(Fields& f) {
 }
 
 void ShopManager::Describe(Fields& f) {
-  f("panel", panel)("rewardsShopBro", rewardsShopBro)("pricesShopBro", pricesShopBro);
+  f("panel", panel)("achievementsFreeGems", achievementsFreeGems)("rewardsShopBro", rewardsShopBro)("pricesShopBro",
+                                                                                                    pricesShopBro);
   f("gemPrice", gemPrice)("goldValue", goldValue);
 }
 
@@ -105,6 +106,14 @@ void ShopManager::OnWake() {
     Admob::admob_instance->registerAdmobListener(admobkeylistenerAchiv20Gems, *this);
   }
   TakeWidgets<ShopWidgets>(*this, panel, *this);
+  if (!achievementsFreeGems.empty() && !btnFree20Gem_Achiv) {
+    Transform* at = transform().root().Find(achievementsFreeGems);
+    Button* button = at ? at->object().Get<Button>() : nullptr;
+    if (button)
+      btnFree20Gem_Achiv = Ref<Button>(*button);
+    else
+      ReportError(object().Path(), "no button at \"" + achievementsFreeGems + "\"");
+  }
   if (btnFree20Gem_Achiv) btnFree20Gem_Achiv->onClick.AddListener(*this, [this] { WatchFree20GemsAchiv(); });
   btFree20Gem->onClick.AddListener(*this, [this] { WatchFreeGem(20); });
   btFree5Gem->onClick.AddListener(*this, [this] { WatchFreeGem(5); });
