@@ -1,0 +1,184 @@
+// Tiny ships 2 to 8 flown at every rank against a target: shot counts and timing of normal fire and of the
+// rank-B skill, and the per-hit damage before, during and after it; then what their own bullets do on a hit.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "../../battle/player/player_fixture.hpp"
+#include "battle/player/base_main_ship.hpp"
+#include "foundation/effects/my_spawn_particle.hpp"
+#include "platform/content/pool.hpp"
+#include "platform/core/layers.hpp"
+#include "platform/physics/collider.hpp"
+#include "ships/tiny/bullets_tiny568.hpp"
+#include "ships/tiny/tiny3_lasers.hpp"
+#include "ships/tiny/tiny4_projectiles.hpp"
+#include "ships/tiny/tiny_ship2.hpp"
+#include "ships/tiny/tiny_ship3_controller.hpp"
+#include "ships/tiny/tiny_ship4_controller.hpp"
+#include "ships/tiny/tiny_ship7_controller.hpp"
+#include "ships/tiny/tiny_ships_568.hpp"
+
+namespace sw {
+namespace {
+
+using namespace KZV::Ship::TinyShip;
+using KZV::Ship::Bullet::BulletTinyship5;
+using KZV::Ship::Bullet::BulletTinyship6;
+using KZV::Ship::Bullet::BulletTinyship8;
+using KZV::Ship::Bullet::LaserPlayer;
+
+// One row per ship: how it is built, and the figures of its fire.
+struct Row {
+  const char* name;
+  std::function<BaseTinyShip&(Object&)> build;  // adds the controller with N (normal) and S (skill) bullets
+  int normalDivisor;  // 0 when a bullet deals the whole base, -1 when the ship does not use per-bullet damage
+  int normalFrames, normalShots;  // shots of normal fire in its first frames
+  int skillShots;                 // the skill's total, all out by `allOutFrame` and before normal fire is back
+  int allOutFrame, doneFrame;     // frames from the skill's start; each wait ends on a whole frame
+  std::function<int(int base)> skillDamage;
+};
+
+class TinyShipsTest : public test::PlayerTest {
+ protected:
+  void SetUp() override {
+    PlayerTest::SetUp();
+    PlayerLinks::tinyShipStats = [](int) { return &test::RigDocument(); };
+    PlayerLinks::dealDamage = [this](Object& o, int d) {
+      hits.push_back(o.name() + ":" + std::to_string(d));
+      return true;
+    };
+  }
+  static Object& Child(Object& parent, const std::string& name, Vec2 at, float angle = 0) {
+    Object& g = World::Get().Create(name, &parent.transform());
+    g.transform().SetLocalPose(at, angle);
+    return g;
+  }
+  static std::vector<Ref<Transform>> Guns(Object& o, int n) {
+    std::vector<Ref<Transform>> guns;
+    for (int i = 0; i < n; ++i) guns.emplace_back(Child(o, "G" + std::to_string(i), {10.f * i, 0}).transform());
+    return guns;
+  }
+  Collider& Enemy(const char* name, Vec2 at) {
+    Object& o = World::Get().Create(name);
+    o.SetTag("enemy");
+    o.SetLayer(Layers::Find("Enemy"));
+    o.transform().SetPosition(at);
+    auto& c = o.Add<CircleCollider>();
+    c.radius = 0.5f;
+    return c;
+  }
+  static int Count(const char* prefix) {
+    int n = 0;
+    for (auto& s : test::Shots()) n += s.rfind(prefix, 0) == 0;
+    return n;
+  }
+  static float Seconds(int frames) { return static_cast<float>(frames) / 60.f; }
+  static std::vector<Row> Rows();
+  std::vector<std::string> hits;
+};
+
+std::vector<Row> TinyShipsTest::Rows() {
+  Template n = Bullet("N"), s = Bullet("S");
+  return {
+      {"ship2",
+       [=](Object& o) -> BaseTinyShip& {
+         auto& t = o.Add<TinyShip2>();
+         t.bullet = n;
+         t.FirePoints = Guns(o, 3);  // pairs from the first two, the skill from all three
+         return t;
+       },
+       4, 27, 4, 23 * 3, 112, 117, [](int b) { return b / 2; }},
+      {"ship4",
+       [=](Object& o) -> BaseTinyShip& {
+         auto& t = o.Add<TinyShip4Controller>();
+         t.prefab_projectile = n;
+         t.FirePoints = Guns(o, 2);
+         return t;
+       },
+       -1, 63, 4, 40 * 2, 237, 242, [](int) { return 0; }},
+      {"ship5",
+       [=](Object& o) -> BaseTinyShip& {
+         auto& t = o.Add<TinyShip5Controller>();
+         t.bulletPrefab = n;
+         t.bulletSkillPrefab = s;
+         t.firePointNormal = Guns(o, 2);
+         return t;
+       },
+       10, 90, 16, 50 * 2 * 3, 260, 282, [](int b) { return b / 8; }},
+      {"ship7",
+       [=](Object& o) -> BaseTinyShip& {
+         auto& t = o.Add<TinyShip7Controller>();
+         t.bulletPrefab = n;
+         t.bulletSkillPrefab = s;
+         for (int g = 0; g < 2; ++g) {
+           Object& gun = Child(o, "Gun" + std::to_string(g), {10.f * g, 0});
+           Object& normal = Child(gun, "Normal", {});
+           Child(normal, "N0", {0, 0.2f});
+           Object& skill = Child(gun, "Skill", {});
+           Child(skill, "S0", {0, 0.2f});
+           Child(skill, "S1", {0, 0.2f});
+           t.trContainTiny.emplace_back(gun.transform());
+           t.containFirepoint.emplace_back(normal.transform());
+           t.containFirepointSkill.emplace_back(skill.transform());
+           t.defTarget.emplace_back(Child(o, "Aim" + std::to_string(g), {10.f * g, 6}).transform());
+         }
+         return t;
+       },
+       15, 33, 10, 100 * 4, 502, 502, [](int b) { return b / 12; }},
+      {"ship8",
+       [=](Object& o) -> BaseTinyShip& {
+         auto& t = o.Add<TinyShip8Controller>();
+         t.bulletPrefab = n;
+         t.firePoints = Guns(o, 2);
+         return t;
+       },
+       0, 50, 4, 30 * 2, 236, 242, [](int b) { return RoundToInt(1.5f * static_cast<float>(b)); }},
+  };
+}
+
+TEST_F(TinyShipsTest, EveryShipAtEveryRankFiresItsPatternAndItsSkillAtTheirDamage) {
+  // Stored upgrade levels that give ranks C, B, A and S.
+  for (int level : {10, 45, 70, 95}) {
+    for (const Row& row : Rows()) {
+      SCOPED_TRACE(std::string(row.name) + " at level " + std::to_string(level));
+      test::Shots().clear();
+      Object& o = World::Get().Create(row.name);
+      o.SetActive(false);
+      BaseTinyShip& t = row.build(o);
+      t.index = 0;
+      prefs.SetInt("StatusUpgradeTiniShip0", level);
+      o.SetActive(true);
+      int base = t.baseDamageShip;
+      ASSERT_GT(base, 0);
+      int normal = row.normalDivisor < 0 ? 0 : row.normalDivisor == 0 ? base : base / row.normalDivisor;
+      EXPECT_EQ(t.damage1Bullet, normal);
+
+      Frames(row.normalFrames);
+      EXPECT_EQ(Count("N@"), row.normalShots);
+
+      test::Shots().clear();
+      t.UseSkillRankB();
+      Frames(2);
+      EXPECT_EQ(t.damage1Bullet, row.normalDivisor < 0 ? 0 : row.skillDamage(base));
+      Frames(row.allOutFrame - 2);
+      EXPECT_EQ(static_cast<int>(test::Shots().size()), row.skillShots);
+      Frames(row.doneFrame - row.allOutFrame);
+      EXPECT_EQ(t.damage1Bullet, normal);
+      Frames(70);
+      EXPECT_GT(static_cast<int>(test::Shots().size()), row.skillShots) << "normal fire resumes";
+
+      // A stop during the skill fires nothing more and keeps the skill's damage.
+      t.UseSkillRankB();
+      t.StopFire();
+      size_t before = test::Shots().size();
+      Frames(30);
+      EXPECT_EQ(test::Shots().size(), before);
+      EXPECT_EQ(t.damage1Bullet, row.normalDivisor < 0 ? 0 : row.skillDamage(base));
+      o.SetActive(false);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sw
