@@ -10,6 +10,8 @@
 #include "platform/content/pool.hpp"
 #include "platform/core/layers.hpp"
 #include "platform/physics/collider.hpp"
+#include "ships/bombs/area_blast.hpp"
+#include "ships/bombs/player_bombs.hpp"
 #include "ships/tiny/bullets_tiny568.hpp"
 #include "ships/tiny/tiny3_lasers.hpp"
 #include "ships/tiny/tiny4_projectiles.hpp"
@@ -178,6 +180,138 @@ TEST_F(TinyShipsTest, EveryShipAtEveryRankFiresItsPatternAndItsSkillAtTheirDamag
       o.SetActive(false);
     }
   }
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+// The escorts' own bullets and beams, and the player's bombs, against enemies placed around them.
+class TinyHitsTest : public TinyShipsTest {
+ protected:
+  BaseTinyShip& Escort(int base) {
+    Object& o = World::Get().Create("Escort");
+    o.SetActive(false);
+    auto& t = o.Add<TinyShip8Controller>();
+    o.SetActive(true);
+    t.baseDamageShip = base;
+    t.damage1Bullet = base / 2;
+    return t;
+  }
+  // A pooled enemy bullet, so that clearing it returns it to the pool.
+  static Collider& EnemyBullet(const char* name, Vec2 at) {
+    Object& o = World::Get().Create(name);
+    o.SetActive(false);
+    o.SetTag("bullet_enemy");
+    o.Add<CircleCollider>();
+    return Pool::Spawn(Template(o), at, 0).Require<CircleCollider>();
+  }
+  template <class T>
+  static Object& Shot(const char* name) {
+    Object& o = World::Get().Create(name);
+    o.SetActive(false);
+    o.Add<Body>();
+    o.Add<CircleCollider>();
+    o.Add<T>();
+    return Pool::Spawn(Template(o), {0, 0}, 0);
+  }
+};
+
+TEST_F(TinyHitsTest, BulletsThatPierceBounceOrClearKeepFlyingWhereAPlainHitEnds) {
+  Escort(600);
+  Object& puff = Shot<BulletTinyship6>("Puff");
+  HookCaller::TriggerEnter(puff, Enemy("Wasp", {0, 0}));
+  HookCaller::TriggerEnter(puff, Enemy("Moth", {0, 0}));
+  EXPECT_TRUE(puff.activeSelf());
+
+  Object& slug = Shot<BulletTinyship8>("Slug");
+  float before = slug.transform().rotation();
+  HookCaller::TriggerEnter(slug, Enemy("Gnat", {0, 0}));
+  EXPECT_TRUE(slug.activeSelf());
+  EXPECT_NE(slug.transform().rotation(), before);  // 1 in 360 that a bounce keeps the heading; seeded runs vary
+  Object& chevron = Shot<BulletTinyship5>("Chevron");
+  chevron.Require<BulletTinyship5>().isClearBullet = true;
+  Collider& pellet = EnemyBullet("Pellet", {0, 0});
+  HookCaller::TriggerEnter(chevron, pellet);
+  EXPECT_FALSE(pellet.object().activeSelf());
+  EXPECT_TRUE(chevron.activeSelf());
+  HookCaller::TriggerEnter(chevron, Enemy("Bee", {0, 0}));
+  EXPECT_FALSE(chevron.activeSelf());
+  EXPECT_EQ(Joined(hits), "Wasp:300 Moth:300 Gnat:300 Bee:300");
+}
+
+TEST_F(TinyHitsTest, TheOrbsBlastStrikesEveryEnemyInReachAndClearsEnemyBullets) {
+  Escort(600);
+  Enemy("Near", {0.5f, 0});
+  Enemy("Far", {3, 0});
+  Collider& pellet = EnemyBullet("Pellet", {-0.5f, 0});
+  Object& blast = World::Get().Create("Blast");
+  blast.SetActive(false);
+  blast.Add<Damage_Projectile_Tiny_4>();
+  Pool::Spawn(Template(blast), {0, 0}, 0);
+  EXPECT_EQ(Joined(hits), "Near:200");
+  EXPECT_FALSE(pellet.object().activeSelf());
+}
+
+TEST_F(TinyHitsTest, TheMegaBombStrikesEightTimesWithAGrowingRadiusAndALockingBulletShieldsTheRest) {
+  Object& s = World::Get().Create("Main");
+  auto& main = s.Add<KZV::Ship::MainShip::BaseMainShip>();
+  main.baseDamageShip = 500;
+  KZV::Ship::MainShip::BaseMainShip::instance = Ref<KZV::Ship::MainShip::BaseMainShip>(main);
+  Enemy("Core", {1, 0});
+  Enemy("Rim", {6.8f, 0});  // its edge is 6.3 units away
+  Object& bomb = World::Get().Create("Bomb");
+  bomb.SetActive(false);
+  auto& mega = bomb.Add<MegaBomb>();
+  bomb.SetActive(true);
+  Frames(60);
+  int core = 0, rim = 0;
+  for (auto& h : hits) core += h == "Core:1000", rim += h == "Rim:1000";
+  EXPECT_EQ(core, 8);
+  EXPECT_EQ(rim, 1);  // inside only the last blast's 6.5
+  Frames(60);
+  EXPECT_FALSE(bomb.activeSelf());  // 1.6 s in all
+
+  hits.clear();
+  BlastLinks::locksWeapons = [](const Object& o) { return o.name() == "Lock"; };
+  EnemyBullet("Lock", {0, 0});
+  mega.impactBomb(0);
+  ASSERT_EQ(mega.amount, 2);
+  bool lockFirst = mega._results[0]->object().name() == "Lock";
+  EXPECT_EQ(hits.size(), lockFirst ? 0u : 1u) << "what the query lists after a locking bullet is shielded";
+  BlastLinks::locksWeapons = nullptr;
+}
+
+TEST_F(TinyHitsTest, TheNuclearBombStrikesEveryActiveEnemyAndEndsSlowMotion) {
+  Object& s = World::Get().Create("Main");
+  auto& main = s.Add<KZV::Ship::MainShip::BaseMainShip>();
+  main.baseDamageShip = 700;
+  KZV::Ship::MainShip::BaseMainShip::instance = Ref<KZV::Ship::MainShip::BaseMainShip>(main);
+  Enemy("Offscreen", {40, 40});
+  Enemy("Asleep", {0, 0}).object().SetActive(false);
+  Collider& pellet = EnemyBullet("Pellet", {1, 1});
+  Time::SetScale(0.2f);
+  World::Get().Create("Nuke").Add<NuclearBomb>().ActiveBomb();
+  EXPECT_EQ(Joined(hits), "Offscreen:700");
+  EXPECT_FALSE(pellet.object().activeSelf());
+  EXPECT_EQ(Time::scale(), 1);
+}
+
+TEST_F(TinyHitsTest, TheEnergyBallStrikesEachEnemyItEntersAndLeavesAfterThreeSeconds) {
+  Object& s = World::Get().Create("Main");
+  auto& main = s.Add<KZV::Ship::MainShip::BaseMainShip>();
+  main.baseDamageShip = 400;
+  KZV::Ship::MainShip::BaseMainShip::instance = Ref<KZV::Ship::MainShip::BaseMainShip>(main);
+  Object& ball = Shot<EnergyBall>("Ball");
+  HookCaller::TriggerEnter(ball, Enemy("Wasp", {0, 0}));
+  HookCaller::TriggerEnter(ball, Enemy("Moth", {0, 0}));
+  EXPECT_EQ(Joined(hits), "Wasp:800 Moth:800");
+  Frames(170);
+  EXPECT_TRUE(ball.activeSelf());
+  Frames(20);
+  EXPECT_FALSE(ball.activeSelf());
 }
 
 }  // namespace
