@@ -316,3 +316,78 @@ TEST_F(TinyHitsTest, TheEnergyBallStrikesEachEnemyItEntersAndLeavesAfterThreeSec
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+class TinyBeamsTest : public TinyHitsTest {};
+
+TEST_F(TinyBeamsTest, ShipThreesUnitsTickEveryFifthFrameScaledByTimeAndItsSkillBeamsStrikeEveryFrame) {
+  PlayerLinks::tinyShipStats = [](int) { return &test::RigDocument(); };
+  prefs.SetInt("StatusUpgradeTiniShip0", 10);  // rank C: base 240
+  Object& o = World::Get().Create("Tiny3");
+  o.SetActive(false);
+  auto& ship = o.Add<TinyShip3Controller>();
+  Object& unitObject = Child(o, "Unit", {0, 0});
+  auto& unit = unitObject.Add<TinyShip3>();
+  ship.childs.emplace_back(unit);
+  Object& beamObject = Child(o, "Beam", {0, 0});
+  auto& beam = beamObject.Add<LaserPlayer>();
+  beamObject.Add<LineRenderer>();
+  beam.lineLaser = Ref<LineRenderer>(beamObject.Require<LineRenderer>());
+  ship.laserSkillrankB.emplace_back(beam);
+  o.SetActive(true);
+  EXPECT_EQ(ship.baseDamageShip, 240);
+  EXPECT_EQ(ship.damageSkillRankB, 34);  // 240 / 7 = 34.29, rounded
+  EXPECT_EQ(unit.damage, 40);
+
+  Enemy("Wasp", {0, 3});
+  Frames(30);  // the scan finds it and the unit aims its beam
+  int ticks = static_cast<int>(hits.size());
+  EXPECT_GE(ticks, 4);
+  EXPECT_LE(ticks, 6);
+  for (auto& h : hits) EXPECT_EQ(h, "Wasp:40");
+  hits.clear();
+  Time::SetScale(0.5f);
+  Frames(10);
+  for (auto& h : hits) EXPECT_EQ(h, "Wasp:20");
+  Time::SetScale(1);
+
+  hits.clear();
+  ship.UseSkillRankB();
+  EXPECT_EQ(unitObject.Require<TinyShip3>().m_target.get(), nullptr);  // the units go dark
+  Frames(60);
+  EXPECT_EQ(static_cast<int>(hits.size()), 61);  // at once, then once a frame
+  EXPECT_EQ(hits.front(), "Wasp:34");
+  Frames(330);  // the beams end at 6 s
+  EXPECT_FALSE(beamObject.activeSelf());
+  ship.StopFire();
+}
+
+TEST_F(TinyBeamsTest, ShipSevensGunsTurnToTheNearestEnemyAndPickAnotherTheFrameTheirsDies) {
+  Object& o = World::Get().Create("Tiny7");
+  o.SetActive(false);
+  auto& t = o.Add<TinyShip7Controller>();
+  for (int g = 0; g < 2; ++g) {
+    Object& gun = Child(o, "Gun" + std::to_string(g), {static_cast<float>(g), 0});
+    t.trContainTiny.emplace_back(gun.transform());
+    t.containFirepoint.emplace_back(Child(gun, "Normal", {}).transform());
+    t.containFirepointSkill.emplace_back(Child(gun, "Skill", {}).transform());
+    t.defTarget.emplace_back(Child(o, "Aim" + std::to_string(g), {static_cast<float>(g), 6}).transform());
+  }
+  o.SetActive(true);
+  Collider& nearer = Enemy("Nearer", {-2, 2});
+  Enemy("Farther", {3, 4});
+  Frames(100);  // the one-second choice has found them, and the guns have had time to turn
+  EXPECT_EQ(t.targetRotate[0].get(), &nearer.transform());
+  EXPECT_EQ(t.targetRotate[1].get(), &nearer.transform());  // both guns may choose one enemy
+  float aim = NormalizeAngle(t.trContainTiny[0]->rotation());
+  EXPECT_NEAR(aim, 45, 3);  // up axis towards (-2, 2) from (0, 0)
+  t.StopFire();
+  nearer.object().SetActive(false);
+  Frames(2);
+  EXPECT_EQ(t.targetRotate[0]->object().name(), "Farther");  // tracking goes on while fire is stopped
+}
+
+}  // namespace
+}  // namespace sw
