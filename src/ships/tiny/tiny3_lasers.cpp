@@ -178,6 +178,7 @@ void LaserPlayer::CheckHitEnemy() {
   }
   localhitPos = {0, transform().InverseTransformPoint(resulthit[0].point).y};
   SetEnd(localhitPos);
+  if (Time::scale() <= 0) return;  // a beam deals nothing while the fight stands still
   PlayerLinks::Damage(resulthit[0].collider->object(), damageLaser);
 }
 

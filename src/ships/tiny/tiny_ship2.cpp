@@ -25,7 +25,10 @@ void TinyShip2::OnEnable() {
   ResumeFire();
 }
 
-void TinyShip2::ResumeFire() { StartRoutine(threadShoot()); }
+void TinyShip2::ResumeFire() {
+  StopRoutine(fire_);  // never two fire loops at once
+  fire_ = StartRoutine(threadShoot());
+}
 
 Routine TinyShip2::threadShoot() {
   float rest = fireRate;

@@ -29,6 +29,7 @@ class TinyShip2 : public BaseTinyShip {
 
  private:
   Routine threadShoot();
+  RoutineHandle fire_;
 };
 
 }  // namespace sw::KZV::Ship::TinyShip

@@ -56,7 +56,10 @@ void TinyShip3Controller::StopFire() {
   HideSkillBeams();
 }
 
-void TinyShip3Controller::ResumeFire() { StartRoutine(threadFire()); }
+void TinyShip3Controller::ResumeFire() {
+  StopRoutine(fire_);  // never two scan cycles at once
+  fire_ = StartRoutine(threadFire());
+}
 
 Routine TinyShip3Controller::threadFire() {
   co_await Seconds(StaticVariable::delayReady);

@@ -48,6 +48,7 @@ class TinyShip3Controller : public BaseTinyShip {
   Routine threadFire();
   Routine ieSkillRankB();
   void HideSkillBeams();
+  RoutineHandle fire_;
 };
 
 }  // namespace sw::KZV::Ship::TinyShip

@@ -37,7 +37,8 @@ void TinyShip4Controller::StopFire() {
 }
 
 void TinyShip4Controller::ResumeFire() {
-  StartRoutine(FireLoop(kFireGap, [this] { Volley(prefab_projectile, FirePoints, Aim::Up(), 2); }));
+  StopRoutine(fire_);  // never two fire loops at once
+  fire_ = StartRoutine(FireLoop(kFireGap, [this] { Volley(prefab_projectile, FirePoints, Aim::Up(), 2); }));
 }
 
 void TinyShip4Controller::UseSkillRankB() {

@@ -26,6 +26,7 @@ class TinyShip4Controller : public BaseTinyShip {
 
  private:
   void StraightenGuns();
+  RoutineHandle fire_;
 };
 
 }  // namespace sw::KZV::Ship::TinyShip

@@ -50,7 +50,10 @@ void TinyShip7Controller::StopFire() {
   StopRoutine(corouSkillRankB);
 }
 
-void TinyShip7Controller::ResumeFire() { corouNormalFire = StartRoutine(ieStartFire()); }
+void TinyShip7Controller::ResumeFire() {
+  StopRoutine(corouNormalFire);  // never two fire loops at once
+  corouNormalFire = StartRoutine(ieStartFire());
+}
 
 void TinyShip7Controller::UseSkillRankB() {
   BaseTinyShip::UseSkillRankB();
@@ -100,6 +103,8 @@ Routine TinyShip7Controller::ieRotateToTarget(int gun, float speed) {
   for (;;) {
     Transform* body = trContainTiny[i].get();
     Transform* aim = targetRotate[i].get();
+    if (body && !aim) CheckEnemyNearst(gun);  // a destroyed target counts as gone
+    aim = targetRotate[i].get();
     if (body && aim) {
       Vec2 d = (body->position() - aim->position()).Normalized();
       float wanted = std::atan2(d.y, d.x) * kDegrees + 90;

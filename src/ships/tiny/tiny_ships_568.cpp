@@ -35,7 +35,10 @@ void TinyShip5Controller::OnEnable() {
   ResumeFire();
 }
 
-void TinyShip5Controller::ResumeFire() { StartRoutine(ieStartFire()); }
+void TinyShip5Controller::ResumeFire() {
+  StopRoutine(fire_);  // never two fire loops at once
+  fire_ = StartRoutine(ieStartFire());
+}
 
 Routine TinyShip5Controller::ieStartFire() {
   co_await Seconds(StaticVariable::delayReady);
@@ -81,7 +84,8 @@ void TinyShip6Controller::StopFire() {
 }
 
 void TinyShip6Controller::ResumeFire() {
-  StartRoutine(FireLoop(kShip6Period, [this] {
+  StopRoutine(fire_);
+  fire_ = StartRoutine(FireLoop(kShip6Period, [this] {
     for (auto& e : particleSmokeAcid)
       if (e) e->Play();
   }));
@@ -120,7 +124,8 @@ void TinyShip8Controller::OnEnable() {
 }
 
 void TinyShip8Controller::ResumeFire() {
-  StartRoutine(FireLoop(kShip8Gap, [this] { Volley(bulletPrefab, firePoints, Aim::Gun()); }));
+  StopRoutine(fire_);
+  fire_ = StartRoutine(FireLoop(kShip8Gap, [this] { Volley(bulletPrefab, firePoints, Aim::Gun()); }));
 }
 
 void TinyShip8Controller::UseSkillRankB() {

@@ -32,6 +32,7 @@ class TinyShip5Controller : public BaseTinyShip {
 
  private:
   Routine ieStartFire();
+  RoutineHandle fire_;
 };
 
 // Tiny ship 6's controller.
@@ -52,6 +53,7 @@ class TinyShip6Controller : public BaseTinyShip {
  private:
   Routine ieSkillRankB();
   void HideSkillEmitters();
+  RoutineHandle fire_;
 };
 
 // Tiny ship 8's controller.
@@ -67,6 +69,9 @@ class TinyShip8Controller : public BaseTinyShip {
 
  protected:
   void OnEnable() override;
+
+ private:
+  RoutineHandle fire_;
 };
 
 }  // namespace sw::KZV::Ship::TinyShip

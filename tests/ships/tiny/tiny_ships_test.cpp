@@ -177,6 +177,13 @@ TEST_F(TinyShipsTest, EveryShipAtEveryRankFiresItsPatternAndItsSkillAtTheirDamag
       Frames(30);
       EXPECT_EQ(test::Shots().size(), before);
       EXPECT_EQ(t.damage1Bullet, row.normalDivisor < 0 ? 0 : row.skillDamage(base));
+
+      // A second resume while fire runs restarts the loop rather than adding one.
+      test::Shots().clear();
+      t.ResumeFire();
+      t.ResumeFire();
+      Frames(row.normalFrames);
+      EXPECT_EQ(Count("N@"), row.normalShots);
       o.SetActive(false);
     }
   }
@@ -359,7 +366,12 @@ TEST_F(TinyBeamsTest, ShipThreesUnitsTickEveryFifthFrameScaledByTimeAndItsSkillB
   Frames(60);
   EXPECT_EQ(static_cast<int>(hits.size()), 61);  // at once, then once a frame
   EXPECT_EQ(hits.front(), "Wasp:34");
-  Frames(330);  // the beams end at 6 s
+  hits.clear();
+  Time::SetScale(0);
+  Frames(5);
+  EXPECT_TRUE(hits.empty()) << "no beam deals damage while the fight stands still";
+  Time::SetScale(1);
+  Frames(325);  // the beams end at 6 s
   EXPECT_FALSE(beamObject.activeSelf());
   ship.StopFire();
 }
