@@ -13,7 +13,7 @@ namespace sw {
   }                                                                                                                    \
   Routine Class::LifeTime(float seconds) {                                                                             \
     co_await Seconds(seconds);                                                                                         \
-    co_await disable();                                                                                                \
+    StartRoutine(disable());                                                                                           \
   }
 
 SW_MISSILE_PARTS(BaseHomingMissile)
@@ -67,7 +67,7 @@ Routine BaseHomingMissile::Homing() {
   if (body) body->SetAngularVelocity(0);
 }
 
-Routine BaseHomingMissile::disable() { co_await Vanish(Parts(), decay); }
+Routine BaseHomingMissile::disable() { return Vanish(Parts(), decay); }
 
 void BaseHomingMissile::OnTriggerEnter(Collider& other) {
   if (!BeginStrike(*this, other, m_explosion.get())) return;
@@ -121,7 +121,7 @@ Routine BaseProjectileAddForce::Homing() {
   if (body) body->SetAngularVelocity(0);
 }
 
-Routine BaseProjectileAddForce::disable() { co_await Vanish(Parts(), decay); }
+Routine BaseProjectileAddForce::disable() { return Vanish(Parts(), decay); }
 
 void BaseProjectileAddForce::OnTriggerEnter(Collider& other) {
   if (!BeginStrike(*this, other, m_explosion.get())) return;
@@ -171,7 +171,7 @@ Routine BaseRandomMissile::ChangeDirection() {
   if (body) body->SetAngularVelocity(0);
 }
 
-Routine BaseRandomMissile::disable() { co_await Vanish(Parts(), kVanishSeconds); }
+Routine BaseRandomMissile::disable() { return Vanish(Parts(), kVanishSeconds); }
 
 void BaseRandomMissile::OnTriggerEnter(Collider& other) {
   if (!BeginStrike(*this, other, m_explosion.get())) return;

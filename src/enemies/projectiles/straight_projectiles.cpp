@@ -53,11 +53,11 @@ void BaseBulletDetectTarget::DetectTarget() {
 
 Routine BaseBulletDetectTarget::LifeTime(float seconds) {
   co_await Seconds(seconds);
-  co_await threadDisable();
+  StartRoutine(threadDisable());
 }
 
 Routine BaseBulletDetectTarget::threadDisable() {
-  co_await Vanish(StraightParts(object(), m_collider, m_renderer, m_explosion, m_rigid), kVanishSeconds);
+  return Vanish(StraightParts(object(), m_collider, m_renderer, m_explosion, m_rigid), kVanishSeconds);
 }
 
 void BaseBulletDetectTarget::OnTriggerEnter(Collider& other) {
@@ -93,11 +93,11 @@ void BaseNormalProjectileBoss::OnEnable() {
 
 Routine BaseNormalProjectileBoss::LifeTime(float seconds) {
   co_await Seconds(seconds);
-  co_await threadDisable();
+  StartRoutine(threadDisable());
 }
 
 Routine BaseNormalProjectileBoss::threadDisable() {
-  co_await Vanish(StraightParts(object(), _collider, _renderer, {}, _rigid), decay);
+  return Vanish(StraightParts(object(), _collider, _renderer, {}, _rigid), decay);
 }
 
 void BaseNormalProjectileBoss::OnTriggerEnter(Collider& other) {
@@ -143,11 +143,11 @@ void BaseProjectileDontDestroyOnImpact::OnEnable() {
 
 Routine BaseProjectileDontDestroyOnImpact::LifeTime(float seconds) {
   co_await Seconds(seconds);
-  co_await threadDisable();
+  StartRoutine(threadDisable());
 }
 
 Routine BaseProjectileDontDestroyOnImpact::threadDisable() {
-  co_await Vanish(StraightParts(object(), _collider, _renderer, {}, _rigid), decay);
+  return Vanish(StraightParts(object(), _collider, _renderer, {}, _rigid), decay);
 }
 
 void BaseProjectileDontDestroyOnImpact::OnTriggerEnter(Collider& other) {
@@ -182,11 +182,11 @@ void BaseProjectileRandomSpeed::OnEnable() {
 
 Routine BaseProjectileRandomSpeed::LifeTime(float seconds) {
   co_await Seconds(seconds);
-  co_await threadDisable();
+  StartRoutine(threadDisable());
 }
 
 Routine BaseProjectileRandomSpeed::threadDisable() {
-  co_await Vanish(StraightParts(object(), _collider, _renderer, _explosion, _rigid), decay);
+  return Vanish(StraightParts(object(), _collider, _renderer, _explosion, _rigid), decay);
 }
 
 void BaseProjectileRandomSpeed::OnTriggerEnter(Collider& other) {

@@ -68,7 +68,10 @@ void DailyBonus::OnWake() {
   if (!btnCollect && at(ScenePaths::kGiftCollect)) btnCollect = at(ScenePaths::kGiftCollect)->object().Get<Button>();
   if (!blackOverlay && at(ScenePaths::kGiftOverlay)) blackOverlay = at(ScenePaths::kGiftOverlay)->object();
   ScenePaths::OnClick(*this, btnCollect.get(), [this] { ClaimCheck(); });
-  ScenePaths::OnClick(*this, ScenePaths::kGiftClose, [this] { CloseView(); });
+  // Closing goes back through the navigation, which also shows the map again.
+  ScenePaths::OnClick(*this, ScenePaths::kGiftClose, [this] {
+    if (!DailyLinks::OpenSidePanel("back")) CloseView();
+  });
   DailyGiftDocument document;
   ReadXml(TextResources::Load(kDocument), document, kDocument);
   days_.assign(MaxDayReward, {});

@@ -8,7 +8,6 @@
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
 #include "home/navigation/click_events.hpp"
-#include "home/navigation/home_links.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 
@@ -74,8 +73,6 @@ void LuckyBox::OnWake() {
     btnClosePanel->onClick.AddListener(*this, [] {
       if (ClickEvents* nav = ClickEvents::_instance()) nav->BonusBarClickEvent("back");
     });
-  Ref<LuckyBox> self(*this);
-  HomeLinks::isOpeningBox = [self] { return self && self->is_openingBox; };
   HashDefault = AnimationHash("Default");
   auto label = [](const Ref<Button>& button) {
     Transform& holder = button->transform().child(1);

@@ -9,7 +9,6 @@
 #include "foundation/state/static_variable.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
 #include "home/navigation/click_events.hpp"
-#include "home/navigation/home_links.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 
@@ -92,17 +91,6 @@ void LuckyWheel::OnWake() {
     backtoMain->onClick.AddListener(*this, [] {
       if (ClickEvents* nav = ClickEvents::_instance()) nav->BonusBarClickEvent("back");
     });
-  Ref<LuckyWheel> self(*this);
-  HomeLinks::checkTicketSpin = [self] {
-    if (self) self->CheckTicketSpin();
-  };
-  // The reward display's clip ends the spin.
-  HomeLinks::endWheelSpin = [self] {
-    if (!self) return;
-    self->is_spining = false;
-    self->EnableAllButton();
-  };
-  HomeLinks::isWheelSpinning = [self] { return self && self->is_spining; };
   if (Admob::admob_instance) Admob::admob_instance->registerAdmobListener(kVideoKey, *this);
 }
 

@@ -56,10 +56,9 @@ void DailyQuestManager::Describe(Fields& f) {
 void DailyQuestManager::OnWake() {
   if (!instance) instance = *this;
   // The share counts here.
-  auto report = [](const std::string& key, int value) {
+  ServicesLinks::dailyQuestSetConquest = [](const std::string& key, int value) {
     if (instance) instance->SetConquest(key, value);
   };
-  ServicesLinks::dailyQuestSetConquest = report;
   if (!containPanels) containPanels = ScenePaths::Find(*this, ScenePaths::kQuestRows);
   if (!anim_GeneralProgress)
     if (Transform* bar = ScenePaths::Find(*this, ScenePaths::kGeneralBar))
@@ -247,7 +246,6 @@ void DailyQuestManager::Claim(int r) {
   // A quest already claimed today pays nothing, however often its button is reached.
   if (q.complete || q.progress < TemplateRequire(id)) return;
   q.complete = true;
-  RewardPay::ClaimSound();
   RewardPay::Gold(btnClaims[r] ? &btnClaims[r]->transform() : nullptr, Payout(TemplateReward(id)));
   ConquestDocument<DailyQuestCollection>::Save(*container2write);
   AdvanceGeneral();

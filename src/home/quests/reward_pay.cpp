@@ -13,14 +13,16 @@ Vec2 Where(const Transform* from) { return from ? from->position() : Vec2{}; }
 }  // namespace
 
 void RewardPay::Gold(const Transform* from, int amount) {
-  if (StaticFuntion* wallet = StaticFuntion::_instance())
+  StaticFuntion* wallet = StaticFuntion::_instance();
+  if (wallet && wallet->gold_effect && wallet->gold_icon)
     wallet->InstanceGoldEffect(Where(from), amount);
   else
     StaticFuntion::SetGold(amount);
 }
 
 void RewardPay::Gems(const Transform* from, int amount) {
-  if (StaticFuntion* wallet = StaticFuntion::_instance())
+  StaticFuntion* wallet = StaticFuntion::_instance();
+  if (wallet && wallet->gem_effect && wallet->gem_icon)
     wallet->InstanceGemEffect(Where(from), amount);
   else
     StaticFuntion::SetGem(amount);
@@ -40,14 +42,6 @@ void RewardPay::EpicBoxes(int count) {
 
 void RewardPay::Click() {
   if (AudioManager* audio = AudioManager::instance.get()) audio->ClickEffect();
-}
-
-}  // namespace sw
-
-namespace sw {
-
-void RewardPay::ClaimSound() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(kClaimSound);
 }
 
 }  // namespace sw

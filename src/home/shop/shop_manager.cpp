@@ -5,6 +5,7 @@
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
 #include "home/navigation/click_events.hpp"
+#include "home/navigation/try_spend.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 #include "home/widgets/notify.hpp"
@@ -93,7 +94,8 @@ void ShopWidgets::Describe(Fields& f) {
 }
 
 void ShopManager::Describe(Fields& f) {
-  f("panel", panel)("rewardsShopBro", rewardsShopBro)("pricesShopBro", pricesShopBro);
+  f("panel", panel)("achievementsFreeGems", achievementsFreeGems)("rewardsShopBro", rewardsShopBro)("pricesShopBro",
+                                                                                                    pricesShopBro);
   f("gemPrice", gemPrice)("goldValue", goldValue);
 }
 
@@ -105,6 +107,14 @@ void ShopManager::OnWake() {
     Admob::admob_instance->registerAdmobListener(admobkeylistenerAchiv20Gems, *this);
   }
   TakeWidgets<ShopWidgets>(*this, panel, *this);
+  if (!achievementsFreeGems.empty() && !btnFree20Gem_Achiv) {
+    Transform* at = transform().root().Find(achievementsFreeGems);
+    Button* button = at ? at->object().Get<Button>() : nullptr;
+    if (button)
+      btnFree20Gem_Achiv = Ref<Button>(*button);
+    else
+      ReportError(object().Path(), "no button at \"" + achievementsFreeGems + "\"");
+  }
   if (btnFree20Gem_Achiv) btnFree20Gem_Achiv->onClick.AddListener(*this, [this] { WatchFree20GemsAchiv(); });
   btFree20Gem->onClick.AddListener(*this, [this] { WatchFreeGem(20); });
   btFree5Gem->onClick.AddListener(*this, [this] { WatchFreeGem(5); });
@@ -198,6 +208,9 @@ void ShopManager::buyItemShopBroClickEvent(int index) {
     if (!DialogNotEnoughBroPoint->activeSelf()) DialogNotEnoughBroPoint->SetActive(true);
     return;
   }
+  const double now = Time::unscaledTime();
+  if (index == lastBroIndex_ && now - lastBroAt_ < kDoubleTapSeconds) return;
+  lastBroIndex_ = index, lastBroAt_ = now;
   StaticFuntion::SetBroPoint(StaticFuntion::BroPoint() - price);
   Vec2 from = index < static_cast<int>(ListItemsShopBro.size()) && ListItemsShopBro[index].bt_buy
                   ? ListItemsShopBro[index].bt_buy->transform().position()

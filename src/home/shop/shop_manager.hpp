@@ -69,6 +69,8 @@ class ShopManager : public Component, public ShopWidgets, public Admob::IAdmobIn
 
   // The page whose widgets this controller takes over on wake, from the home screen's root.
   std::string panel;
+  // The achievements page's free-gem button, from the home screen's root, when that page has one.
+  std::string achievementsFreeGems;
   std::vector<ItemShopBroUIElement> ListItemsShopBro;
   std::vector<int> rewardsShopBro{20, 10000, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 4, 4, 4, 4, 4, 4, 4, 4, 10, 5};
   std::vector<int> pricesShopBro{50, 50, 60, 60, 60, 60, 60, 60, 60, 60,  60,
@@ -85,6 +87,9 @@ class ShopManager : public Component, public ShopWidgets, public Admob::IAdmobIn
   Routine DisableDialogReward();
   Ref<GridLayoutGroup> gridShopBro;
   RoutineHandle corouDisableDialogReward;
+  // The last bro purchase, so that a double tap on one item buys it once.
+  int lastBroIndex_ = -1;
+  double lastBroAt_ = 0;
 };
 
 }  // namespace sw

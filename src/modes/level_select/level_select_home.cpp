@@ -1,15 +1,11 @@
 #include "modes/level_select/level_select_home.hpp"
 
-#include "modes/level_select/selected_level_manager.hpp"
-
-#if __has_include("home/navigation/click_events.hpp")
+#include "foundation/state/static_funtion.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "home/navigation/click_events.hpp"
 #include "home/navigation/home_links.hpp"
 #include "home/navigation/main_button_animation.hpp"
-#define SW_HOME_NAVIGATION 1
-#endif
-#include "foundation/state/static_funtion.hpp"
-#include "foundation/state/static_variable.hpp"
+#include "modes/level_select/selected_level_manager.hpp"
 
 namespace sw {
 namespace {
@@ -33,7 +29,6 @@ void ChooseWithoutTabs(const std::string& difficulty) {
 }  // namespace
 
 void LevelSelectHome::BindLinks() {
-#ifdef SW_HOME_NAVIGATION
   // Every entry goes through the current instance, so a call after the home screen has gone does nothing.
   auto levels = [] { return SelectedLevelManager::instance.get(); };
   HomeLinks::checkDifficultlyCanClick = [levels](int d) { return levels() && levels()->CheckDifficultlyCanClick(d); };
@@ -67,11 +62,9 @@ void LevelSelectHome::BindLinks() {
   HomeLinks::miniLevelLabel = [levels] {
     return levels() ? SelectedLevelManager::GetMiniLevelLable(levels()->MiniLevelSelected()) : std::string();
   };
-#endif
 }
 
 void LevelSelectHome::JoinNavigation(Transform* tabGroup, Object* requirePassPopup) {
-#ifdef SW_HOME_NAVIGATION
   if (ClickEvents* nav = ClickEvents::_instance(); nav && tabGroup) {
     bool listed = false;
     for (const Ref<Transform>& group : nav->containTabLevelDifficult) listed = listed || group.get() == tabGroup;
@@ -80,71 +73,47 @@ void LevelSelectHome::JoinNavigation(Transform* tabGroup, Object* requirePassPop
   if (MainButtonAnimation* bar = MainButtonAnimation::_instance();
       bar && requirePassPopup && !bar->popupRequirePassLevel)
     bar->popupRequirePassLevel = Ref<Object>(requirePassPopup);
-#else
-  (void)tabGroup;
-  (void)requirePassPopup;
-#endif
 }
 
 void LevelSelectHome::UnlockTab(int tab) {
   if (SelectedLevelManager::instance) SelectedLevelManager::instance->IsUnlockCrazy = tab == kCrazyTab;
-#ifdef SW_HOME_NAVIGATION
   if (ClickEvents* nav = ClickEvents::_instance()) nav->UnlockTabDifficult(tab);
-#endif
 }
 
 void LevelSelectHome::LockTab(int tab) {
   if (SelectedLevelManager::instance) SelectedLevelManager::instance->IsUnlockCrazy = false;
-#ifdef SW_HOME_NAVIGATION
   if (ClickEvents* nav = ClickEvents::_instance()) nav->LockTabDifficult(tab);
-#else
-  (void)tab;
-#endif
 }
 
 void LevelSelectHome::ChooseDifficulty(const std::string& difficulty) {
-#ifdef SW_HOME_NAVIGATION
   if (ClickEvents* nav = ClickEvents::_instance()) return nav->ChooseDifficultly(difficulty);
-#endif
   ChooseWithoutTabs(difficulty);
 }
 
 bool LevelSelectHome::EndlessPanelShown() {
-#ifdef SW_HOME_NAVIGATION
   if (ClickEvents* nav = ClickEvents::_instance()) return nav->IsPanelActiveSelf(MainPanel::ENDLESS);
-#endif
   return false;
 }
 
 void LevelSelectHome::ShowGoldShopOffer() {
-#ifdef SW_HOME_NAVIGATION
   if (ClickEvents* nav = ClickEvents::_instance()) nav->ShowDialogGotoTabGold();
-#endif
 }
 
 void LevelSelectHome::OpenCampaignPanel() {
-#ifdef SW_HOME_NAVIGATION
   if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->BattleCampaignClick();
-#endif
 }
 
 void LevelSelectHome::OpenEndlessPanel() {
-#ifdef SW_HOME_NAVIGATION
   if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->BattleEndless();
-#endif
 }
 
 void LevelSelectHome::HideRequirePassPopup() {
-#ifdef SW_HOME_NAVIGATION
   if (MainButtonAnimation* bar = MainButtonAnimation::_instance(); bar && bar->popupRequirePassLevel)
     bar->popupRequirePassLevel->SetActive(false);
-#endif
 }
 
 void LevelSelectHome::CloseBattlePanel() {
-#ifdef SW_HOME_NAVIGATION
   if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->backseleteclevel();
-#endif
 }
 
 std::optional<SpriteName> LevelSelectHome::BoosterSprite(int slot) {

@@ -1,6 +1,5 @@
-// Play-script commands for the tutorials and the home panels they belong with:
+// Play-script commands for the tutorials:
 //   onboarding end            ends the tutorial as the loss of the player's ship does
-//   sidepanel open|close NAME shows or hides a side panel of the home screen ("Settings", "VIPContent")
 //   guide switch on|off       sets the remote guide switch as the remote configuration would
 //   guide start N             requests guide sequence N as the home screen does
 #include <cstdlib>
@@ -15,24 +14,10 @@
 namespace sw {
 namespace {
 
-Object* HomePanel(const std::string& name) {
-  for (Object* root : World::Get().activeScene().roots())
-    if (Transform* t = root->transform().Find(name)) return &t->object();
-  return nullptr;
-}
-
 const bool kOnboarding = PlayCommands::Add("onboarding", [](const std::vector<std::string>& args) -> std::string {
   if (args.size() != 1 || args[0] != "end") return "usage: onboarding end";
   if (!OnboardingManager::instanceExists()) return "no onboarding runs";
   OnboardingManager::instance()->EndOnbording();
-  return "";
-});
-
-const bool kSidePanel = PlayCommands::Add("sidepanel", [](const std::vector<std::string>& args) -> std::string {
-  if (args.size() != 2 || (args[0] != "open" && args[0] != "close")) return "usage: sidepanel open|close NAME";
-  Object* panel = HomePanel(args[1]);
-  if (!panel) return "no side panel \"" + args[1] + "\"";
-  panel->SetActive(args[0] == "open");
   return "";
 });
 

@@ -24,7 +24,7 @@ class Object;
 struct ActionInfo {
   std::string name;
   bool (*accepts)(Component*);
-  void (*call)(Component&, const std::string& argument);
+  std::function<void(Component&, const std::string& argument)> call;
 };
 
 class ActionRegistry {
@@ -35,18 +35,17 @@ class ActionRegistry {
   static bool Exists(std::string_view name);
 };
 
+// Each registration keeps its own method, so two actions of one class with the same signature stay apart.
 template <class T>
 bool RegisterAction(std::string_view name, void (T::*method)()) {
-  static void (T::*m)() = method;  // one per registration site: see SW_ACTION
   ActionRegistry::Register({std::string(name), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
-                            [](Component& c, const std::string&) { (dynamic_cast<T&>(c).*m)(); }});
+                            [method](Component& c, const std::string&) { (dynamic_cast<T&>(c).*method)(); }});
   return true;
 }
 template <class T>
 bool RegisterAction(std::string_view name, void (T::*method)(const std::string&)) {
-  static void (T::*m)(const std::string&) = method;
   ActionRegistry::Register({std::string(name), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
-                            [](Component& c, const std::string& arg) { (dynamic_cast<T&>(c).*m)(arg); }});
+                            [method](Component& c, const std::string& arg) { (dynamic_cast<T&>(c).*method)(arg); }});
   return true;
 }
 

@@ -52,9 +52,9 @@ struct NamedColor {
 };
 // The names a <color=name> tag understands; the palette's pickup gold among them.
 constexpr NamedColor kNamedColors[] = {
-    {"white", 0xffffff}, {"black", 0x000000},   {"red", 0xff3b3b},    {"green", 0x25d98a},
-    {"blue", 0x3fb8ff},  {"yellow", 0xffe98a},  {"orange", 0xf07c00}, {"gold", 0xffc22e},
-    {"cyan", 0x7fe8ff},  {"magenta", 0xff3bd1}, {"grey", 0x9aa3b5},   {"gray", 0x9aa3b5},
+    {"white", 0xffffff},  {"black", 0x000000},  {"red", 0xff3b3b},  {"green", 0x25d98a}, {"blue", 0x3fb8ff},
+    {"yellow", 0xffe98a}, {"orange", 0xf07c00}, {"gold", 0xffc22e}, {"cyan", 0x7fe8ff},  {"magenta", 0xff3bd1},
+    {"grey", 0x9aa3b5},   {"gray", 0x9aa3b5},   {"lime", 0xa8ff3e},
 };
 
 bool ParseColor(std::string_view text, Color& out) {

@@ -63,6 +63,7 @@ TEST_F(OnlineRewardTest, MilestonesOpenAsTimeIsCountedAndEachPaysOnce) {
 }
 
 TEST_F(OnlineRewardTest, StopsAddTheRoundedClockAndTheDayChangeResetsEverything) {
+  Seconds(1);  // a stop in the first half second of a run counts nothing
   OnlineReward& reward = Open(100);
   double mark = std::floor(Time::time()) - 50;
   OnlineReward::minusTimer() = mark;

@@ -1,5 +1,5 @@
 // The daily panels' tests: an engine with its own preferences and clock, a game-data folder of its own for the
-// catalogue templates and the gift calendar, and helpers that build the panels' widgets in code.
+// catalogue templates and the gift calendar, and builders of the panels' widgets in code.
 #pragma once
 
 #include <stdlib.h>

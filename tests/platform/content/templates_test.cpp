@@ -25,6 +25,7 @@ class Gun : public Component {
     f("bullet", bullet, kOptional)("firePoints", firePoints)("rest", rest)("owner", owner, kOptional);
   }
   void Fire() { Log().push_back("fire:" + name()); }
+  void Reload() { Log().push_back("reload:" + name()); }
   Template bullet;
   std::vector<Ref<Transform>> firePoints;
   float rest = 3;
@@ -35,6 +36,7 @@ class Gun : public Component {
 };
 SW_COMPONENT(Gun);
 SW_ACTION(Gun, Fire);
+SW_ACTION(Gun, Reload);
 
 class Turret : public Component {
  public:
@@ -72,7 +74,7 @@ void WriteBasics(Folder& f) {
   <object name="Right" position="0.2 -0.3"/>
   <object name="Left" position="-0.25 -0.3"/>
 </object>)");
-  f.Write("templates/Bullets/orb.xml", R"(<object name="Orb"><Clicker onClick="Fire"/><Gun/></object>)");
+  f.Write("templates/Bullets/orb.xml", R"(<object name="Orb"><Clicker onClick="Reload; Fire"/><Gun/></object>)");
 }
 
 TEST(Templates, BaseIsExtendedNamesIgnoreCaseAndReferencesBindToChildren) {
@@ -118,7 +120,7 @@ TEST(Templates, EventsCallRegisteredActionsInTheCopy) {
   Object& orb = Template("Bullets/Orb").Instantiate();
   Joined();
   orb.Require<Clicker>().onClick.Invoke();
-  EXPECT_EQ(Joined(), "fire:Orb");
+  EXPECT_EQ(Joined(), "reload:Orb fire:Orb");  // two actions of one class and signature, each its own
 }
 
 TEST(Templates, BadContentNamesFileAndLine) {
