@@ -22,12 +22,10 @@ struct Cycle {
   int fireRate;
   float wait4fire, delayShot, delay2gun, firstWait;
 };
-constexpr Cycle kSmall[3] = {{3, 3.0f, 0.1f, 0.2f, 0.5f}, {4, 2.5f, 0.1f, 0.2f, 0.5f}, {4, 2.0f, 0.1f, 0.2f, 0.5f}};
-constexpr Cycle kFans[3] = {{2, 4.0f, 0.2f, 0.3f, 1.5f}, {2, 3.5f, 0.2f, 0.25f, 1.5f}, {2, 3.0f, 0.2f, 0.2f, 1.5f}};
-const Cycle& CycleOf(const Cycle (&table)[3]) {
-  int d = CurrentDifficulty();
-  return table[ByDifficulty<int>::InRange(d) ? d : 0];
-}
+constexpr ByDifficulty<Cycle> kSmall{
+    {3, 3.0f, 0.1f, 0.2f, 0.5f}, {4, 2.5f, 0.1f, 0.2f, 0.5f}, {4, 2.0f, 0.1f, 0.2f, 0.5f}};
+constexpr ByDifficulty<Cycle> kFans{
+    {2, 4.0f, 0.2f, 0.3f, 1.5f}, {2, 3.5f, 0.2f, 0.25f, 1.5f}, {2, 3.0f, 0.2f, 0.2f, 1.5f}};
 
 Ref<AudioSource> OwnSound(const Component& c) {
   AudioSource* a = c.Get<AudioSource>();
@@ -62,7 +60,7 @@ void mEnemy25Controller::OnFire() {
 }
 
 Routine mEnemy25Controller::ienumOnFire_1() {
-  const Cycle c = CycleOf(kSmall);
+  const Cycle c = kSmall.Current();
   co_await Seconds(c.firstWait);
   for (;;) {
     for (int round = 0; round < 2; ++round) {
@@ -86,7 +84,7 @@ void mEnemy25Controller::Fan(size_t point) {
 }
 
 Routine mEnemy25Controller::ienumOnFire_2() {
-  const Cycle c = CycleOf(kFans);
+  const Cycle c = kFans.Current();
   co_await Seconds(c.firstWait);
   for (;;) {
     for (size_t side = 0; side < 2; ++side) {

@@ -142,7 +142,6 @@ void OnlineReward::Claim(int index) {
   if (btnClaims[index]) btnClaims[index]->object().SetActive(false);
   if (receivedSymbols[index]) receivedSymbols[index]->SetActive(true);
   KZVPrefs::SetInt(ReceivedKey(index + 1), 1);
-  RewardPay::ClaimSound();
   const Transform* from = receivedObjects[index].get();
   switch (index) {
     case 0:

@@ -189,7 +189,6 @@ void AchievementManager::Claim(int i) {
                             [&](const LevelConquest& l) { return !l.complete && c.progress >= l.require; });
   if (level == c.LevelConquests.end()) return;
   level->complete = true;
-  RewardPay::ClaimSound();
   const Transform* from = i < static_cast<int>(btnClaims.size()) && btnClaims[i] ? &btnClaims[i]->transform() : nullptr;
   RewardPay::Gems(from, level->reward);
   ConquestDocument<AchievementCollection>::Save(*container2write);

@@ -246,7 +246,6 @@ void DailyQuestManager::Claim(int r) {
   // A quest already claimed today pays nothing, however often its button is reached.
   if (q.complete || q.progress < TemplateRequire(id)) return;
   q.complete = true;
-  RewardPay::ClaimSound();
   RewardPay::Gold(btnClaims[r] ? &btnClaims[r]->transform() : nullptr, Payout(TemplateReward(id)));
   ConquestDocument<DailyQuestCollection>::Save(*container2write);
   AdvanceGeneral();

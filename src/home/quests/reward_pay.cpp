@@ -45,11 +45,3 @@ void RewardPay::Click() {
 }
 
 }  // namespace sw
-
-namespace sw {
-
-void RewardPay::ClaimSound() {
-  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(kClaimSound);
-}
-
-}  // namespace sw

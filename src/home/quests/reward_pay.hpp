@@ -10,7 +10,6 @@ struct RewardPay {
   static constexpr const char* kCommonBox = "commonbox";
   static constexpr const char* kEpicBox = "epicbox";
   static constexpr const char* kBadgeLuckyBox = "notify_LuckyBox";
-  static constexpr const char* kClaimSound = "claim_reward";
 
   // Flies `amount` from `from` to the counter, which credits it; without the home wallet or its flying effect
   // it is credited at once.
@@ -18,9 +17,8 @@ struct RewardPay {
   static void Gems(const Transform* from, int amount);
   static void CommonBoxes(int count);
   static void EpicBoxes(int count);
-  // The click sound, when click sounds are on; the sound of a reward paid.
+  // The click sound, when click sounds are on.
   static void Click();
-  static void ClaimSound();
 };
 
 }  // namespace sw

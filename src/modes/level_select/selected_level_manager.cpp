@@ -176,6 +176,14 @@ void SelectedLevelManager::OnStart() {
     else
       SelectLevelClickevent(StaticVariable::Selected_Level - 1);
   }
+  // The re-entry below may answer with the required-star dialog, so its texts are bound first.
+  if (DialogRequireStarUnlock) {
+    Transform& dialog = DialogRequireStarUnlock->transform();
+    if (dialog.childCount() > kStarDialogRequired) {
+      if (Text* t = dialog.child(kStarDialogCurrent).object().Get<Text>()) txt_currentstar = *t;
+      if (Text* t = dialog.child(kStarDialogRequired).object().Get<Text>()) txt_levelrequirestar = *t;
+    }
+  }
   // Back from a battle: "restart" reopens the panel of the mode just played, "nextlevel" the campaign panel.
   if (StaticVariable::restartCurrentLevel) {
     if (StaticVariable::playmodeBefore == PlayMode::ENDLESS)
@@ -188,16 +196,7 @@ void SelectedLevelManager::OnStart() {
   StaticVariable::UnlockNewLevel = false;
   StaticVariable::playNextLevel = false;
   StaticVariable::restartCurrentLevel = false;
-  if (ContentMap && SelectedEffect)
-    if (RectTransform* highlight = SelectedEffect->Get<RectTransform>())
-      ContentMap->SetAnchoredPosition({kMapCentreX - highlight->anchoredPosition.x, ContentMap->anchoredPosition.y});
-  if (DialogRequireStarUnlock) {
-    Transform& dialog = DialogRequireStarUnlock->transform();
-    if (dialog.childCount() > kStarDialogRequired) {
-      if (Text* t = dialog.child(kStarDialogCurrent).object().Get<Text>()) txt_currentstar = *t;
-      if (Text* t = dialog.child(kStarDialogRequired).object().Get<Text>()) txt_levelrequirestar = *t;
-    }
-  }
+  CentreMapOnHighlight();
   bool level3Open = At(dataLevels->levels, GameConfig::LevelStopGuideTrain).unlock == 1;
   if (firstPlay) {
     firstPlay = false;
@@ -206,6 +205,25 @@ void SelectedLevelManager::OnStart() {
     Show(HandTouchStart, *showStartHand_);
   }
   Show(HandButtonUpgrade, !(level3Open && Engine::prefs().GetInt("GuideUpgrade") != 0));
+}
+
+void SelectedLevelManager::CentreMapOnHighlight() {
+  if (!ContentMap || !SelectedEffect) return;
+  RectTransform* highlight = SelectedEffect->Get<RectTransform>();
+  if (!highlight) return;
+  Transform* view = ContentMap->transform().parent();
+  ScrollRect* scroll = view ? view->object().Get<ScrollRect>() : nullptr;
+  RectTransform* viewRect = view ? view->object().Get<RectTransform>() : nullptr;
+  if (scroll && viewRect && scroll->vertical && !scroll->horizontal) {
+    // A map that runs upward scrolls only up and down: a sideways shift would push its planets off the screen,
+    // so the highlight is brought to the middle of the view's height instead, within the map's two ends.
+    LineMap::LayOut(*view);
+    ContentMap->SetAnchoredPosition(
+        {ContentMap->anchoredPosition.x, viewRect->rect().h * 0.5f - highlight->anchoredPosition.y});
+    ContentMap->SetAnchoredPosition(ContentMap->anchoredPosition - scroll->Overshoot());
+    return;
+  }
+  ContentMap->SetAnchoredPosition({kMapCentreX - highlight->anchoredPosition.x, ContentMap->anchoredPosition.y});
 }
 
 void SelectedLevelManager::AttachPreBattle(Transform& items, Object& buyDialog, Object* handStart) {

@@ -112,6 +112,7 @@ class SelectedLevelManager : public Component {
   void GetComponentsOfMiniLevel();
   void SetComponentsOfMiniLevel();
   void GetDifficultlyLevel();
+  void CentreMapOnHighlight();
 
   // Whether the first start asked for the pre-battle start hint; none until then.
   std::optional<bool> showStartHand_;

@@ -11,10 +11,10 @@
 namespace sw {
 namespace {
 
-const char* const kKinds[] = {"MediumEnemy1",    "MediumEnemy3",      "MediumEnemy8",  "MediumEnemy5Pink",
-                              "MediumEnemy5Red", "MediumEnemy2",      "MediumEnemy10", "MediumEnemy11",
-                              "MediumEnemy4",    "MediumEnemy4Laser", "MediumEnemy5",  "MediumEnemy7",
-                              "mEnemy25",        "mEnemy13",          "MEnemy14",      "mEnemy9"};
+const char* const kKinds[] = {"MediumEnemy1", "MediumEnemy3",  "MediumEnemy8",  "MediumEnemy5Pink", "MediumEnemy5Red",
+                              "MediumEnemy2", "MediumEnemy10", "MediumEnemy11", "MediumEnemy4",     "MediumEnemy4Laser",
+                              "MediumEnemy5", "MediumEnemy7",  "mEnemy25",      "mEnemy13",         "MEnemy14",
+                              "mEnemy9",      "mEnemy18"};
 
 class MediumLife : public test::OffscreenRuntime, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
@@ -100,6 +100,15 @@ TEST_P(MediumLife, EntersFiresRamsDiesAndLivesAgainFromThePool) {
 
     int killsBefore = kills;
     enemy.DecreaHealth(enemy.health);
+    if (enemy.haveDyingOutState) {  // the first death only begins the dying-out; the guns fall silent
+      EXPECT_TRUE(e.activeSelf());
+      EXPECT_EQ(kills, killsBefore);
+      Steps(120);
+      int before = LiveShots();
+      Steps(240);
+      EXPECT_LE(LiveShots(), before);
+      enemy.DecreaHealth(enemy.health);
+    }
     EXPECT_FALSE(e.activeSelf());
     EXPECT_EQ(kills, killsBefore + 1);
     EXPECT_EQ(waveChecks, life + 1);  // its wave is told it is gone

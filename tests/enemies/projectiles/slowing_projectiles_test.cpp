@@ -1,4 +1,5 @@
-// The slowing shots' frame-by-frame deceleration and their ends, and the bouncing shot's edges and count.
+// The slowing shots' frame-by-frame deceleration, held while paused, and their ends; the bouncing shot's edges and
+// count.
 #include "enemies/projectiles/slowing_projectiles.hpp"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,25 @@ TEST_F(SlowingProjectilesTest, AnOddDifficultyKeepsTheBouncingShotsLastSpeedAndD
   ASSERT_EQ(&again, &b);
   EXPECT_FLOAT_EQ(again.Require<BulletReflect>().speed, 3);
   EXPECT_EQ(again.Require<BulletReflect>().BulletDamage, 20);
+}
+
+TEST_F(SlowingProjectilesTest, WhilePausedAShotNeitherSlowsNorBursts) {
+  Object& mini = world.Create("Mini");
+  mini.SetActive(false);
+  mini.Add<RingNote>();
+  Object& proto = Shot<MainBulletEnemy8>();
+  auto& k = proto.Require<MainBulletEnemy8>();
+  k.miniBullet = Template(mini), k.deltaSpeed = 0.5f;
+  Object& s = Pool::Spawn(proto, {0, 0}, 0);
+  Time::SetScale(0);
+  Run(1);
+  EXPECT_FLOAT_EQ(s.Require<MainBulletEnemy8>().currentSpeed, 3.5f);  // the step of its enabling frame only
+  EXPECT_TRUE(s.activeSelf());
+  EXPECT_TRUE(RingNote::Angles().empty());
+  Time::SetScale(1);
+  Run(0.2f);
+  EXPECT_FALSE(s.activeSelf());
+  EXPECT_EQ(RingNote::Angles().size(), 12u);
 }
 
 }  // namespace

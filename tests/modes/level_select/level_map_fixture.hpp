@@ -44,7 +44,9 @@ class LevelMapFixture : public HomeFixture {
     Object& campaign = *mains[0];
     Object& content = Make("ContentMap", campaign);
     contentMap = &content.Add<RectTransform>();
+    contentMap->anchorMin = contentMap->anchorMax = contentMap->pivot = {0, 0};
     contentMap->sizeDelta = {1080, 3000};
+    if (ScrollRect* scroll = campaign.Get<ScrollRect>()) scroll->content = Ref<RectTransform>(contentMap);
     Object& all = Make("ContentAllLevel", content);
     all.Add<RectTransform>().Stretch();
     Object& lines = Make("LineMaps", all);
@@ -64,7 +66,8 @@ class LevelMapFixture : public HomeFixture {
     for (int j = 0; j < kMiniLevels; ++j) Node("Mini" + std::to_string(j + 1), miniHolder, {300.f, 200.f + 300 * j});
     for (int k = 0; k < kPlanets; ++k) Node("Level" + std::to_string(k + 1), all, {540.f, 200.f + 300 * k});
     Object& highlight = Make("SelectedEffect", all);
-    highlight.Add<RectTransform>();
+    auto& highlightRect = highlight.Add<RectTransform>();
+    highlightRect.anchorMin = highlightRect.anchorMax = {0, 0};
     Make("light", highlight).Add<ui::Image>();
     Object& missions = Make("MissionBar", campaign);
     for (int i = 0; i < 3; ++i) {

@@ -149,6 +149,34 @@ TEST_F(LevelSelect, HardStarOneOpensTheCrazyTabAndContainer) {
   EXPECT_EQ(StaticVariable::Choose_difficultly, 0);
 }
 
+// The map opens on the selected planet: across a map that scrolls sideways, along one that runs upward (the
+// home screen's), where a sideways shift would push planets off the screen and the map's ends hold it.
+struct CentredCase {
+  bool upward;
+  int level;
+  Vec2 content;
+};
+class MapCentre : public LevelSelect, public ::testing::WithParamInterface<CentredCase> {};
+
+TEST_P(MapCentre, TheMapOpensOnTheSelectedPlanet) {
+  const CentredCase& c = GetParam();
+  SelectedLevelManager::firstPlay = false;
+  Unlock(8);
+  StaticVariable::Selected_Level = c.level;
+  StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+  if (c.upward) {
+    mains[0]->Add<RectTransform>().sizeDelta = {1080, 1000};
+    mains[0]->Add<ScrollRect>();
+  }
+  Open();
+  EXPECT_EQ(contentMap->anchoredPosition.x, c.content.x);
+  EXPECT_EQ(contentMap->anchoredPosition.y, c.content.y);
+}
+// Fixture planets sit at x 540, y 200 + 300 k; the upward view is 1000 high over a map 3000 high.
+INSTANTIATE_TEST_SUITE_P(Cases, MapCentre,
+                         ::testing::Values(CentredCase{false, 5, {0, 0}}, CentredCase{true, 5, {0, 500 - 1400}},
+                                           CentredCase{true, 1, {0, 0}}, CentredCase{true, 8, {0, 500 - 2300}}));
+
 TEST_F(LevelSelect, ChoosingADifficultyIsRememberedInTheLevelTable) {
   Unlock(2);
   Open();
@@ -244,6 +272,22 @@ TEST_F(LevelSelect, GatesOfThePreBattlePanel) {
     levels->OnMiniLevelClick(c.mini);
     EXPECT_EQ(levels->IsPassPreviousMiniLevel(), c.passes) << c.mini << " " << c.difficulty;
   }
+}
+
+// "nextlevel" into a level short of stars: the home screen opens on the required-star dialog, with its numbers.
+TEST_F(LevelSelect, NextLevelShortOfStarsShowsTheStarsInItsDialog) {
+  SelectedLevelManager::firstPlay = false;
+  Unlock(8);
+  prefs.SetInt("star", 7);
+  StaticVariable::Selected_Level = 8;
+  StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+  StaticVariable::playNextLevel = true;
+  Open();
+  EXPECT_FALSE(selectShip->activeSelf());
+  ASSERT_TRUE(starDialog->activeSelf());
+  EXPECT_EQ(starDialog->transform().child(2).object().Get<Text>()->text, "7");
+  EXPECT_EQ(starDialog->transform().child(4).object().Get<Text>()->text, "8");
+  EXPECT_FALSE(StaticVariable::playNextLevel);
 }
 
 TEST_F(LevelSelect, ComingSoonPlanetOpensOnlyItsDialog) {

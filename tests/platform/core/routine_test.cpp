@@ -32,6 +32,19 @@ class Script : public Component {
     co_await Steps(2, 0);
     Log().push_back("parent-again@" + std::to_string(Time::frame()));
   }
+  // A parent waiting on a child whose last step switches the object off, as a shot that vanishes into the
+  // pool does.
+  Routine ParentOfVanish() {
+    co_await Vanish();
+    Log().push_back("parent-never");
+  }
+  Routine Vanish() {
+    co_await NextFrame();
+    Log().push_back("vanish");
+    object().SetActive(false);
+    co_await NextFrame();
+    Log().push_back("vanish-never");
+  }
   Routine Throws() {
     co_await NextFrame();
     throw EngineError("boom");
@@ -137,6 +150,23 @@ TEST_F(RoutineTest, StartingOnInactiveObjectDoesNothing) {
   auto h = s.StartRoutine(s.Steps(2, 0));
   EXPECT_FALSE(h.Running());
   EXPECT_EQ(Joined(), "");
+}
+
+TEST_F(RoutineTest, StoppingAParentInsideItsChildOrByItsChildLeavesNothingBehind) {
+  // The child switches the object off, which stops the parent that waits on it.
+  s.StartRoutine(s.ParentOfVanish());
+  for (int i = 0; i < 3; ++i) world.Frame();
+  EXPECT_EQ(Joined(), "vanish");
+  // Reused, the object's routines are stopped from outside while the parent waits on its child.
+  o.SetActive(true);
+  Log().clear();
+  auto parent = s.StartRoutine(s.ParentOfVanish());
+  s.StopAllRoutines();
+  EXPECT_FALSE(parent.Running());
+  s.StartRoutine(s.ParentOfVanish());
+  for (int i = 0; i < 3; ++i) world.Frame();
+  EXPECT_EQ(Joined(), "vanish");
+  EXPECT_EQ(ErrorCount(), 0);
 }
 
 TEST_F(RoutineTest, ChildRoutineResumesParentWhenItEnds) {
