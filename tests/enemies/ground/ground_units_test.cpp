@@ -114,9 +114,8 @@ struct Kind {
   const char* name;
   bool tank;
 };
-const Kind kKinds[] = {{"Tank1", true},        {"Tank2", true},        {"Tank3", true},
-                       {"BunkerType3", false}, {"BunkerType4", false}, {"BunkerType5", false},
-                       {"BunkerType6", false}, {"FireBunker", false}};
+const Kind kKinds[] = {{"Tank1", true},        {"Tank2", true},        {"Tank3", true},        {"BunkerType3", false},
+                       {"BunkerType4", false}, {"BunkerType5", false}, {"BunkerType6", false}, {"FireBunker", false}};
 
 class GroundLife : public GroundUnits, public ::testing::WithParamInterface<std::tuple<Kind, int>> {};
 
@@ -228,16 +227,21 @@ struct Pattern {
   const char* kind;
   int difficulty;
   const char* bullet;
-  int perShot;           // bullets of one shot
-  int shots;             // shots a volley
+  int perShot;             // bullets of one shot
+  int shots;               // shots a volley
   float first, gap, rest;  // seconds
 };
 const Pattern kPatterns[] = {
-    {"Tank1", 0, "TwinBolt", 2, 3, 0.5f, 1, 3},       {"Tank1", 3, "TwinBolt", 2, 3, 0.5f, 1, 3},
-    {"Tank1", 2, "TwinBolt", 2, 3, 0.5f, 0.7f, 2.5f}, {"Tank2", 2, "TwinBolt", 1, 10, 0.5f, 0.8f, 1.2f},
-    {"Tank2", 0, "TwinBolt", 1, 6, 0.5f, 1.2f, 1.2f}, {"Tank3", 1, "BigOrb", 1, 1, 1.5f, 0, 3.1f},
-    {"BunkerType3", 1, "HeavyOrb", 2, 2, 2, 0.25f, 2.5f}, {"BunkerType4", 0, "Missile5", 2, 4, 1, 0.2f, 3},
-    {"BunkerType5", 2, "BulletEnemy", 3, 14, 0.5f, 0.15f, 0.8f}, {"BunkerType6", 1, "BulletEnemy", 4, 7, 0.5f, 0.15f, 1.75f},
+    {"Tank1", 0, "TwinBolt", 2, 3, 0.5f, 1, 3},
+    {"Tank1", 3, "TwinBolt", 2, 3, 0.5f, 1, 3},
+    {"Tank1", 2, "TwinBolt", 2, 3, 0.5f, 0.7f, 2.5f},
+    {"Tank2", 2, "TwinBolt", 1, 10, 0.5f, 0.8f, 1.2f},
+    {"Tank2", 0, "TwinBolt", 1, 6, 0.5f, 1.2f, 1.2f},
+    {"Tank3", 1, "BigOrb", 1, 1, 1.5f, 0, 3.1f},
+    {"BunkerType3", 1, "HeavyOrb", 2, 2, 2, 0.25f, 2.5f},
+    {"BunkerType4", 0, "Missile5", 2, 4, 1, 0.2f, 3},
+    {"BunkerType5", 2, "BulletEnemy", 3, 14, 0.5f, 0.15f, 0.8f},
+    {"BunkerType6", 1, "BulletEnemy", 4, 7, 0.5f, 0.15f, 1.75f},
     {"BunkerType6", 7, "BulletEnemy", 4, 6, 0.5f, 0.15f, 2},
 };
 
