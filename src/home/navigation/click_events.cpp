@@ -138,7 +138,8 @@ Routine ClickEvents::Opening() {
         int arena = StaticVariable::SaveInfoPlayer().Battle.arena_index;
         if (arena >= 0) CallLink(HomeLinks::showDirectToArena, arena);
       } else {
-        // The summon-war lobby comes with the online lobbies.
+        // Back from a summon war: its own lobby reopens.
+        CallLink(HomeLinks::showSummoner);
       }
       break;
     default:
