@@ -34,6 +34,9 @@ class HomeFixture : public EngineFixture {
   }
   void TearDown() override {
     FoundationLinks::startGuideLine = nullptr;
+    // The next test's navigation registers as the instance only once this one has gone.
+    root.Destroy();
+    Frames(1);
     EngineFixture::TearDown();
   }
 
