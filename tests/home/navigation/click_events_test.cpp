@@ -331,22 +331,12 @@ class NavigationAfterArena : public Navigation, public ::testing::WithParamInter
     HomeLinks::arenaLoading = nullptr;
   }
   void TearDown() override {
-    HomeLinks::showDirectToArena = keepDirect;
-    HomeLinks::showSummoner = keepSummoner;
-    HomeLinks::realtimeConnected = keepConnected;
-    HomeLinks::reconnectRealtime = keepReconnect;
-    HomeLinks::arenaLoading = keepLoading;
     KZVPlayer::Reset(KZVPlayer::PlayerData());
     KZVPlayer::Reset(StaticVariable::SaveInfoPlayer());
     StaticVariable::playmodeBefore = PlayMode::CAMPAIGN_NORMAL;
     StaticVariable::showUpgradeHome = false;
     Navigation::TearDown();
   }
-  decltype(HomeLinks::showDirectToArena) keepDirect = HomeLinks::showDirectToArena;
-  decltype(HomeLinks::showSummoner) keepSummoner = HomeLinks::showSummoner;
-  decltype(HomeLinks::realtimeConnected) keepConnected = HomeLinks::realtimeConnected;
-  decltype(HomeLinks::reconnectRealtime) keepReconnect = HomeLinks::reconnectRealtime;
-  decltype(HomeLinks::arenaLoading) keepLoading = HomeLinks::arenaLoading;
 };
 
 TEST_P(NavigationAfterArena, ReopensTheArenaOrTheSummonWarLobby) {

@@ -90,6 +90,11 @@ struct Carousel {
     root.SetActive(true);
     Frames(1);
   }
+  // The carousel leaves with its test; it tells nobody on the frames before it goes.
+  ~Carousel() {
+    view->OnStageChange = nullptr;
+    root.Destroy();
+  }
   float at() const { return view->content->anchoredPosition.x; }
   // A release mid-drag: the strip at `from`, still moving, with a push left to coast on.
   void Fling(Vec2 from, Vec2 velocity, Vec2 push) {
