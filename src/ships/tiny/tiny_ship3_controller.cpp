@@ -45,8 +45,8 @@ void TinyShip3Controller::HideSkillBeams() {
 }
 
 void TinyShip3Controller::OnDisable() {
-  StopAllRoutines();
-  HideSkillBeams();
+  // The units too, so that a ship switched back in shows no beam left from before.
+  StopFire();
 }
 
 void TinyShip3Controller::StopFire() {

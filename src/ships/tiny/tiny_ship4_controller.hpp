@@ -22,7 +22,7 @@ class TinyShip4Controller : public BaseTinyShip {
 
  protected:
   void OnEnable() override;
-  void OnDisable() override { StopAllRoutines(); }
+  void OnDisable() override { StopFire(); }  // the sweep's tweens would run on while it is away
 
  private:
   void StraightenGuns();

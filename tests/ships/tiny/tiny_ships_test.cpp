@@ -12,6 +12,7 @@
 #include "platform/physics/collider.hpp"
 #include "ships/bombs/area_blast.hpp"
 #include "ships/bombs/player_bombs.hpp"
+#include "ships/tiny/bullet_tiny2.hpp"
 #include "ships/tiny/bullets_tiny568.hpp"
 #include "ships/tiny/tiny3_lasers.hpp"
 #include "ships/tiny/tiny4_projectiles.hpp"
@@ -399,6 +400,81 @@ TEST_F(TinyBeamsTest, ShipSevensGunsTurnToTheNearestEnemyAndPickAnotherTheFrameT
   nearer.object().SetActive(false);
   Frames(2);
   EXPECT_EQ(t.targetRotate[0]->object().name(), "Farther");  // tracking goes on while fire is stopped
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+using KZV::Ship::Bullet::BulletTiny2;
+
+TEST_F(TinyHitsTest, ShipSixsEmittersFireItsPuffsAndItsSkillEmittersOnlyDuringTheSkill) {
+  Object& o = World::Get().Create("Tiny6");
+  o.SetActive(false);
+  auto& t = o.Add<TinyShip6Controller>();
+  Template puff = Bullet("N"), skillPuff = Bullet("S");
+  auto emitter = [&](const char* name, const Template& particle, bool active) {
+    Object& e = Child(o, name, {});
+    auto& m = e.Add<MySpawnParticle>();
+    m.mParticlePrefab = particle;
+    m.spawnPoint = Ref<Transform>(Child(e, "Spawn", {}).transform());
+    m.emission = 4;
+    m.durationSpawn = 0.2f;
+    m.simulationSpace = 1;
+    e.SetActive(active);
+    return Ref<MySpawnParticle>(m);
+  };
+  t.particleSmokeAcid = {emitter("A0", puff, true), emitter("A1", puff, true)};
+  t.particleSkillRankB = {emitter("K0", skillPuff, false), emitter("K1", skillPuff, false)};
+  o.SetActive(true);
+  t.baseDamageShip = 1300;
+  t.damage1Bullet = 1300 / 13;
+  Frames(1);
+  t.StopFire();  // right after the first play: the emitters finish their own emission
+  Frames(20);
+  EXPECT_EQ(Count("N@"), 8);
+  t.ResumeFire();
+  Frames(20);
+  EXPECT_EQ(Count("N@"), 16);
+
+  t.UseSkillRankB();
+  EXPECT_EQ(t.damage1Bullet, 130);
+  EXPECT_TRUE(t.particleSkillRankB[0]->object().activeSelf());
+  Frames(320);
+  EXPECT_EQ(Count("S@"), 2 * 5 * 20);  // 5 s of 20 a second from each
+  EXPECT_EQ(Count("N@"), 16);
+  Frames(20);  // 5.5 s
+  EXPECT_FALSE(t.particleSkillRankB[1]->object().activeSelf());
+  EXPECT_EQ(t.damage1Bullet, 100);
+  EXPECT_GT(Count("N@"), 16);
+}
+
+TEST_F(TinyHitsTest, ShipTwosDartSteersAtAVisibleEnemyHitsOnceAndWithoutOneFadesAfterItsHoming) {
+  Escort(600);  // its bullets deal 300
+  Object& s = World::Get().Create("Main");
+  s.transform().SetPosition({0, -3});
+  auto& main = s.Add<KZV::Ship::MainShip::BaseMainShip>();
+  KZV::Ship::MainShip::BaseMainShip::instance = Ref<KZV::Ship::MainShip::BaseMainShip>(main);
+
+  Object& lone = Shot<BulletTiny2>("Lone");
+  Frames(18 + 48);  // the push, then the homing time with nothing to chase
+  EXPECT_NEAR(NormalizeAngle(lone.transform().rotation()), 0, 0.01f);
+  Frames(2);
+  EXPECT_FALSE(lone.Require<CircleCollider>().enabled()) << "it fades once its homing time has passed";
+  Frames(32);
+  EXPECT_FALSE(lone.activeSelf());
+
+  Collider& wasp = Enemy("Wasp", {3, 3});
+  Object& dart = Shot<BulletTiny2>("Dart");
+  EXPECT_EQ(dart.Require<BulletTiny2>().target.get(), &wasp.transform());
+  Frames(24);
+  float heading = dart.transform().rotation();
+  EXPECT_GT(heading, 180.f) << "it turns right, towards the enemy";
+  HookCaller::TriggerEnter(dart, wasp);
+  HookCaller::TriggerEnter(dart, wasp);
+  EXPECT_EQ(Joined(hits), "Wasp:300");
 }
 
 }  // namespace
