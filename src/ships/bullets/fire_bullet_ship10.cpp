@@ -1,5 +1,6 @@
 #include "ships/bullets/fire_bullet_ship10.hpp"
 
+#include <array>
 #include <cmath>
 
 #include "battle/player/base_main_ship.hpp"
@@ -8,10 +9,13 @@
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/physics.hpp"
 
 namespace sw {
 
 namespace {
+constexpr size_t kMostShots = 8;  // enemy shots put out by one flame in one frame
+
 // The challenge modes' weapon-locking bullets carry this component; they are never put out by a flame.
 bool LocksWeapons(const Object& bullet) {
   for (auto& c : bullet.components())
@@ -36,9 +40,24 @@ void FireBulletShip10::OnTriggerEnter(Collider& other) {
     PlayerLinks::CountBossEventDamage(isBulletOtherPlayer, damage);
     PlayerLinks::Damage(o, damage);
     Pool::Despawn(object());
-  } else if (isClearBullet && o.CompareTag("bullet_enemy") && o.activeInHierarchy() && !LocksWeapons(o)) {
-    Pool::Despawn(o);
+  } else if (isClearBullet) {
+    PutOut(o);
   }
+}
+
+void FireBulletShip10::PutOut(Object& bullet) {
+  if (bullet.CompareTag("bullet_enemy") && bullet.activeInHierarchy() && !LocksWeapons(bullet)) Pool::Despawn(bullet);
+}
+
+void FireBulletShip10::OnFrame() {
+  if (!isClearBullet) return;
+  auto* own = Get<CircleCollider>();
+  if (!own) return;
+  std::array<Collider*, kMostShots> found{};
+  int n = Physics::OverlapCircle(transform().position(), own->radius * transform().lossyScale().x, found,
+                                 Physics::Mask({"EnemyBullet"}));
+  for (int i = 0; i < n; ++i)
+    if (found[static_cast<size_t>(i)]) PutOut(found[static_cast<size_t>(i)]->object());
 }
 
 SW_COMPONENT(FireBulletShip10);

@@ -19,6 +19,11 @@ class FireBulletShip10 : public Component {
  protected:
   void OnEnable() override;
   void OnTriggerEnter(Collider& other) override;
+  // Player shots never meet enemy shots in the contact matrix, so a flame that puts them out looks for them.
+  void OnFrame() override;
+
+ private:
+  void PutOut(Object& bullet);
 };
 
 }  // namespace sw
