@@ -10,6 +10,7 @@
 #include "../../battle/player/player_fixture.hpp"
 #include "foundation/effects/my_spawn_particle.hpp"
 #include "platform/core/time.hpp"
+#include "ships/main/rudezeva_weapon_controller.hpp"
 #include "ships/main/weapon_main_ship10.hpp"
 #include "ships/main/weapon_main_ship2.hpp"
 #include "ships/main/weapon_main_ship3.hpp"
@@ -35,7 +36,7 @@ struct ShipCase {
   std::function<double(int booster)> cycle;
   int waitsPerCycle;  // each wait may end up to a frame late
   double gap;
-  int superShots;
+  int superShots;  // a round's shots; negative: the shots of an unbroken sweep's first `superCycle`
   double superCycle, superGap;
   const char* addition;  // label of the rank-B weapon's shots
   double additionFirst;  // seconds before its first volley
@@ -101,6 +102,16 @@ const ShipCase kShips[] = {
                                                  : b < 4 ? 4
                                                          : 5; },
      [](int b) { return WeaponMainShip10::kDivisor[b]; }, [](int) { return 0.1; }, 1, 0.05, 0, 0, 0, "Add", 0, 1},
+    {"Rudezeva",
+     [](Object& o, Template (*bullet)(const std::string&)) -> BaseShipWeapon& {
+       auto& w = o.Add<RudezevaWeaponController>();
+       w.baseBulletPrefabs = {bullet("B0"), bullet("Add")};  // the special bullet is the rank-B weapon's
+       return w;
+     },
+     3, [](int b) { return b < 2   ? 2
+                           : b < 4 ? 4
+                                   : 6; }, [](int b) { return RudezevaWeaponController::kDivisor[b]; },
+     [](int) { return 0.15; }, 1, 0.08, -10, 0.15, 0, "Add", 0, 2, true},
 };
 
 // The exact figures of the ship descriptions, apart from the formulas the table above reuses.
@@ -128,7 +139,7 @@ class MainShipsFireTest : public test::PlayerTest {
       p.transform().SetLocalPosition({static_cast<float>(i), 0});
       w.firePoints.emplace_back(p.transform());
     }
-    w.baseBulletPrefabs = {Bullet("B0"), Bullet("B1")};
+    if (w.baseBulletPrefabs.empty()) w.baseBulletPrefabs = {Bullet("B0"), Bullet("B1")};
     w.booster = booster;
     return w;
   }
@@ -212,13 +223,18 @@ TEST_F(MainShipsFireTest, EveryShipAtEveryRankAndBooster) {
         // Super: its rounds replace the normal fire; clearing the flag brings back one normal loop, not two.
         test::Shots().clear();
         w.StartSuper();
-        std::vector<Seen> super = Run(std::max(2 * c.superCycle + 0.2, 0.8), 0);
+        std::vector<Seen> super = Run(std::max(2 * c.superCycle + 0.2, 1.0), 0);
         if (c.superShots == 0) {
           EXPECT_TRUE(w.isSuper);
         }
         auto rounds = Volleys(super, {"B0", "B1", "Super"}, c.superGap);
         if (c.superShots == 0) {
           EXPECT_TRUE(rounds.empty());  // the super is all in its super-weapon object
+        } else if (c.superShots < 0) {
+          // An unbroken sweep: so many shots in the first `superCycle` seconds.
+          EXPECT_EQ(std::count_if(super.begin(), super.end(),
+                                  [&](const Seen& s) { return s.label == "B0" && s.at < c.superCycle; }),
+                    -c.superShots);
         } else {
           ASSERT_GE(rounds.size(), 2u);
           EXPECT_EQ(static_cast<int>(rounds.front().size()), c.superShots);
@@ -232,10 +248,11 @@ TEST_F(MainShipsFireTest, EveryShipAtEveryRankAndBooster) {
         Run(c.superCycle + 0.05);
         EXPECT_FALSE(w.isSuper);
         w.StartFire();  // a resume on top of the loop the super restarted
-        std::vector<Seen> after = Run(2 * cycle + 0.05);
+        std::vector<Seen> after = Run(2 * cycle + 0.1);
         auto again = Volleys(after, {"B0", "B1"}, c.gap);
-        ASSERT_FALSE(again.empty());
-        EXPECT_EQ(static_cast<int>(again.front().size()), c.shotsPerCycle(booster));
+        // The second volley, since a burst under way when the loop restarts still finishes inside the first.
+        ASSERT_GE(again.size(), 2u);
+        EXPECT_EQ(static_cast<int>(again[1].size()), c.shotsPerCycle(booster));
 
         w.object().SetActive(false);
         test::Shots().clear();
