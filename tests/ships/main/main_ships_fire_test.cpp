@@ -10,6 +10,7 @@
 #include "../../battle/player/player_fixture.hpp"
 #include "foundation/effects/my_spawn_particle.hpp"
 #include "platform/core/time.hpp"
+#include "ships/main/imperial_weapon_controller.hpp"
 #include "ships/main/rudezeva_weapon_controller.hpp"
 #include "ships/main/weapon_main_ship10.hpp"
 #include "ships/main/weapon_main_ship2.hpp"
@@ -112,6 +113,16 @@ const ShipCase kShips[] = {
                            : b < 4 ? 4
                                    : 6; }, [](int b) { return RudezevaWeaponController::kDivisor[b]; },
      [](int) { return 0.15; }, 1, 0.08, -10, 0.15, 0, "Add", 0, 2, true},
+    {"Imperial",
+     [](Object& o, Template (*bullet)(const std::string&)) -> BaseShipWeapon& {
+       auto& w = o.Add<ImperialWeaponController>();
+       w.baseBulletPrefabs = {bullet("B0"), bullet("Add")};
+       return w;
+     },
+     1, [](int b) { return ImperialWeaponController::kDivisor[b]; },  // a fan has as many bullets as its divisor
+     // A super fan every 0.08 s; its five 0.01-s steps last a frame each at 60 frames a second.
+     [](int b) { return ImperialWeaponController::kDivisor[b]; }, [](int) { return 0.15; }, 1, 0.05, 11, 7.0 / 60,
+     0.025, "Add", 0, 1, true},
 };
 
 // The exact figures of the ship descriptions, apart from the formulas the table above reuses.
