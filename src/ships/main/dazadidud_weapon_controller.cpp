@@ -45,14 +45,7 @@ void DazadidudWeaponController::UpgradeWeapon(int currentUpgrade) {
   if (currentUpgrade >= 0 && currentUpgrade <= 5) SplitDamage(currentUpgrade + 3);
 }
 
-Routine DazadidudWeaponController::ieWeaponFire() {
-  co_await Seconds(StaticVariable::delayReady);
-  for (;;) {
-    while (isSuper) co_await NextFrame();
-    Shoot(booster);
-    co_await Seconds(kVolleyRate);
-  }
-}
+Routine DazadidudWeaponController::ieWeaponFire() { return ShootLoop(kVolleyRate, true); }
 
 void DazadidudWeaponController::FanPair(int i) {
   auto turn = kFanTurn * static_cast<float>(i);

@@ -35,14 +35,7 @@ void ImperialWeaponController::PlayLaunch() {
   audioShot[1]->Play();
 }
 
-Routine ImperialWeaponController::ieWeaponFire() {
-  co_await Seconds(StaticVariable::delayReady);
-  for (;;) {
-    while (isSuper) co_await NextFrame();
-    Shoot(booster);
-    co_await Seconds(kVolleyRate);
-  }
-}
+Routine ImperialWeaponController::ieWeaponFire() { return ShootLoop(kVolleyRate, true); }
 
 void ImperialWeaponController::Shoot(int currentUpgrade) {
   PlayShot();

@@ -32,14 +32,7 @@ void RudezevaWeaponController::PlayShot() {
   audioShot->Play();
 }
 
-Routine RudezevaWeaponController::ieWeaponFire() {
-  co_await Seconds(StaticVariable::delayReady);
-  for (;;) {
-    while (isSuper) co_await NextFrame();
-    Shoot(booster);
-    co_await Seconds(kVolleyRate);
-  }
-}
+Routine RudezevaWeaponController::ieWeaponFire() { return ShootLoop(kVolleyRate, true); }
 
 void RudezevaWeaponController::Shoot(int currentUpgrade) {
   PlayShot();
