@@ -29,25 +29,26 @@ def _sided(points, side):
 
 def line(o):
     """A file that swoops in from one top corner, dips across the view and leaves by the other side."""
-    pts = [(-3.6, TOP), (-1.6, 3.0), (1.2, 1.6), (SIDE + 0.2, 3.2)]
+    pts = [(-3.6, TOP), (-1.6, 3.2), (1.2, 2.2), (SIDE + 0.2, 3.4)]
     return [Path(_sided(pts, o.side), 2.8)]
 
 
 def dive(o):
-    """A file straight down the view at x, out of the bottom."""
+    """A file straight down the view at x that breaks away to the nearer side above the ship's lane."""
     x = o.x
-    return [Path([(x, TOP), (x, 2.0), (x * 0.8, -2.0), (x * 0.6, BOTTOM)], 3.0)]
+    out = SIDE if x >= 0 else -SIDE
+    return [Path([(x, TOP), (x, 2.0), (x + (out - x) * 0.4, 0.6), (out, 0.2)], 3.0)]
 
 
 def pincer(o):
-    """Two mirrored files from both top corners that cross low in the middle and leave by the far sides."""
-    pts = [(-2.0, TOP), (-2.0, 2.2), (0.0, -0.8), (2.2, -3.2), (SIDE, BOTTOM + 0.1)]
+    """Two mirrored files from both top corners that cross in the middle and leave by the far sides."""
+    pts = [(-2.0, TOP), (-2.0, 2.6), (0.0, 1.0), (2.2, 0.4), (SIDE, 0.6)]
     return [Path(pts, 3.0), Path(_mirror(pts), 3.0)]
 
 
 def loop(o):
     """A file that circles once round the upper middle of the view and leaves by the side it came from."""
-    cx, cy, r = 0.0, 2.4, 1.6
+    cx, cy, r = 0.0, 2.8, 1.5
     pts = [(-SIDE, 4.6)]
     for i in range(9):
         a = math.pi - i * (2 * math.pi / 8)
@@ -57,14 +58,14 @@ def loop(o):
 
 
 def spiral(o):
-    """A file that winds inwards round the centre in one and a half turns, then falls out of the bottom."""
+    """A file that winds inwards round the upper middle in one and a half turns, then leaves by the side."""
     pts = [(0.0, TOP)]
     turns = 12
     for i in range(turns + 1):
         a = math.pi / 2 - i * (3 * math.pi / turns)
-        r = 2.4 - 1.6 * i / turns
-        pts.append((r * math.cos(a), 1.6 + r * math.sin(a)))
-    pts.append((0.4, BOTTOM))
+        r = 2.2 - 1.4 * i / turns
+        pts.append((r * math.cos(a), 2.6 + r * 0.8 * math.sin(a)))
+    pts.append((SIDE, 0.4))
     pts = _sided(pts, o.side)
     return [Path(pts, 5.0)]
 
@@ -85,9 +86,10 @@ def hold(o):
 
 
 def rain(o):
-    """Straight falls in five columns across the view, the enemies taking the columns in turn."""
-    xs = [-2.2, 0.9, -0.9, 2.2, 0.0]
-    return [Path([(x, TOP), (x, BOTTOM)], 3.4) for x in xs]
+    """Falls in five columns across the view, the enemies taking the columns in turn; each column breaks away to
+    its side above the ship's lane."""
+    xs = [-2.2, 0.9, -0.9, 2.2, 0.4]
+    return [Path([(x, TOP), (x, 1.4), (SIDE if x >= 0 else -SIDE, 0.8)], 3.4) for x in xs]
 
 
 def sweep(o):
