@@ -205,7 +205,7 @@ def _enemy(eid, o, k):
     return f"<enemy {attrs}/>"
 
 
-def build(level, title):
+def build(level, title, file):
     """The wave document and the scene of a parsed level, as text."""
     doc = [f"<!-- {title}: made from its description by the level build. -->",
            f'<root IncreaseHealthHard="{_num(level.hard)}" IncreaseHealthCrazy="{_num(level.crazy)}">']
@@ -230,7 +230,7 @@ def build(level, title):
                     members = list(range(o.count))
                     start, delay = o.at, o.every
                 if len(names) >= len(PATH_NAMES):
-                    raise LevelError(title, f.line, f"wave \"{wave.name}\" has too many paths")
+                    raise LevelError(file, f.line, f"wave \"{wave.name}\" has too many paths")
                 name = PATH_NAMES[len(names)]
                 names.append(f"Paths/W{w}/{name}")
                 enemies = "".join(_enemy(f.enemy, o, k if (shared or p == 0) else -1) for k in members)
@@ -291,7 +291,7 @@ def main(argv):
     try:
         with open(description, encoding="utf-8") as f:
             level = parse(f.read(), description, enemy_ids(rig))
-        waves, scene = build(level, title)
+        waves, scene = build(level, title, description)
     except LevelError as err:
         print(err, file=sys.stderr)
         return 1
