@@ -114,6 +114,14 @@ Routine BaseShipWeapon::SuperLoop(float pause, bool pauseFirst) {
   StartFire();
 }
 
+Routine BaseShipWeapon::ShootLoop(float interval) {
+  co_await Seconds(StaticVariable::delayReady);
+  for (;;) {
+    Shoot(booster);
+    co_await Seconds(interval);
+  }
+}
+
 void BaseShipWeapon::Volley(int level) {
   switch (level) {
     case 0:

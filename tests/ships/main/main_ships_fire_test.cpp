@@ -11,6 +11,7 @@
 #include "platform/core/time.hpp"
 #include "ships/main/weapon_main_ship2.hpp"
 #include "ships/main/weapon_main_ship3.hpp"
+#include "ships/main/weapon_main_ship7.hpp"
 
 namespace sw {
 namespace {
@@ -37,6 +38,7 @@ struct ShipCase {
   const char* addition;  // label of the rank-B weapon's shots
   double additionFirst;  // seconds before its first volley
   int additionShots;
+  bool additionInSuper = false;  // the rank-B weapon's bullets are part of the super
 };
 
 BaseShipWeapon& AddShip2(Object& o, Template (*bullet)(const std::string&)) {
@@ -57,6 +59,12 @@ BaseShipWeapon& AddShip3(Object& o, Template (*bullet)(const std::string&)) {
   return w;
 }
 
+BaseShipWeapon& AddShip7(Object& o, Template (*bullet)(const std::string&)) {
+  auto& w = o.Add<WeaponMainShip7>();
+  w.additionBulletPrefab = bullet("Add");
+  return w;
+}
+
 const ShipCase kShips[] = {
     {"ship 2", AddShip2, 2, [](int b) { return 2 * WeaponMainShip2::WaveLength(b); },
      [](int b) { return WeaponMainShip2::WaveLength(b); },
@@ -65,16 +73,23 @@ const ShipCase kShips[] = {
     {"ship 3", AddShip3, 1, [](int b) { return 2 * WeaponMainShip3::PairsPerBurst(b); },
      [](int b) { return WeaponMainShip3::Divisor(b); },
      [](int b) { return WeaponMainShip3::PairsPerBurst(b) * 0.08 + 0.2; }, 13, 0.15, 21, 0.5, 0.1, "Add", 2, 1},
+    {"ship 7", AddShip7, 7, [](int b) { return b < 2   ? 3
+                                               : b < 4 ? 5
+                                                       : 7; },
+     [](int b) { return WeaponMainShip7::kDivisor[b]; }, [](int) { return 0.1; }, 1, 0.05, 7, 0.06, 0.03, "Add", 0, 1,
+     true},
 };
 
 // The exact figures of the ship descriptions, apart from the formulas the table above reuses.
 TEST(MainShipFigures, WaveLengthsAndDivisorsFollowTheirRoundingRules) {
   const int ship2[6] = {3, 4, 6, 7, 9, 10};
   const int ship3Pairs[6] = {4, 6, 7, 8, 10, 12}, ship3Divisor[6] = {1, 3, 4, 5, 7, 9};
+  const int ship7Divisor[6] = {5, 4, 7, 6, 8, 7};
   for (int b = 0; b < 6; ++b) {
     EXPECT_EQ(WeaponMainShip2::WaveLength(b), ship2[b]) << b;
     EXPECT_EQ(WeaponMainShip3::PairsPerBurst(b), ship3Pairs[b]) << b;
     EXPECT_EQ(WeaponMainShip3::Divisor(b), ship3Divisor[b]) << b;
+    EXPECT_EQ(WeaponMainShip7::kDivisor[b], ship7Divisor[b]) << b;
   }
 }
 
@@ -179,7 +194,7 @@ TEST_F(MainShipsFireTest, EveryShipAtEveryRankAndBooster) {
         ASSERT_GE(rounds.size(), 2u);
         EXPECT_EQ(static_cast<int>(rounds.front().size()), c.superShots);
         EXPECT_NEAR(rounds[1].front() - rounds[0].front(), c.superCycle, 2 * kFrame);
-        EXPECT_EQ(Volleys(super, {c.addition}, 1e-6).size(), 0u);
+        EXPECT_EQ(Volleys(super, {c.addition}, 1e-6).empty(), !c.additionInSuper);
         w.isSuper = false;
         Run(c.superCycle + 0.05);
         EXPECT_FALSE(w.isSuper);
@@ -194,6 +209,38 @@ TEST_F(MainShipsFireTest, EveryShipAtEveryRankAndBooster) {
       }
     }
   }
+}
+
+TEST_F(MainShipsFireTest, Ship7BarrelsUseTheirTemplatesAndTheSuperFanSpreadsFromThem) {
+  const char* volleys[6] = {"B0@0:0 B0@1:0 B0@2:0",
+                            "B1@0:0 B0@1:0 B0@2:0",
+                            "B1@0:0 B0@1:0 B0@2:0 B0@3:0 B0@4:0",
+                            "B1@0:0 B1@1:0 B1@2:0 B0@3:0 B0@4:0",
+                            "B1@0:0 B1@1:0 B1@2:0 B0@3:0 B0@4:0 B0@5:0 B0@6:0",
+                            "B1@0:0 B1@1:0 B1@2:0 B0@3:0 B0@4:0 B0@5:0 B0@6:0"};
+  for (int b = 0; b < 6; ++b) {
+    BaseShipWeapon& w = Ship(kShips[2], b);
+    w.object().SetActive(true);
+    test::Shots().clear();
+    Frames(1);
+    EXPECT_EQ(Joined(test::Shots()), volleys[b]) << b;
+    w.object().SetActive(false);
+  }
+  BaseShipWeapon& w = Ship(kShips[2], 0);
+  w.object().SetActive(true);
+  Frames(1);
+  test::Shots().clear();
+  w.StartSuper();
+  EXPECT_EQ(Joined(test::Shots()), "B1@0:0 B1@1:12 B1@2:-12 B1@3:25 B1@4:-25 B1@5:38 B1@6:-38 Add@5:0");
+  // Cleared early in a cycle, the fan stops at once but the waves finish their 1.5-s cycle before normal fire.
+  Frames(6);
+  w.isSuper = false;
+  test::Shots().clear();
+  Frames(60);
+  for (const std::string& shot : test::Shots()) EXPECT_EQ(shot.rfind("Add", 0), 0u) << shot;
+  Frames(40);
+  EXPECT_FALSE(test::Shots().empty());
+  EXPECT_EQ(test::Shots().back().rfind("B0", 0), 0u);
 }
 
 }  // namespace
