@@ -24,63 +24,46 @@ void PlayFlash(ParticleSystem* flash) {
 }
 }  // namespace
 
-// The single missile bunker.
+// The missile bunkers.
+
+void Bunker2Kit::OnWake() {
+  m_enemy = JoinAttackWindow(*this, &Bunker2Kit::StartAttack, &Bunker2Kit::StopAttack);
+  missileSound = Get<AudioSource>();
+}
+
+void Bunker2Kit::OnEnable() { kDelayShot.CopyCurrent(delayShot); }
+void Bunker2Kit::OnDisable() { StopAllRoutines(); }
+void Bunker2Kit::StartAttack() { StartRoutine(Volleys()); }
+void Bunker2Kit::StopAttack() { StopAllRoutines(); }
+
+Routine Bunker2Kit::Volleys() {
+  co_await Seconds(kFirstWait);
+  for (;;) {
+    for (int i = 0; i < kShots; ++i) {
+      PlayFlash(muzzleFlash.get());
+      PlayIfSet(missileSound.get());
+      Launch();
+      co_await Seconds(delayShot);
+    }
+    co_await Seconds(kRest);
+  }
+}
 
 void Bunker2Controller::Describe(Fields& f) {
   f("firePoint", firePoint)("muzzleFlash", muzzleFlash, kOptional)("missile", missile);
 }
 
-void Bunker2Controller::OnWake() {
-  m_enemy = JoinAttackWindow(*this, &Bunker2Controller::StartAttack, &Bunker2Controller::StopAttack);
-  missileSound = Get<AudioSource>();
+void Bunker2Controller::Launch() {
+  if (firePoint) Fire(missile, *firePoint);
 }
-
-void Bunker2Controller::OnEnable() { kDelayShot.CopyCurrent(delayShot); }
-void Bunker2Controller::OnDisable() { StopAllRoutines(); }
-void Bunker2Controller::StartAttack() { StartRoutine(threadShoot()); }
-void Bunker2Controller::StopAttack() { StopAllRoutines(); }
-
-Routine Bunker2Controller::threadShoot() {
-  co_await Seconds(kFirstWait);
-  for (;;) {
-    for (int i = 0; i < kShots; ++i) {
-      PlayFlash(muzzleFlash.get());
-      PlayIfSet(missileSound.get());
-      if (firePoint) Fire(missile, *firePoint);
-      co_await Seconds(delayShot);
-    }
-    co_await Seconds(kRest);
-  }
-}
-
-// The twin missile bunker.
 
 void Bunker2RedController::Describe(Fields& f) {
   f("prefab_missile", prefab_missile)("FirePoints", FirePoints)("muzzleFlash", muzzleFlash, kOptional);
 }
 
-void Bunker2RedController::OnWake() {
-  m_enemy = JoinAttackWindow(*this, &Bunker2RedController::StartAttack, &Bunker2RedController::StopAttack);
-  missileSound = Get<AudioSource>();
-}
-
-void Bunker2RedController::OnEnable() { kDelayShot.CopyCurrent(delayShot); }
-void Bunker2RedController::OnDisable() { StopAllRoutines(); }
-void Bunker2RedController::StartAttack() { StartRoutine(threadFire()); }
-void Bunker2RedController::StopAttack() { StopAllRoutines(); }
-
-Routine Bunker2RedController::threadFire() {
-  co_await Seconds(kFirstWait);
-  for (;;) {
-    for (int i = 0; i < kShots; ++i) {
-      PlayFlash(muzzleFlash.get());
-      PlayIfSet(missileSound.get());
-      for (size_t p = 0; p < 2 && p < FirePoints.size(); ++p)
-        if (FirePoints[p]) Fire(prefab_missile, *FirePoints[p]);
-      co_await Seconds(delayShot);
-    }
-    co_await Seconds(kRest);
-  }
+void Bunker2RedController::Launch() {
+  for (size_t p = 0; p < 2 && p < FirePoints.size(); ++p)
+    if (FirePoints[p]) Fire(prefab_missile, *FirePoints[p]);
 }
 
 // The gun bunker.

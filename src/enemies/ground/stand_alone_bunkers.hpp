@@ -14,59 +14,54 @@ class AudioSource;
 class Enemy;
 class ParticleSystem;
 
-// What the missile bunkers share: three shots a volley, a pause between shots by difficulty, a longer one
-// between volleys.
-class Bunker2Kit {
+// What the missile bunkers share: the attack window, their launch flash and sound, and three shots a volley
+// with a pause between shots by difficulty and a longer one between volleys.
+class Bunker2Kit : public Component {
  public:
   static constexpr float kFirstWait = 2, kRest = 2;  // seconds
   static constexpr int kShots = 3;
   static const ByDifficulty<float> kDelayShot;  // seconds
+
+  void StartAttack();
+  void StopAttack();
+
+  Ref<ParticleSystem> muzzleFlash;
+  Ref<AudioSource> missileSound;
+  float delayShot = kDelayShot.At(0);  // seconds
+  Ref<Enemy> m_enemy;
+
+ protected:
+  void OnWake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  // The volleys, forever.
+  Routine Volleys();
+  // One shot's missiles.
+  virtual void Launch() = 0;
 };
 
 // A missile bunker with one launcher.
-class Bunker2Controller : public Component, public Bunker2Kit {
+class Bunker2Controller : public Bunker2Kit {
  public:
   void Describe(Fields& f) override;
-  void StartAttack();
-  void StopAttack();
 
   Ref<Transform> firePoint;
-  Ref<ParticleSystem> muzzleFlash;
   Template missile;
-  Ref<AudioSource> missileSound;
-  float delayShot = kDelayShot.At(0);  // seconds
-  Ref<Enemy> m_enemy;
 
  protected:
-  void OnWake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  Routine threadShoot();
+  void Launch() override;
 };
 
 // A missile bunker with two launchers that fire together.
-class Bunker2RedController : public Component, public Bunker2Kit {
+class Bunker2RedController : public Bunker2Kit {
  public:
   void Describe(Fields& f) override;
-  void StartAttack();
-  void StopAttack();
 
   Template prefab_missile;
   std::vector<Ref<Transform>> FirePoints;
-  Ref<ParticleSystem> muzzleFlash;
-  Ref<AudioSource> missileSound;
-  float delayShot = kDelayShot.At(0);  // seconds
-  Ref<Enemy> m_enemy;
 
  protected:
-  void OnWake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-
- private:
-  Routine threadFire();
+  void Launch() override;
 };
 
 // A gun bunker: bursts of six shots, one burst a volley more for each step of difficulty.
