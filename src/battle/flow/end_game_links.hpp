@@ -69,6 +69,8 @@ struct EndGameLinks {
   static inline std::function<bool()> trainingRunning;
   static inline std::function<void()> startTraining, stopTraining;
   static inline std::function<void()> endOnboarding;
+  // Whether the onboarding's ship takes hits in full (its boss's laser has come on). While empty: not yet.
+  static inline std::function<bool()> onboardingHurt;
   static inline std::function<void(const std::string& key, bool slowMotion, float decay)> showConversationText;
 
   // Co-operative play. While empty the partner counts as down.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/enemy/enemy_links.hpp"
+#include "battle/flow/end_game_links.hpp"
 #include "battle/flow/end_game_manager.hpp"
 #include "battle/hud/ui_manager.hpp"
 #include "battle/level/level_manager.hpp"
@@ -187,7 +188,10 @@ void PlayerClient::DecreaHealth(int damage) {
   if (damage == 0 || UsingShield || Time::scale() <= 0) return;
   if (HitEffectAnimator && !HitEffectAnimator->activeSelf()) HitEffectAnimator->SetActive(true);
   if (LevelManager::instance) LevelManager::instance->UnDamaged = false;
-  if (StaticVariable::playmode() == PlayMode::ONBOARDING)
+  // The tutorial's ship cannot die until its boss's laser comes on; then hits count in full.
+  const bool spared = StaticVariable::playmode() == PlayMode::ONBOARDING &&
+                      !(EndGameLinks::onboardingHurt && EndGameLinks::onboardingHurt());
+  if (spared)
     currentHealth = Clamp(currentHealth - kOnboardingHit, kOnboardingMin, kOnboardingMax);
   else
     currentHealth -= damage;

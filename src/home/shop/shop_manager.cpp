@@ -5,6 +5,7 @@
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
 #include "home/navigation/click_events.hpp"
+#include "home/navigation/try_spend.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
 #include "home/widgets/notify.hpp"
@@ -207,6 +208,9 @@ void ShopManager::buyItemShopBroClickEvent(int index) {
     if (!DialogNotEnoughBroPoint->activeSelf()) DialogNotEnoughBroPoint->SetActive(true);
     return;
   }
+  const double now = Time::unscaledTime();
+  if (index == lastBroIndex_ && now - lastBroAt_ < kDoubleTapSeconds) return;
+  lastBroIndex_ = index, lastBroAt_ = now;
   StaticFuntion::SetBroPoint(StaticFuntion::BroPoint() - price);
   Vec2 from = index < static_cast<int>(ListItemsShopBro.size()) && ListItemsShopBro[index].bt_buy
                   ? ListItemsShopBro[index].bt_buy->transform().position()

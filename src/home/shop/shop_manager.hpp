@@ -87,6 +87,9 @@ class ShopManager : public Component, public ShopWidgets, public Admob::IAdmobIn
   Routine DisableDialogReward();
   Ref<GridLayoutGroup> gridShopBro;
   RoutineHandle corouDisableDialogReward;
+  // The last bro purchase, so that a double tap on one item buys it once.
+  int lastBroIndex_ = -1;
+  double lastBroAt_ = 0;
 };
 
 }  // namespace sw

@@ -74,6 +74,7 @@ void OnboardingManager::OnWake() {
   EndGameLinks::endOnboarding = [] {
     if (instanceExists()) instance()->EndOnbording();
   };
+  EndGameLinks::onboardingHurt = [] { return instanceExists() && instance()->isHurt; };
   EndGameLinks::showConversationText = [](const std::string& key, bool slowMotion, float decay) {
     if (instanceExists()) instance()->ShowConversationText(instance()->GetLocalizedValue(key), slowMotion, decay);
   };

@@ -5,7 +5,6 @@
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
-#include "platform/particles/particle_system.hpp"
 
 namespace sw::KZV::Ship::MainShip {
 
@@ -20,10 +19,7 @@ void WeaponMainShip1::Describe(Fields& f) {
   f("AdditionBulletPrefab", AdditionBulletPrefab);
 }
 
-void WeaponMainShip1::getAllComponents() {
-  muzzleSpawn.clear();
-  for (auto& effect : spawnEffects) muzzleSpawn.emplace_back(effect ? effect->Get<ParticleSystem>() : nullptr);
-}
+void WeaponMainShip1::getAllComponents() { CollectMuzzles(); }
 
 void WeaponMainShip1::OnStart() { baseFireRate = kFireRate; }
 
@@ -34,45 +30,11 @@ void WeaponMainShip1::UpgradeWeapon(int currentUpgrade) {
 
 void WeaponMainShip1::Shoot(int currentUpgrade) {
   PlayerLinks::PlayShot();
-  switch (currentUpgrade) {
-    case 0:
-      NoUpgrade();
-      break;
-    case 1:
-      Upgrade1();
-      break;
-    case 2:
-      Upgrade2();
-      break;
-    case 3:
-      Upgrade3();
-      break;
-    case 4:
-      Upgrade4();
-      break;
-    case 5:
-      Upgrade5();
-      break;
-    default:
-      break;
-  }
-}
-
-void WeaponMainShip1::Spawn(const Template& bullet, int firePoint, float angle) {
-  auto i = static_cast<size_t>(firePoint);
-  if (i >= firePoints.size() || !firePoints[i] || !bullet) return;
-  Pool::Spawn(bullet, firePoints[i]->position(), angle);
-}
-
-void WeaponMainShip1::Flash(int i) {
-  auto k = static_cast<size_t>(i);
-  if (k < muzzleSpawn.size() && muzzleSpawn[k]) muzzleSpawn[k]->Play();
+  Volley(currentUpgrade);
 }
 
 void WeaponMainShip1::Pair(int pair, int templateIndex, float angle) {
-  static const Template kNone;
-  auto t = static_cast<size_t>(templateIndex);
-  const Template& bullet = t < baseBulletPrefabs.size() ? baseBulletPrefabs[t] : kNone;
+  const Template& bullet = BulletAt(static_cast<size_t>(templateIndex));
   Spawn(bullet, 2 * pair, angle);
   Spawn(bullet, 2 * pair + 1, -angle);
   Flash(2 * pair);
@@ -102,20 +64,16 @@ Routine WeaponMainShip1::ieSkillRankB() {
   }
 }
 
-Routine WeaponMainShip1::ieWeaponSuper() {
+Routine WeaponMainShip1::ieWeaponSuper() { return SuperLoop(kSuperInterval); }
+
+Routine WeaponMainShip1::SuperRound() {
   static constexpr float kAngles[4] = {1, 3, 6, 9};
   static constexpr float kLastAngle = 14;
-  while (isSuper) {
-    PlayerLinks::PlayShot();
-    for (int pair = 0; pair < 4; ++pair) Pair(pair, 1, kAngles[pair]);
-    if (baseBulletPrefabs.size() > 1) {
-      Spawn(baseBulletPrefabs[1], 6, kLastAngle);
-      Spawn(baseBulletPrefabs[1], 7, -kLastAngle);
-    }
-    co_await Seconds(kSuperInterval);
-  }
-  BaseShipWeapon::StopSuper();
-  BaseShipWeapon::StartFire();
+  PlayerLinks::PlayShot();
+  for (int pair = 0; pair < 4; ++pair) Pair(pair, 1, kAngles[pair]);
+  Spawn(BulletAt(1), 6, kLastAngle);
+  Spawn(BulletAt(1), 7, -kLastAngle);
+  co_return;
 }
 
 SW_COMPONENT(WeaponMainShip1);

@@ -6,10 +6,6 @@
 
 #include "ships/weapon/base_ship_weapon.hpp"
 
-namespace sw {
-class ParticleSystem;
-}
-
 namespace sw::KZV::Ship::MainShip {
 
 // Main ship 1's weapon.
@@ -36,14 +32,13 @@ class WeaponMainShip1 : public BaseShipWeapon {
 
  protected:
   void OnStart() override;
+  Routine SuperRound() override;
 
  private:
-  void Shoot(int currentUpgrade);
-  void Spawn(const Template& bullet, int firePoint, float angle);
+  void Shoot(int currentUpgrade) override;
   // One pair of barrels: the even fire point at `angle`, the odd one at -angle, then their flashes.
   void Pair(int pair, int templateIndex, float angle);
-  void Flash(int i);
-  std::vector<Ref<ParticleSystem>> muzzleSpawn;
+  std::vector<Ref<ParticleSystem>>& muzzleSpawn = muzzles;
   float firerateAdditionWeapon = 2.1f;
 };
 

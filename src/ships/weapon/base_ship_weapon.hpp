@@ -6,6 +6,11 @@
 
 #include "battle/player/base_main_ship.hpp"
 #include "platform/content/templates.hpp"
+#include "platform/core/math.hpp"
+
+namespace sw {
+class ParticleSystem;
+}
 
 namespace sw::KZV::Ship::MainShip {
 
@@ -44,6 +49,31 @@ class BaseShipWeapon : public BaseMainShip {
   bool testSkillrankB = false;
 
  protected:
+  // The shared volley recipe. A missing template or fire point fires nothing; angles are absolute degrees, 0 up
+  // the screen and positive counter-clockwise.
+  const Template& BulletAt(size_t i) const;
+  bool HasFirePoint(int i) const;
+  Vec2 FirePointPosition(int i) const;
+  void Spawn(const Template& bullet, Vec2 at, float angle);
+  void Spawn(const Template& bullet, int firePoint, float angle, Vec2 offset = {});
+  // Builds `muzzles` from the particle effect of each entry of `spawnEffects`, in order.
+  void CollectMuzzles();
+  void Flash(int i);
+  // One round of the super; `SuperLoop` repeats it with `pause` between rounds (or before each, with
+  // `pauseFirst`) while `isSuper` holds, then leaves super mode and restarts the normal fire.
+  virtual Routine SuperRound() { co_return; }
+  Routine SuperLoop(float pause, bool pauseFirst = false);
+  // One volley of the normal fire at a booster level, and the loop that fires it every `interval` seconds after
+  // the ready delay.
+  virtual void Shoot(int) {}
+  Routine ShootLoop(float interval);
+  // Calls the volley operation of a booster level (0 `NoUpgrade` ... 5 `Upgrade5`); other levels do nothing.
+  void Volley(int level);
+  // Divides `baseDamageShip` among the bullets of a volley (integer division; a zero divisor is taken as 1).
+  void SplitDamage(int divisor);
+
+  std::vector<Ref<ParticleSystem>> muzzles;
+
   void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;

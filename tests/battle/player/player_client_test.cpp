@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "battle/flow/end_game_links.hpp"
 #include "battle/level/level_manager.hpp"
 #include "foundation/effects/camera_shake.hpp"
 #include "foundation/services/config/remote_config_wrapper.hpp"
@@ -93,6 +94,20 @@ TEST_F(PlayerClientTest, OnboardingHitsCostTwoAndNeverGoBelowTen) {
   p.DecreaHealth(500);
   EXPECT_EQ(p.currentHealth, 10);
   EXPECT_FALSE(p.is_died);
+}
+
+// Once the tutorial's boss has lit its laser, hits count in full and the ship can die.
+TEST_F(PlayerClientTest, OnboardingHitsCountInFullOnceTheTutorialHurts) {
+  StaticVariable::SetPlaymode(PlayMode::ONBOARDING);
+  bool hurt = false;
+  EndGameLinks::onboardingHurt = [&hurt] { return hurt; };
+  PlayerClient& p = Player();
+  p.DecreaHealth(1000);
+  EXPECT_EQ(p.currentHealth, p.StartHealth - 2);
+  hurt = true;
+  p.DecreaHealth(1000);
+  EXPECT_TRUE(p.is_died);
+  EndGameLinks::onboardingHurt = nullptr;
 }
 
 TEST_F(PlayerClientTest, AssistedHealthIsTwiceTheFullHealthEvenWhenHurt) {

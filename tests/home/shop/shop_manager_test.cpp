@@ -44,6 +44,15 @@ TEST_F(Shop, ADoubleTapOnAPackChargesAndPaysOnce) {
   EXPECT_EQ(Pref("gold"), 7500);
 }
 
+TEST_F(Shop, ADoubleTapOnABroItemBuysItOnce) {
+  Build();
+  prefs.SetInt("gem", 0);
+  StaticFuntion::SetBroPoint(200);
+  Press(BroBuy(0));
+  Press(BroBuy(0));
+  EXPECT_EQ(StaticFuntion::BroPoint(), 150);
+}
+
 TEST_F(Shop, TheBroCellsShowTheirAmountsAndPrices) {
   Build();
   ASSERT_EQ(shop->ListItemsShopBro.size(), 22u);
