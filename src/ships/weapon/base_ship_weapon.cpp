@@ -114,9 +114,10 @@ Routine BaseShipWeapon::SuperLoop(float pause, bool pauseFirst) {
   StartFire();
 }
 
-Routine BaseShipWeapon::ShootLoop(float interval) {
+Routine BaseShipWeapon::ShootLoop(float interval, bool holdInSuper) {
   co_await Seconds(StaticVariable::delayReady);
   for (;;) {
+    while (holdInSuper && isSuper) co_await NextFrame();
     Shoot(booster);
     co_await Seconds(interval);
   }
