@@ -5,53 +5,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 
-#include "../../battle/battle_fixture.hpp"
 #include "enemies/ground/tanks.hpp"
 #include "enemies/ground/turret_bunkers.hpp"
+#include "ground_fixture.hpp"
 #include "platform/particles/particle_system.hpp"
-#include "support/offscreen_runtime.hpp"
 
 namespace sw {
 namespace {
 
 using KZV::App::Enemys::Base::BaseTankerController;
 
-class GroundUnits : public test::OffscreenRuntime {
+class GroundUnits : public test::GroundFixture {
  protected:
-  void SetUp() override {
-    OffscreenRuntime::SetUp();
-    auto& links = EnemyLinks::Get();
-    links.player = [this] { return ship.get(); };
-    links.levelRunner = [] { return true; };
-    links.countKill = [this] { ++kills; };
-    links.checkTotalEnemyInWave = [this] { ++waveChecks; };
-    links.addTarget = [this](Transform& t) { targets.push_back(&t); };
-    links.removeTarget = [this](Transform& t) { std::erase(targets, &t); };
-    Object& data = World::Get().Create("GeneralData");
-    data.SetActive(false);
-    GeneralData& hub = data.Add<GeneralData>();
-    for (const char* name : {"Explosion_Spark", "Explosion_Small", "Explosion_Medium", "Explosion_Big",
-                             "Explosion_Player", "Explosion_GunBoss"})
-      hub.ExplosionPrefabs.emplace_back(std::string("Effects/") + name);
-    GeneralData::instance = hub;
-    GeneralData::BaseHealthEnemy = 100;
-    World& world = World::Get();
-    Object& area = world.Create("ScreenArea");
-    area.SetLayer(Enemy::kScreenAreaLayer);
-    area.Add<BoxCollider>().size = BattleLinks::ScreenRange() * 2.f;
-    Object& player = world.Create("Player");
-    player.SetTag("Player");
-    player.SetLayer(Physics::layers().IndexOf("Player"));
-    player.transform().SetPosition({0, -0.5f});
-    player.Add<CircleCollider>().radius = 0.3f;
-    ship = player.Add<test::FakeShip>();
-    carrier = world.Create("Carrier").transform();
-  }
-  void TearDown() override { EnemyLinks::Get() = {}; }
-
   bool Listed(const Transform& t) const { return std::ranges::find(targets, &t) != targets.end(); }
 
   // Steps `frames` frames and counts the enemy shots that appeared meanwhile (flames count while they burn).
@@ -74,40 +43,7 @@ class GroundUnits : public test::OffscreenRuntime {
     return fired;
   }
 
-  // Steps until `seconds` have passed since `start` and notes each frame in which objects named `name` appeared:
-  // when (seconds since `start`) and how many. A pooled object that comes back counts again.
-  std::vector<std::pair<double, int>> Spawns(const char* name, double start, double seconds,
-                                             std::vector<float>* angles = nullptr) {
-    std::vector<std::pair<double, int>> spawns;
-    std::set<const Object*> was;
-    while (Time::time() - start < seconds) {
-      Steps(1);
-      std::set<const Object*> now;
-      int fresh = 0;
-      World::Get().ForEachObject([&](const Object& o) {
-        if (!o.activeInHierarchy() || o.name() != name) return;
-        now.insert(&o);
-        if (was.contains(&o)) return;
-        ++fresh;
-        if (angles) angles->push_back(o.transform().rotation());
-      });
-      if (fresh) spawns.emplace_back(Time::time() - start, fresh);
-      was = std::move(now);
-    }
-    return spawns;
-  }
-  // Spawns a unit on its carrier inside the screen and steps until it has entered; returns the moment it did.
-  double Enter(const std::string& kind) {
-    Object& e = Pool::Spawn(Template("Enemies/" + kind), {0, 2}, 0, carrier.get());
-    while (!e.Require<Enemy>().insideScreen) Steps(1);
-    return Time::time();
-  }
-
-  Ref<test::FakeShip> ship;
-  Ref<Transform> carrier;
-  std::vector<Transform*> targets;
   std::set<const Object*> live;
-  int kills = 0, waveChecks = 0;
 };
 
 struct Kind {
@@ -243,6 +179,11 @@ const Pattern kPatterns[] = {
     {"BunkerType5", 2, "BulletEnemy", 3, 14, 0.5f, 0.15f, 0.8f},
     {"BunkerType6", 1, "BulletEnemy", 4, 7, 0.5f, 0.15f, 1.75f},
     {"BunkerType6", 7, "BulletEnemy", 4, 6, 0.5f, 0.15f, 2},
+    {"Bunker2", 0, "Missile5", 1, 3, 2, 0.8f, 2},
+    {"Bunker2Red", 2, "Missile5", 2, 3, 2, 0.5f, 2},
+    {"Bunker2Blue", 0, "BulletBunker2", 1, 6, 2, 0.15f, 2.3f},
+    {"FixedBunker1", 1, "TwinBolt", 3, 3, 1.f / 60, 0.2f, 1},
+    {"FixedBunker1", 5, "TwinBolt", 3, 2, 1.f / 60, 0.25f, 1.2f},
 };
 
 class GroundVolleys : public GroundUnits, public ::testing::WithParamInterface<Pattern> {};
@@ -283,7 +224,7 @@ TEST_F(GroundUnits, Tank2BurnsItsFlameBesideItsCannon) {
 TEST_F(GroundUnits, BunkerType6GivesEachBulletOfAShotItsOwnJitter) {
   ship->transform().SetPosition({3, -4.8f});
   std::vector<float> angles;
-  auto spawns = Spawns("BulletEnemy", Enter("BunkerType6"), 0.55, &angles);
+  auto spawns = Spawns("BulletEnemy", Enter("BunkerType6"), 0.55, 0, &angles);
   ASSERT_EQ(spawns.size(), 1u);
   ASSERT_EQ(angles.size(), 4u);
   std::set<int> offsets;

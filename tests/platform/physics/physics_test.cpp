@@ -224,5 +224,92 @@ TEST_F(PhysicsTest, ContentWritesCollidersAndBodies) {
   EXPECT_EQ(Take(), "Probe:enter Wasp");
 }
 
+// A detector under a body, switched on over an enemy after its parent has been away: by the parent coming
+// back, by the detector itself, and after the parent moved while it was away. A pair known before the parent left is
+// forgotten with it.
+TEST_F(PhysicsTest, ADetectorBackWithItsParentEntersWhatItOverlaps) {
+  Object& line = Make("Line", {0, 0});
+  line.Add<Body>().SetGravityScale(0);
+  Object& detector = Make("Detector", {0, 0}, &line.transform());
+  detector.Add<CircleCollider>().radius = 2;
+  Object& enemy = Make("Enemy", {1, 0});
+  enemy.Add<CircleCollider>().radius = 0.3f;
+  world.Frame();
+  EXPECT_EQ(Take(), "Detector:enter Enemy Line:enter Enemy Enemy:enter Detector");
+
+  line.SetActive(false);
+  EXPECT_EQ(Take(), "Enemy:exit Detector");
+  world.Frame();
+  line.SetActive(true);
+  world.Frame();
+  EXPECT_EQ(Take(), "Detector:enter Enemy Line:enter Enemy Enemy:enter Detector");
+
+  // Away and back between two steps, and from inside a contact hook.
+  line.SetActive(false);
+  line.SetActive(true);
+  EXPECT_EQ(Take(), "Enemy:exit Detector");
+  world.Frame();
+  EXPECT_EQ(Take(), "Detector:enter Enemy Line:enter Enemy Enemy:enter Detector");
+  enemy.Get<Listener>()->onEnter = [&](Collider&) {
+    line.SetActive(false);
+    line.SetActive(true);
+  };
+  line.SetActive(false);
+  line.SetActive(true);
+  world.Frame();
+  EXPECT_EQ(Take(),
+            "Enemy:exit Detector Detector:enter Enemy Line:enter Enemy Enemy:enter Detector Enemy:exit Detector");
+  enemy.Get<Listener>()->onEnter = nullptr;
+  world.Frame();
+  EXPECT_EQ(Take(), "Detector:enter Enemy Line:enter Enemy Enemy:enter Detector");
+
+  line.SetActive(false);
+  detector.SetActive(false);
+  line.SetActive(true);
+  world.Frame();
+  Take();
+  detector.SetActive(true);
+  world.Frame();
+  EXPECT_EQ(Take(), "Detector:enter Enemy Line:enter Enemy Enemy:enter Detector");
+
+  line.SetActive(false);
+  line.transform().SetPosition({10, 0});
+  world.Frame();
+  Take();
+  line.SetActive(true);
+  world.Frame();
+  EXPECT_EQ(Take(), "");
+  line.transform().SetPosition({0, 0});
+  world.Frame();
+  EXPECT_EQ(Take(), "Detector:enter Enemy Line:enter Enemy Enemy:enter Detector");
+
+  // Switching on a detector that never went off is nothing: its enter was at the first step back, stay follows.
+  detector.SetActive(true);
+  world.Frame();
+  EXPECT_EQ(Take(), "Detector:stay Enemy Line:stay Enemy Enemy:stay Detector");
+}
+
+// A radius written in code after the collider joined the world, on an active object and on one switched on later:
+// contacts are found at steps, so the next step is the first that can see it.
+TEST_F(PhysicsTest, ARadiusSetAfterAddTakesEffectAtTheNextStep) {
+  Object& probe = Make("Probe", {0, 0});
+  auto& circle = probe.Add<CircleCollider>();
+  Object& enemy = Make("Enemy", {3, 0});
+  enemy.Add<CircleCollider>().radius = 0.3f;
+  world.Frame();
+  EXPECT_EQ(Take(), "");
+  circle.radius = 3;
+  world.Frame();
+  EXPECT_EQ(Take(), "Probe:enter Enemy Enemy:enter Probe");
+  circle.radius = 1;
+  world.Frame();
+  EXPECT_EQ(Take(), "Probe:exit Enemy Enemy:exit Probe");
+  probe.SetActive(false);
+  circle.radius = 3;
+  probe.SetActive(true);
+  world.Frame();
+  EXPECT_EQ(Take(), "Probe:enter Enemy Enemy:enter Probe");
+}
+
 }  // namespace
 }  // namespace sw
