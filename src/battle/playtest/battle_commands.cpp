@@ -56,22 +56,27 @@ std::string Enter(PlayMode mode, int level, int difficulty, const std::string& s
 }
 
 const bool kBattle = PlayCommands::Add("battle", [](const std::vector<std::string>& args) -> std::string {
-  const std::string usage = "usage: battle campaign LEVEL normal|hard|crazy | battle endless | battle trial";
+  const std::string usage =
+      "usage: battle campaign LEVEL normal|hard|crazy | battle scene NAME LEVEL normal|hard|crazy | battle endless | "
+      "battle trial";
   if (args.empty()) return usage;
-  if (args[0] == "campaign") {
-    if (args.size() != 3) return usage;
+  // A campaign battle on a scene of its own, for fights staged outside the level list.
+  const bool staged = args[0] == "scene";
+  if (args[0] == "campaign" || staged) {
+    if (args.size() != (staged ? 4u : 3u)) return usage;
+    const size_t at = staged ? 2 : 1;  // the level's place among the arguments
     int level = 0;
     try {
       size_t used = 0;
-      level = std::stoi(args[1], &used);
-      if (used != args[1].size()) return usage;
+      level = std::stoi(args[at], &used);
+      if (used != args[at].size()) return usage;
     } catch (...) {
       return usage;
     }
-    if (level < 1 || level > kLastLevel) return "no campaign level " + args[1];
-    int difficulty = DifficultyOf(args[2]);
+    if (level < 1 || level > kLastLevel) return "no campaign level " + args[at];
+    int difficulty = DifficultyOf(args[at + 1]);
     if (difficulty < 0) return usage;
-    return Enter(PlayMode::CAMPAIGN_NORMAL, level, difficulty, "level" + std::to_string(level));
+    return Enter(PlayMode::CAMPAIGN_NORMAL, level, difficulty, staged ? args[1] : "level" + std::to_string(level));
   }
   if (args.size() != 1) return usage;
   if (args[0] == "endless") return Enter(PlayMode::ENDLESS, StaticVariable::Selected_Level, 0, "levelEndless");

@@ -51,7 +51,7 @@ void Boss1Manager::Describe(Fields& f) {
   f("_animator_HandV1Transform", _animator_HandV1Transform)("_animator_HandV2Transform_1", _animator_HandV2Transform_1);
   f("_animator_HandV2Transform_2", _animator_HandV2Transform_2)("_animator_HeadTransform", _animator_HeadTransform);
   f("HandV2_1", HandV2_1)("HandV2_2", HandV2_2)("GunHead", GunHead)("totalGunWing", totalGunWing)(
-      "totalGunBoss1", totalGunBoss1)("_curveIdle", _curveIdle)("ExplosionBossDie", ExplosionBossDie);
+      "totalGunBoss1", totalGunBoss1)("ExplosionBossDie", ExplosionBossDie);
   f("WarningBoss", WarningBoss)("Shield1", Shield1)("Shield2", Shield2)("allGunOfBoss", allGunOfBoss);
   f("BulletMiniGunPrefabs", BulletMiniGunPrefabs)("BulletGunWingPrefabs", BulletGunWingPrefabs)(
       "BulletWaveSoundPrefabs", BulletWaveSoundPrefabs)("BulletGunHeadPrefabs", BulletGunHeadPrefabs)(

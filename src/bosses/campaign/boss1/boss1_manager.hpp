@@ -59,7 +59,7 @@ class Boss1Manager : public Component {
   bool GunHeadBroken = false;
   int totalGunWing = 2;
   int totalGunBoss1 = kParts;
-  AnimationCurve _curveIdle;
+  AnimationCurve _curveIdle = AnimationCurve::EaseInOut();  // the ease of the wandering moves
   bool Is_Transform = false, Is_BossV2 = false, TurnOnShieldBoss = false;
   Template ExplosionBossDie;
   Ref<Object> WarningBoss, Shield1, Shield2;
