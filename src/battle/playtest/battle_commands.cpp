@@ -1,6 +1,6 @@
-// The play scripts' way straight into a battle ("battle campaign 5 hard", "battle endless", "battle trial"), the
-// conditions "victory", "defeat" and "shaking" (the camera) that scripts wait for, and the check of saved campaign
-// progress:
+// The play scripts' way straight into a battle ("battle campaign 5 hard", "battle scene NAME 5 hard",
+// "battle endless", "battle trial"), the conditions "victory", "defeat", "hurt" (the ship) and "shaking" (the
+// camera) that scripts wait for, and the check of saved campaign progress:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
 // and a record of the fight to compare later ("fight remember", then "fight same"): every ship, enemy, shot and
 // pickup where it is, the run's score and gold, and the ship's health.
@@ -87,6 +87,12 @@ const bool kBattle = PlayCommands::Add("battle", [](const std::vector<std::strin
 const bool kVictory = PlayCommands::AddCondition("victory", [] {
   LevelManager* level = LevelManager::instance.get();
   return level && level->PassLevel;
+});
+
+// The player's ship has lost health.
+const bool kHurt = PlayCommands::AddCondition("hurt", [] {
+  PlayerClient* ship = PlayerClient::instance.get();
+  return ship && static_cast<float>(ship->currentHealth) < ship->StartHealth;
 });
 
 // The battle camera is shaking.
