@@ -26,6 +26,11 @@ void BossPartHealth::OnWake() {
   healthBar_tranform = HealthBar::FillOf(*healthbar);
   health = BaseHealth = CalculateHealth();
   StartHealth = static_cast<float>(health);
+  flash_.renderers = _renderer;
+  flash_.InColor = InColor;
+  flash_.OutColor = OutColor;
+  flash_.transitionInDuration = transitionInDuration;
+  flash_.transitionOutDuration = transitionOutDuration;
 }
 
 void BossPartHealth::OnStart() { HealthBar::Refill(healthBar_tranform.get()); }
@@ -80,12 +85,7 @@ void BossPartHealth::DecreaHealth(int damage) {
   if (!bar.object().activeSelf()) bar.object().SetActive(true);
   if (healthBar_tranform) healthBar_tranform->SetLocalScale({static_cast<float>(health) / StartHealth, 1});
   if (flash_.done()) {
-    flash_.renderers = _renderer;
-    flash_.InColor = InColor;
-    flash_.OutColor = OutColor;
-    flash_.transitionInDuration = transitionInDuration;
-    flash_.transitionOutDuration = transitionOutDuration;
-    StopAllRoutines();
+    StopAllRoutines();  // the flash is this component's only routine
     flash_.Start(*this);
   }
   if (health > 0) return;
