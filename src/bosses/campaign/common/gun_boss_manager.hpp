@@ -1,4 +1,4 @@
-// A breakable piece of campaign bosses 1 and 2: a gun, laser, hand, head, flying mini-boss or the core.
+// What breaks off campaign bosses 1 and 2: a gun, laser, hand, head, flying mini-boss or the core.
 #pragma once
 
 #include <functional>
