@@ -1,7 +1,11 @@
 // Starts the online services with the engine: the server named by STARWAKE_SERVER and STARWAKE_TOKEN, or else a
 // player service and room server of the game's own, on loopback, with their records in the data folder; then
 // points the REST client and the realtime client at it. Nothing here ever blocks a frame or the exit.
+#include "online/online_boot.hpp"
+
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -29,6 +33,15 @@ Online& State() {
   return online;
 }
 
+// Seconds the game's clock is ahead of the machine's, as last taken on the main thread: the game's own service
+// keeps the game's time, so that a clock set by a play script moves both sides to the same day.
+std::atomic<int64_t> clockShift{0};
+
+int64_t ServiceNow() {
+  auto now = std::chrono::system_clock::now() + std::chrono::seconds(clockShift.load());
+  return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+}
+
 void Start(Runtime& runtime) {
   Online& o = State();
   if (auto configured = EndpointsFromEnvironment()) {
@@ -37,7 +50,8 @@ void Start(Runtime& runtime) {
     o.server = std::make_unique<EmbeddedServer>();
     std::string error;
     std::string database = (std::filesystem::path(runtime.dataDir()) / "players.db").string();
-    if (!o.server->Start(database, &error)) {
+    FollowGameClock();
+    if (!o.server->Start(database, &error, &ServiceNow)) {
       // Online features then fail as if offline; the rest of the game goes on.
       ReportError("online", "the local server did not start: " + error);
       o.server.reset();
@@ -78,6 +92,15 @@ void Stop(Runtime&) {
   if (o.server) o.server->Stop();
   o.server.reset();
 }
+
+}  // namespace
+
+void FollowGameClock() {
+  auto machine = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  clockShift.store((Engine::clock().NowUtc() - machine).count());
+}
+
+namespace {
 
 const bool kRegistered = Runtime::AddStartHook(&Start, &Stop);
 

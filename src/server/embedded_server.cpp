@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "server/player_service.hpp"
 #include "server/room_server.hpp"
@@ -62,13 +63,14 @@ std::string EmbeddedServer::RandomToken() {
   return token;
 }
 
-bool EmbeddedServer::Start(const std::string& databaseFile, std::string* error) {
+bool EmbeddedServer::Start(const std::string& databaseFile, std::string* error, std::function<int64_t()> nowSeconds) {
   Stop();
   PlayerServiceSettings players;
   players.listen = kLoopback;
   players.port = 0;
   players.databasePath = databaseFile;
   players.token = RandomToken();
+  players.nowSeconds = std::move(nowSeconds);
   RoomServerSettings rooms;
   rooms.listen = kLoopback;
   rooms.port = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,8 +36,9 @@ class EmbeddedServer {
   EmbeddedServer();
   ~EmbeddedServer();
 
-  // Keeps the player records in `databaseFile`. On failure says why and runs nothing.
-  bool Start(const std::string& databaseFile, std::string* error = nullptr);
+  // Keeps the player records in `databaseFile`. `nowSeconds` (seconds since the epoch, called from the service's
+  // threads) is the player service's clock, the machine's when empty. On failure says why and runs nothing.
+  bool Start(const std::string& databaseFile, std::string* error = nullptr, std::function<int64_t()> nowSeconds = {});
   void Stop();
   const ServerEndpoints& endpoints() const { return endpoints_; }
 

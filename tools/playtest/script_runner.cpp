@@ -10,6 +10,7 @@
 #include <sstream>
 #include <thread>
 
+#include "online/online_boot.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/app/play_commands.hpp"
 #include "platform/app/runtime.hpp"
@@ -187,6 +188,7 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
     auto t = Clock::ParseIso(w[1], &error);
     if (!t) return error;
     Engine::clock().SetLocal(*t);
+    FollowGameClock();
     return "";
   }
   if (cmd == "language") {
@@ -201,9 +203,10 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
     return "";
   }
   if (cmd == "tap") {
-    need(1, "tap PATH");
-    Object* widget = FindWidget(w[1]);
-    if (!widget) return "no widget \"" + w[1] + "\"";
+    // The rest of the line is the path: some widget names hold spaces, such as a list's "Panel (1)".
+    if (w.size() < 2) throw EngineError("usage: tap PATH");
+    Object* widget = FindWidget(rest);
+    if (!widget) return "no widget \"" + rest + "\"";
     Tappability t = IsTappable(*widget);
     if (!t.tappable) return t.reason;
     Input::InjectTap(t.screen);

@@ -15,7 +15,6 @@
 #include "foundation/state/static_variable.hpp"
 #include "home/navigation/home_links.hpp"
 #include "home/navigation/main_button_animation.hpp"
-#include "home/widgets/home_action.hpp"
 #include "multiplayer/kzv_player.hpp"
 #include "platform/app/runtime.hpp"
 
@@ -139,7 +138,8 @@ Routine ClickEvents::Opening() {
         int arena = StaticVariable::SaveInfoPlayer().Battle.arena_index;
         if (arena >= 0) CallLink(HomeLinks::showDirectToArena, arena);
       } else {
-        // The summon-war lobby comes with the online lobbies.
+        // Back from a summon war: its own lobby reopens.
+        CallLink(HomeLinks::showSummoner);
       }
       break;
     default:
@@ -420,20 +420,20 @@ void ClickEvents::ApplyQualityResolution(int quality) {
 }
 
 SW_COMPONENT(ClickEvents);
-SW_HOME_ACTION(ClickEvents, PlayModeClickEvent);
-SW_HOME_ACTION(ClickEvents, BonusBarClickEvent);
-SW_HOME_ACTION(ClickEvents, TabClickEvent);
-SW_HOME_ACTION(ClickEvents, ChooseDifficultly);
-SW_HOME_ACTION(ClickEvents, ConfirmDialogGold);
-SW_HOME_ACTION(ClickEvents, ConfirmDialogGem);
-SW_HOME_ACTION(ClickEvents, ConfirmQuitGame);
-SW_HOME_ACTION(ClickEvents, ShowDialogGotoTabGold);
-SW_HOME_ACTION(ClickEvents, ShowDialogGotoTabGem);
-SW_HOME_ACTION(ClickEvents, HideRequireStar);
-SW_HOME_ACTION(ClickEvents, ConfirmDialogRequireStar);
-SW_HOME_ACTION(ClickEvents, ShowDialogQuitGame);
-SW_HOME_ACTION(ClickEvents, HideAllDialog);
-SW_HOME_ACTION(ClickEvents, onBackToMap);
-SW_HOME_ACTION(ClickEvents, onSidePanelBackClicked);
+SW_ACTION(ClickEvents, PlayModeClickEvent);
+SW_ACTION(ClickEvents, BonusBarClickEvent);
+SW_ACTION(ClickEvents, TabClickEvent);
+SW_ACTION(ClickEvents, ChooseDifficultly);
+SW_ACTION(ClickEvents, ConfirmDialogGold);
+SW_ACTION(ClickEvents, ConfirmDialogGem);
+SW_ACTION(ClickEvents, ConfirmQuitGame);
+SW_ACTION(ClickEvents, ShowDialogGotoTabGold);
+SW_ACTION(ClickEvents, ShowDialogGotoTabGem);
+SW_ACTION(ClickEvents, HideRequireStar);
+SW_ACTION(ClickEvents, ConfirmDialogRequireStar);
+SW_ACTION(ClickEvents, ShowDialogQuitGame);
+SW_ACTION(ClickEvents, HideAllDialog);
+SW_ACTION(ClickEvents, onBackToMap);
+SW_ACTION(ClickEvents, onSidePanelBackClicked);
 
 }  // namespace sw

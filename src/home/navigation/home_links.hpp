@@ -38,7 +38,7 @@ struct HomeLinks {
   static inline std::function<bool()> guideBlocksBackKey, guideMaskShown;
 
   // Online lobbies, profile and leaderboard (a later release).
-  static inline std::function<void()> leaveDuelRoom, refreshDuelProfile, closeProfile, closeSummoner,
+  static inline std::function<void()> leaveDuelRoom, refreshDuelProfile, closeProfile, showSummoner, closeSummoner,
       cancelCampaignSearch;
   // Shows the duel page's loading bar (true) or its bet view (false), and the arena lobby's loading bar.
   static inline std::function<void(bool loading)> duelLoading, arenaLoading;

@@ -12,7 +12,6 @@
 #include "home/navigation/click_events.hpp"
 #include "home/navigation/home_links.hpp"
 #include "home/widgets/action_argument.hpp"
-#include "home/widgets/home_action.hpp"
 
 namespace sw {
 namespace {
@@ -229,10 +228,10 @@ void MainButtonAnimation::backseleteclevel() {
 }
 
 SW_COMPONENT(MainButtonAnimation);
-SW_HOME_ACTION(MainButtonAnimation, MainButtonClick);
-SW_HOME_ACTION(MainButtonAnimation, BattleCampaignClick);
-SW_HOME_ACTION(MainButtonAnimation, BattleEndless);
-SW_HOME_ACTION(MainButtonAnimation, BossFight);
-SW_HOME_ACTION(MainButtonAnimation, backseleteclevel);
+SW_ACTION(MainButtonAnimation, MainButtonClick);
+SW_ACTION(MainButtonAnimation, BattleCampaignClick);
+SW_ACTION(MainButtonAnimation, BattleEndless);
+SW_ACTION(MainButtonAnimation, BossFight);
+SW_ACTION(MainButtonAnimation, backseleteclevel);
 
 }  // namespace sw

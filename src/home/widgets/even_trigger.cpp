@@ -2,7 +2,6 @@
 
 #include "foundation/state/static_funtion.hpp"
 #include "home/navigation/home_links.hpp"
-#include "home/widgets/home_action.hpp"
 
 namespace sw {
 
@@ -70,32 +69,26 @@ void EvenTrigger::ResetTimeScale() {
 void EvenTrigger::DisableAnimator() { _animator->SetEnabled(false); }
 
 SW_COMPONENT(EvenTrigger);
-SW_HOME_ACTION(EvenTrigger, DisableBlackPanel);
-SW_HOME_ACTION(EvenTrigger, EnableBlackPanel);
-SW_HOME_ACTION(EvenTrigger, DisableSelfGameobject);
-SW_HOME_ACTION(EvenTrigger, AutoDisableGameobject);
-SW_HOME_ACTION(EvenTrigger, Despawngameobject);
-SW_HOME_ACTION(EvenTrigger, EnableAllButtonLuckyWheel);
-SW_HOME_ACTION(EvenTrigger, TransactionToIdle);
-SW_HOME_ACTION(EvenTrigger, StartSuper);
-SW_HOME_ACTION(EvenTrigger, ActiveLaser);
-SW_HOME_ACTION(EvenTrigger, DisableLaser);
-SW_HOME_ACTION(EvenTrigger, RandomAnimation);
-SW_HOME_ACTION(EvenTrigger, RandomSpeed);
-SW_HOME_ACTION(EvenTrigger, ResetTimeScale);
-SW_HOME_ACTION(EvenTrigger, DisableAnimator);
+SW_ACTION(EvenTrigger, DisableBlackPanel);
+SW_ACTION(EvenTrigger, EnableBlackPanel);
+SW_ACTION(EvenTrigger, DisableSelfGameobject);
+SW_ACTION(EvenTrigger, AutoDisableGameobject);
+SW_ACTION(EvenTrigger, Despawngameobject);
+SW_ACTION(EvenTrigger, EnableAllButtonLuckyWheel);
+SW_ACTION(EvenTrigger, TransactionToIdle);
+SW_ACTION(EvenTrigger, StartSuper);
+SW_ACTION(EvenTrigger, ActiveLaser);
+SW_ACTION(EvenTrigger, DisableLaser);
+SW_ACTION(EvenTrigger, RandomAnimation);
+SW_ACTION(EvenTrigger, RandomSpeed);
+SW_ACTION(EvenTrigger, ResetTimeScale);
+SW_ACTION(EvenTrigger, DisableAnimator);
 
-// The events with a number take it as text.
-using TextEvent = void (EvenTrigger::*)(const std::string&);
-[[maybe_unused]] const bool kNumberEvents =
-    RegisterHomeAction<EvenTrigger, static_cast<TextEvent>(&EvenTrigger::DeSpawnParentGameobject)>(
-        "DeSpawnParentGameobject") &&
-    RegisterHomeAction<EvenTrigger, static_cast<TextEvent>(&EvenTrigger::DisableParentGameobject)>(
-        "DisableParentGameobject") &&
-    RegisterHomeAction<EvenTrigger, static_cast<TextEvent>(&EvenTrigger::EnableOtherGameobject)>(
-        "EnableOtherGameobject") &&
-    RegisterHomeAction<EvenTrigger, static_cast<TextEvent>(&EvenTrigger::DisableOtherGameobject)>(
-        "DisableOtherGameobject") &&
-    RegisterHomeAction<EvenTrigger, static_cast<TextEvent>(&EvenTrigger::PauseAnimatorSeaGull)>("PauseAnimatorSeaGull");
+// The events with a number take it as text; the registry picks their text overloads.
+SW_ACTION(EvenTrigger, DeSpawnParentGameobject);
+SW_ACTION(EvenTrigger, DisableParentGameobject);
+SW_ACTION(EvenTrigger, EnableOtherGameobject);
+SW_ACTION(EvenTrigger, DisableOtherGameobject);
+SW_ACTION(EvenTrigger, PauseAnimatorSeaGull);
 
 }  // namespace sw

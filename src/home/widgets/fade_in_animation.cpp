@@ -1,7 +1,5 @@
 #include "home/widgets/fade_in_animation.hpp"
 
-#include "home/widgets/home_action.hpp"
-
 namespace KZV::Common::Utils {
 
 void FadeInAnimation::OnWake() {
@@ -37,6 +35,6 @@ sw::Routine FadeInAnimation::HideAfter(float seconds) {
 }
 
 SW_COMPONENT(FadeInAnimation);
-SW_HOME_ACTION(FadeInAnimation, Close);
+SW_ACTION(FadeInAnimation, Close);
 
 }  // namespace KZV::Common::Utils

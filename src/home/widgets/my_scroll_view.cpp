@@ -123,9 +123,9 @@ void MyScrollView::OnLateFrame() {
   }
   if (!isInertia) return;
   if (IsSlowing()) {
-    float smooth = SmoothTime();
-    SmoothStep(content->anchoredPosition + direction, smooth);
-    direction = direction * (1 - (decelerationRate + smooth));
+    SmoothStep(content->anchoredPosition + direction, SmoothTime());
+    // The push fades faster once the step has carried the strip past an end.
+    direction = direction * (1 - (decelerationRate + SmoothTime()));
     return;
   }
   int stage = GetIndex(Axis(content->anchoredPosition));

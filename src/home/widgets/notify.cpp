@@ -2,7 +2,6 @@
 
 #include "foundation/state/static_variable.hpp"
 #include "home/navigation/home_links.hpp"
-#include "home/widgets/home_action.hpp"
 #include "home/widgets/sprite_kzv_manager.hpp"
 
 namespace sw {
@@ -54,6 +53,6 @@ void NotEnoughPower::Close() {
 
 SW_COMPONENT(Notify);
 SW_COMPONENT(NotEnoughPower);
-SW_HOME_ACTION(NotEnoughPower, Close);
+SW_ACTION(NotEnoughPower, Close);
 
 }  // namespace sw

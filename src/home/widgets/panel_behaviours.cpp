@@ -1,6 +1,5 @@
 #include "home/widgets/panel_behaviours.hpp"
 
-#include "home/widgets/home_action.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace sw {
@@ -36,7 +35,7 @@ SW_COMPONENT(AutoShowHideGameobjectPlatform);
 SW_COMPONENT(AutoTurnOffDialog);
 SW_COMPONENT(IgnoreUiRaycastWhenInactive);
 SW_COMPONENT(AddEventAnimator);
-SW_HOME_ACTION(AddEventAnimator, playEffectRight);
-SW_HOME_ACTION(AddEventAnimator, playEffectLeft);
+SW_ACTION(AddEventAnimator, playEffectRight);
+SW_ACTION(AddEventAnimator, playEffectLeft);
 
 }  // namespace sw

@@ -1,7 +1,5 @@
 #include "home/widgets/screen_fit.hpp"
 
-#include "home/widgets/home_action.hpp"
-
 namespace KZV::Common {
 
 void MySafeArea::Describe(sw::Fields& f) { f("Panels", Panels); }
@@ -22,7 +20,7 @@ void MySafeArea::SetSafeArea() {
 }
 
 SW_COMPONENT(MySafeArea);
-SW_HOME_ACTION(MySafeArea, SetSafeArea);
+SW_ACTION(MySafeArea, SetSafeArea);
 
 }  // namespace KZV::Common
 

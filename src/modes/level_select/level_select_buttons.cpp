@@ -2,7 +2,6 @@
 
 #include "battle/cards/change_ship.hpp"
 #include "foundation/sound/audio_manager.hpp"
-#include "home/widgets/home_action.hpp"
 #include "modes/level_select/level_select_home.hpp"
 #include "modes/level_select/selected_level_manager.hpp"
 
@@ -14,16 +13,15 @@ SelectedLevelManager* Levels() { return SelectedLevelManager::instance.get(); }
 }  // namespace
 
 SW_COMPONENT(LevelSelectButtons);
-// One registration per method: actions of one signature must not share a target.
-SW_HOME_ACTION(LevelSelectButtons, ChooseDifficultly);
-SW_HOME_ACTION(LevelSelectButtons, BattleCampaignClick);
-SW_HOME_ACTION(LevelSelectButtons, BackToMap);
-SW_HOME_ACTION(LevelSelectButtons, CloseDialogs);
-SW_HOME_ACTION(LevelSelectButtons, ClickItem);
-SW_HOME_ACTION(LevelSelectButtons, DialogBuyItemClickEvent);
-SW_HOME_ACTION(LevelSelectButtons, StartBattle);
-SW_HOME_ACTION(LevelSelectButtons, ShowChangeShip);
-SW_HOME_ACTION(LevelSelectButtons, DoneChooseShip);
+SW_ACTION(LevelSelectButtons, ChooseDifficultly);
+SW_ACTION(LevelSelectButtons, BattleCampaignClick);
+SW_ACTION(LevelSelectButtons, BackToMap);
+SW_ACTION(LevelSelectButtons, CloseDialogs);
+SW_ACTION(LevelSelectButtons, ClickItem);
+SW_ACTION(LevelSelectButtons, DialogBuyItemClickEvent);
+SW_ACTION(LevelSelectButtons, StartBattle);
+SW_ACTION(LevelSelectButtons, ShowChangeShip);
+SW_ACTION(LevelSelectButtons, DoneChooseShip);
 
 void LevelSelectButtons::Describe(Fields& f) {
   f("tabGroup", tabGroup, kOptional)("requirePassPopup", requirePassPopup, kOptional);

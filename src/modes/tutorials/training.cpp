@@ -127,6 +127,7 @@ Routine Training::TrainingStep2() {
   if (PlayerClient* player = PlayerClient::instance.get()) player->SetFreeShield();
   SetInteractable(pos_Shield.get(), true);  // the free shield's button, whether or not the ship holds it
   PlaceWidgetAt(*Hand, pos_Shield->position());
+  Hand->SetLocalScale({1, 1});
   co_await RealSeconds(kHandDelay);
   ShowHand(true);
   Hand_Animator->Play("Hand_Click", 0, 0);
@@ -146,6 +147,7 @@ Routine Training::TrainingStep3() {
   if (PlayerClient* player = PlayerClient::instance.get()) player->SetFreeBomb();
   SetInteractable(pos_Bomb.get(), true);
   PlaceWidgetAt(*Hand, pos_Bomb->position());
+  Hand->SetLocalScale({1, kHandFromAboveY});
   ShowHand(true);
   Hand_Animator->Play("Hand_Click", 0, 0);
 }

@@ -19,6 +19,9 @@ class Training : public Component {
   static constexpr float kHandDelay = 1.f;    // real seconds before the hand shows on the shield button
   static constexpr float kStep3Delay = 5.f;   // real seconds of free flight before the bomb hint
   static constexpr float kDoneDelay = 3.f;    // game seconds before the buttons follow the boosters again
+  // The hand's scale for the bomb button, mirrored top to bottom: that button sits at the screen's bottom edge,
+  // where a hand hanging below it would be off the screen, so the hand points down at it from above.
+  static constexpr float kHandFromAboveY = -1.f;
   static constexpr const char* kDoneKey = "traindone";
 
   static inline Ref<Training> instance;

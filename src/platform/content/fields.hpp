@@ -9,6 +9,7 @@
 // Describe is not part of any document.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -160,12 +161,28 @@ concept DescribedRecord = std::is_class_v<T> && requires(T& t, Fields& f) {
   t.Describe(f);
 };
 
+// A record may also have a short text form, written as an attribute: static T FromText(std::string_view).
+template <class T>
+concept ShortTextRecord = requires(std::string_view text) {
+  { T::FromText(text) } -> std::same_as<T>;
+};
+
 template <DescribedRecord T>
 struct FieldTraits<T> {
   static const FieldType& Type() {
-    static const FieldType t{.shape = FieldShape::Record,
-                             .describe = [](void* v, Fields& f) { static_cast<T*>(v)->Describe(f); }};
+    static const FieldType t{.shape = FieldShape::Record, .parse = ShortText(), .describe = [](void* v, Fields& f) {
+                               static_cast<T*>(v)->Describe(f);
+                             }};
     return t;
+  }
+
+ private:
+  using Parse = void (*)(std::string_view, void*, FieldContext&);
+  static constexpr Parse ShortText() {
+    if constexpr (ShortTextRecord<T>)
+      return [](std::string_view text, void* v, FieldContext&) { *static_cast<T*>(v) = T::FromText(text); };
+    else
+      return nullptr;
   }
 };
 

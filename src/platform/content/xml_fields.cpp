@@ -49,7 +49,15 @@ class XmlReader : public Fields {
         case FieldShape::Value:
           return ReadValue(key, value, type, flags);
         case FieldShape::Record:
-          if (auto child = node_.child(key.c_str())) Begin(key), ReadXmlFields(Wrap(child), value, type, ctx_, lines_);
+          if (auto attr = node_.attribute(key.c_str())) {
+            // A record written as an attribute needs a short text form; without one it would be dropped.
+            if (!type.parse) throw EngineError("this field is written as a child element, not an attribute");
+            if (names_) names_->push_back(key);
+            Begin(key);
+            type.parse(attr.value(), value, ctx_);
+          } else if (auto child = node_.child(key.c_str())) {
+            Begin(key), ReadXmlFields(Wrap(child), value, type, ctx_, lines_);
+          }
           return;
         case FieldShape::List:
           return ReadList(name, value, type, flags);

@@ -20,6 +20,30 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
 
 AnimationCurve AnimationCurve::Constant(float value) { return AnimationCurve({{0, value, 0, 0}}); }
 
+namespace {
+// Plain values read with no hierarchy around them.
+class NoHierarchy : public FieldContext {
+ public:
+  void DeferReference(std::string_view, void*, bool (*)(void*, Object*)) override {}
+  Object* MapObject(Object* source) override { return source; }
+  Component* MapComponent(Component* source) override { return source; }
+};
+}  // namespace
+
+AnimationCurve AnimationCurve::FromText(std::string_view text) {
+  NoHierarchy none;
+  float value = 0;
+  FieldTraits<float>::Type().parse(text, &value, none);
+  return Constant(value);
+}
+
+Gradient Gradient::FromText(std::string_view text) {
+  NoHierarchy none;
+  Color c;
+  FieldTraits<Color>::Type().parse(text, &c, none);
+  return Gradient({{0, c}, {1, c}});
+}
+
 AnimationCurve AnimationCurve::EaseInOut() { return AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}}); }
 
 float AnimationCurve::Evaluate(float time) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.hpp"
@@ -26,6 +27,8 @@ class AnimationCurve {
   // A straight line from (t0, v0) to (t1, v1), and a constant.
   static AnimationCurve Linear(float t0, float v0, float t1, float v1);
   static AnimationCurve Constant(float value);
+  // A number as content writes it (width="0.05"): that constant. Throws EngineError on other text.
+  static AnimationCurve FromText(std::string_view text);
   // An ease that starts and ends flat, from 0 to 1 over 0..1.
   static AnimationCurve EaseInOut();
 
@@ -51,6 +54,8 @@ class Gradient {
   };
   Gradient() = default;
   explicit Gradient(std::vector<Key> keys) : keys_(std::move(keys)) {}
+  // A colour as content writes it (color="#5fc8ff70"): that colour throughout.
+  static Gradient FromText(std::string_view text);
   Color Evaluate(float time) const;
   void Describe(Fields& f);
 

@@ -35,7 +35,7 @@ class WeaponMainShip1 : public BaseShipWeapon {
   Routine SuperRound() override;
 
  private:
-  void Shoot(int currentUpgrade);
+  void Shoot(int currentUpgrade) override;
   // One pair of barrels: the even fire point at `angle`, the odd one at -angle, then their flashes.
   void Pair(int pair, int templateIndex, float angle);
   std::vector<Ref<ParticleSystem>>& muzzleSpawn = muzzles;

@@ -72,13 +72,7 @@ void WeaponMainShip4::Upgrade3() { Lines({0, 1, 2}); }
 void WeaponMainShip4::Upgrade4() { Lines({0, 1, 3, 4}, {2}); }
 void WeaponMainShip4::Upgrade5() { Lines({0, 1, 3, 4}, {2}); }
 
-Routine WeaponMainShip4::ieOnFireNormal() {
-  co_await Seconds(StaticVariable::delayReady);
-  for (;;) {
-    Shoot(booster);
-    co_await Seconds(kGunRate);
-  }
-}
+Routine WeaponMainShip4::ieOnFireNormal() { return ShootLoop(kGunRate); }
 
 void WeaponMainShip4::Shoot(int currentUpgrade) {
   if (audioShot) audioShot->Play();

@@ -46,7 +46,7 @@ class WeaponMainShip4 : public BaseShipWeapon {
 
  private:
   Routine ieOnFireNormal();
-  void Shoot(int currentUpgrade);
+  void Shoot(int currentUpgrade) override;
   void NoUpgrade_Up1_Normal();
   void Upgrade2_3Normal();
   void Upgrade4_5Normal();

@@ -114,6 +114,15 @@ Routine BaseShipWeapon::SuperLoop(float pause, bool pauseFirst) {
   StartFire();
 }
 
+Routine BaseShipWeapon::ShootLoop(float interval, bool holdInSuper) {
+  co_await Seconds(StaticVariable::delayReady);
+  for (;;) {
+    while (holdInSuper && isSuper) co_await NextFrame();
+    Shoot(booster);
+    co_await Seconds(interval);
+  }
+}
+
 void BaseShipWeapon::Volley(int level) {
   switch (level) {
     case 0:

@@ -63,6 +63,10 @@ class BaseShipWeapon : public BaseMainShip {
   // `pauseFirst`) while `isSuper` holds, then leaves super mode and restarts the normal fire.
   virtual Routine SuperRound() { co_return; }
   Routine SuperLoop(float pause, bool pauseFirst = false);
+  // One volley of the normal fire at a booster level, and the loop that fires it every `interval` seconds after
+  // the ready delay (holding, with `holdInSuper`, while `isSuper` is set).
+  virtual void Shoot(int) {}
+  Routine ShootLoop(float interval, bool holdInSuper = false);
   // Calls the volley operation of a booster level (0 `NoUpgrade` ... 5 `Upgrade5`); other levels do nothing.
   void Volley(int level);
   // Divides `baseDamageShip` among the bullets of a volley (integer division; a zero divisor is taken as 1).

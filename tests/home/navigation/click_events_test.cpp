@@ -7,6 +7,7 @@
 #include "foundation/loading/loading_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "home_fixture.hpp"
+#include "multiplayer/kzv_player.hpp"
 #include "platform/input/input.hpp"
 
 namespace sw {
@@ -308,6 +309,62 @@ TEST_F(Navigation, AfterAShipTrialTheHangarOpensOnTheTriedShip) {
   EXPECT_EQ(StaticVariable::TestMainShip, -1);
   EXPECT_EQ(StaticVariable::TestTinyShip, -1);
 }
+
+// Back from an arena battle the arena page reopens where it was; back from a summon war its own lobby does,
+// unless the hangar was asked for.
+struct ArenaReturn {
+  const char* name;
+  int gameType;
+  bool upgrade;
+  int arenaIndex;
+  bool arenaShown;
+  std::vector<int> directTo;
+  int summoner;
+};
+
+class NavigationAfterArena : public Navigation, public ::testing::WithParamInterface<ArenaReturn> {
+ protected:
+  void SetUp() override {
+    Navigation::SetUp();
+    HomeLinks::realtimeConnected = [] { return true; };
+    HomeLinks::reconnectRealtime = nullptr;
+    HomeLinks::arenaLoading = nullptr;
+  }
+  void TearDown() override {
+    KZVPlayer::Reset(KZVPlayer::PlayerData());
+    KZVPlayer::Reset(StaticVariable::SaveInfoPlayer());
+    StaticVariable::playmodeBefore = PlayMode::CAMPAIGN_NORMAL;
+    StaticVariable::showUpgradeHome = false;
+    Navigation::TearDown();
+  }
+};
+
+TEST_P(NavigationAfterArena, ReopensTheArenaOrTheSummonWarLobby) {
+  const ArenaReturn& c = GetParam();
+  root.SetActive(false);
+  prefs.SetString("key_prefs_device_id", "device-1");
+  std::vector<int> directTo;
+  int summoner = 0;
+  HomeLinks::showDirectToArena = [&](int a) { directTo.push_back(a); };
+  HomeLinks::showSummoner = [&] { ++summoner; };
+  StaticVariable::playmodeBefore = PlayMode::ARENA;
+  StaticVariable::showUpgradeHome = c.upgrade;
+  KZVPlayer::PlayerData().Battle.gameType = c.gameType;
+  StaticVariable::SaveInfoPlayer().Battle.arena_index = c.arenaIndex;
+  root.SetActive(true);
+  Frames(3);
+  EXPECT_EQ(mains[3]->activeSelf(), c.arenaShown);
+  EXPECT_EQ(directTo, c.directTo);
+  EXPECT_EQ(summoner, c.summoner);
+  EXPECT_EQ(buttons->currentclick, c.upgrade ? MainButtonAnimation::kShips : MainButtonAnimation::kMap);
+  EXPECT_FALSE(StaticVariable::showUpgradeHome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NavigationAfterArena,
+                         ::testing::Values(ArenaReturn{"Arena", PvPGameType_Normal, false, 2, true, {2}, 0},
+                                           ArenaReturn{"SummonWar", Summoner, false, 1, false, {}, 1},
+                                           ArenaReturn{"SummonWarToHangar", Summoner, true, -1, true, {}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sw

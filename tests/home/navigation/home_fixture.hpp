@@ -3,6 +3,7 @@
 // their animators, and the navigation components on a controller object.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,25 @@ class HomeFixture : public EngineFixture {
                               "<state name=\"out_left\"/><state name=\"out_right\"/></controller>",
                               "homepage.controller.xml");
     FoundationLinks::startGuideLine = [this](int g) { guides.push_back(g); };
+    // Tests answer these calls themselves; each is put back as bound when the test ends.
+    Keep(HomeLinks::arenaLoading, HomeLinks::cancelBuyItemDialog, HomeLinks::checkDifficultlyCanClick,
+         HomeLinks::dialogComingSoon, HomeLinks::duelLoading, HomeLinks::isPassPreviousMiniLevel,
+         HomeLinks::lastClickPlanet, HomeLinks::levelRequireStarUnmet, HomeLinks::miniLevelLabel, HomeLinks::openLogin,
+         HomeLinks::realtimeConnected, HomeLinks::reconnectRealtime, HomeLinks::saveDifficultlyLevel,
+         HomeLinks::selectMainShip, HomeLinks::setUnlockCrazy, HomeLinks::showDirectToArena, HomeLinks::showSummoner);
     Build();
   }
   void TearDown() override {
     FoundationLinks::startGuideLine = nullptr;
+    // The next test's navigation registers as the instance only once this one has gone.
+    root.Destroy();
+    Frames(1);
+    for (auto& restore : restores) restore();
     EngineFixture::TearDown();
+  }
+  template <class... Links>
+  void Keep(Links&... links) {
+    (restores.push_back([&links, saved = links] { links = saved; }), ...);
   }
 
   Object& Make(const std::string& name, Object& parent, bool active = true) {
@@ -143,6 +158,7 @@ class HomeFixture : public EngineFixture {
   }
 
   Object& root = World::Get().Create("Home");
+  std::vector<std::function<void()>> restores;
   Object *mapCanvas = nullptr, *map = nullptr, *selectShip = nullptr, *popupRequirePass = nullptr, *vip = nullptr;
   Object *gemDialog = nullptr, *goldDialog = nullptr, *quitDialog = nullptr, *navObject = nullptr;
   Text* levelText = nullptr;

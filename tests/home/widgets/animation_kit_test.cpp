@@ -90,7 +90,22 @@ struct Carousel {
     root.SetActive(true);
     Frames(1);
   }
+  // The carousel leaves with its test; it tells nobody on the frames before it goes.
+  ~Carousel() {
+    view->OnStageChange = nullptr;
+    root.Destroy();
+  }
   float at() const { return view->content->anchoredPosition.x; }
+  // A release mid-drag: the strip at `from`, still moving, with a push left to coast on.
+  void Fling(Vec2 from, Vec2 velocity, Vec2 push) {
+    PointerEvent e;
+    view->OnPointerDown(e);
+    view->OnBeginDrag(e);
+    view->content->SetAnchoredPosition(from);
+    view->isInertia = true;
+    view->velocity = velocity;
+    view->direction = push;
+  }
   Object& root = World::Get().Create("Carousel");
   MyScrollView* view = nullptr;
   std::vector<int> told;
@@ -144,13 +159,7 @@ TEST(Carousel, StageStepsStopAtTheEndsAndTellOnlyChanges) {
 
 TEST(Carousel, AFlingCoastsThenSettlesOnTheStageUnderTheCentre) {
   Carousel c(5);
-  PointerEvent e;
-  c.view->OnPointerDown(e);
-  c.view->OnBeginDrag(e);
-  c.view->content->SetAnchoredPosition({-260, 0});
-  c.view->isInertia = true;
-  c.view->velocity = {-400, 0};
-  c.view->direction = {-20, 0};
+  c.Fling({-260, 0}, {-400, 0}, {-20, 0});
   Frames(240);
   EXPECT_FALSE(c.view->isScrolling);
   EXPECT_FALSE(c.view->isInertia);
@@ -158,6 +167,17 @@ TEST(Carousel, AFlingCoastsThenSettlesOnTheStageUnderTheCentre) {
   int stage = c.told.back();
   EXPECT_GE(stage, 3);
   EXPECT_NEAR(c.at(), c.view->listPosition[static_cast<size_t>(stage)].x, 1);
+}
+
+// The push left after a fling step fades by the smooth time where the step has left the strip, so a fling
+// that crosses an end loses its push at once.
+TEST(Carousel, AFlingPastAnEndLosesItsPushByTheOvershoot) {
+  Carousel c(3);
+  c.Fling({-299, 0}, {-600, 0}, {-50, 0});
+  Frames(1);
+  ASSERT_LT(c.at(), -300);
+  EXPECT_GT(c.view->SmoothTime(), c.view->smoothTime);
+  EXPECT_FLOAT_EQ(c.view->direction.x, -50 * (1 - (c.view->decelerationRate + c.view->SmoothTime())));
 }
 
 }  // namespace

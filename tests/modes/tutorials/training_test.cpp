@@ -130,6 +130,7 @@ TEST_F(TrainingTest, StepsTeachSteeringThenTheShieldThenTheBomb) {
   EXPECT_TRUE(hand().activeSelf());
   EXPECT_TRUE(handPlays("Hand_Click"));
   EXPECT_EQ(hand().transform().position(), shield->transform().position());
+  EXPECT_GT(hand().transform().localScale().y, 0) << "the hand hangs below the shield button";
   shield->onClick.Invoke();
   EXPECT_FALSE(lock->activeSelf());
   EXPECT_FALSE(shield->interactable);
@@ -137,6 +138,7 @@ TEST_F(TrainingTest, StepsTeachSteeringThenTheShieldThenTheBomb) {
   EXPECT_TRUE(lock->activeSelf());
   EXPECT_TRUE(bomb->interactable);
   EXPECT_EQ(hand().transform().position(), bomb->transform().position());
+  EXPECT_LT(hand().transform().localScale().y, 0) << "at the bottom edge the hand points down from above";
   bomb->onClick.Invoke();
   EXPECT_EQ(prefs.GetInt(Training::kDoneKey), 1);
   EXPECT_FALSE(Training::Running());

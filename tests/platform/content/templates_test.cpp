@@ -10,6 +10,7 @@
 #include "platform/content/event.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/scenes.hpp"
+#include "platform/core/curve.hpp"
 #include "platform/core/errors.hpp"
 
 namespace sw {
@@ -37,6 +38,20 @@ class Gun : public Component {
 SW_COMPONENT(Gun);
 SW_ACTION(Gun, Fire);
 SW_ACTION(Gun, Reload);
+
+// A part with a plain record (no short form), a curve and a gradient (which have one).
+class Glow : public Component {
+ public:
+  struct Pulse {
+    float period = 1;
+    void Describe(Fields& f) { f("period", period); }
+  };
+  void Describe(Fields& f) override { f("pulse", pulse)("width", width)("tint", tint); }
+  Pulse pulse;
+  AnimationCurve width;
+  Gradient tint;
+};
+SW_COMPONENT(Glow);
 
 class Turret : public Component {
  public:
@@ -123,6 +138,18 @@ TEST(Templates, EventsCallRegisteredActionsInTheCopy) {
   EXPECT_EQ(Joined(), "reload:Orb fire:Orb");  // two actions of one class and signature, each its own
 }
 
+TEST(Templates, CurvesAndGradientsHaveAShortFormAsAttributes) {
+  Folder f;
+  f.Write("templates/Fx/glow.xml", R"(<object name="Glow"><Glow width="0.05" tint="#ff000080"/></object>)");
+  Templates::LoadFolder((f.root / "templates").string());
+  Glow& glow = Template("Fx/Glow").Instantiate().Require<Glow>();
+  EXPECT_FLOAT_EQ(glow.width.Evaluate(0.7f), 0.05f);
+  Color c = glow.tint.Evaluate(0.3f);
+  EXPECT_FLOAT_EQ(c.r, 1);
+  EXPECT_FLOAT_EQ(c.g, 0);
+  EXPECT_NEAR(c.a, 0.5f, 0.01f);
+}
+
 TEST(Templates, BadContentNamesFileAndLine) {
   struct Case {
     const char* text;
@@ -139,6 +166,8 @@ TEST(Templates, BadContentNamesFileAndLine) {
       {"<object name=\"A\" base=\"Nowhere\"/>", 1, "unknown template \"Nowhere\""},
       {"<object name=\"A\" colour=\"red\"/>", 1, "unknown object attribute"},
       {"<object name=\"A\">\n  <Clicker onClick=\"Explode\"/>\n</object>", 2, "unknown action"},
+      {"<object name=\"A\">\n  <Glow pulse=\"2\"/>\n</object>", 2, "written as a child element"},
+      {"<object name=\"A\">\n  <Glow tint=\"pink\"/>\n</object>", 2, "colour"},
   };
   int i = 0;
   for (const Case& c : cases) {

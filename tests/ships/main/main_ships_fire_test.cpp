@@ -8,9 +8,14 @@
 #include <map>
 
 #include "../../battle/player/player_fixture.hpp"
+#include "foundation/effects/my_spawn_particle.hpp"
 #include "platform/core/time.hpp"
+#include "ships/main/imperial_weapon_controller.hpp"
+#include "ships/main/rudezeva_weapon_controller.hpp"
+#include "ships/main/weapon_main_ship10.hpp"
 #include "ships/main/weapon_main_ship2.hpp"
 #include "ships/main/weapon_main_ship3.hpp"
+#include "ships/main/weapon_main_ship7.hpp"
 
 namespace sw {
 namespace {
@@ -32,11 +37,12 @@ struct ShipCase {
   std::function<double(int booster)> cycle;
   int waitsPerCycle;  // each wait may end up to a frame late
   double gap;
-  int superShots;
+  int superShots;  // a round's shots; negative: the shots of an unbroken sweep's first `superCycle`
   double superCycle, superGap;
   const char* addition;  // label of the rank-B weapon's shots
   double additionFirst;  // seconds before its first volley
   int additionShots;
+  bool additionInSuper = false;  // the rank-B weapon's bullets are part of the super
 };
 
 BaseShipWeapon& AddShip2(Object& o, Template (*bullet)(const std::string&)) {
@@ -57,6 +63,29 @@ BaseShipWeapon& AddShip3(Object& o, Template (*bullet)(const std::string&)) {
   return w;
 }
 
+BaseShipWeapon& AddShip7(Object& o, Template (*bullet)(const std::string&)) {
+  auto& w = o.Add<WeaponMainShip7>();
+  w.additionBulletPrefab = bullet("Add");
+  return w;
+}
+
+// Ship 10 with its second muzzle set at x = 10..13 and one fire gun.
+BaseShipWeapon& AddShip10(Object& o, Template (*bullet)(const std::string&)) {
+  auto& w = o.Add<WeaponMainShip10>();
+  for (int i = 0; i < 4; ++i) {
+    Object& p = World::Get().Create("Second" + std::to_string(i), &o.transform());
+    p.transform().SetLocalPosition({10.f + static_cast<float>(i), 0});
+    w.firepoint2.emplace_back(p.transform());
+  }
+  Object& gun = World::Get().Create("FireGun", &o.transform());
+  auto& flames = gun.Add<MySpawnParticle>();
+  flames.mParticlePrefab = bullet("Add");
+  flames.spawnPoint = Ref<Transform>(World::Get().Create("Point", &gun.transform()).transform());
+  flames.durationSpawn = 0.5f, flames.emission = 12;
+  w.fireGun.emplace_back(flames);
+  return w;
+}
+
 const ShipCase kShips[] = {
     {"ship 2", AddShip2, 2, [](int b) { return 2 * WeaponMainShip2::WaveLength(b); },
      [](int b) { return WeaponMainShip2::WaveLength(b); },
@@ -65,16 +94,47 @@ const ShipCase kShips[] = {
     {"ship 3", AddShip3, 1, [](int b) { return 2 * WeaponMainShip3::PairsPerBurst(b); },
      [](int b) { return WeaponMainShip3::Divisor(b); },
      [](int b) { return WeaponMainShip3::PairsPerBurst(b) * 0.08 + 0.2; }, 13, 0.15, 21, 0.5, 0.1, "Add", 2, 1},
+    {"ship 7", AddShip7, 7, [](int b) { return b < 2   ? 3
+                                               : b < 4 ? 5
+                                                       : 7; },
+     [](int b) { return WeaponMainShip7::kDivisor[b]; }, [](int) { return 0.1; }, 1, 0.05, 7, 0.06, 0.03, "Add", 0, 1,
+     true},
+    {"ship 10", AddShip10, 5, [](int b) { return b < 2   ? 3
+                                                 : b < 4 ? 4
+                                                         : 5; },
+     [](int b) { return WeaponMainShip10::kDivisor[b]; }, [](int) { return 0.1; }, 1, 0.05, 0, 0, 0, "Add", 0, 1},
+    {"Rudezeva",
+     [](Object& o, Template (*bullet)(const std::string&)) -> BaseShipWeapon& {
+       auto& w = o.Add<RudezevaWeaponController>();
+       w.baseBulletPrefabs = {bullet("B0"), bullet("Add")};  // the special bullet is the rank-B weapon's
+       return w;
+     },
+     3, [](int b) { return b < 2   ? 2
+                           : b < 4 ? 4
+                                   : 6; }, [](int b) { return RudezevaWeaponController::kDivisor[b]; },
+     [](int) { return 0.15; }, 1, 0.08, -10, 0.15, 0, "Add", 0, 2, true},
+    {"Imperial",
+     [](Object& o, Template (*bullet)(const std::string&)) -> BaseShipWeapon& {
+       auto& w = o.Add<ImperialWeaponController>();
+       w.baseBulletPrefabs = {bullet("B0"), bullet("Add")};
+       return w;
+     },
+     1, [](int b) { return ImperialWeaponController::kDivisor[b]; },  // a fan has as many bullets as its divisor
+     // A super fan every 0.08 s; its five 0.01-s steps last a frame each at 60 frames a second.
+     [](int b) { return ImperialWeaponController::kDivisor[b]; }, [](int) { return 0.15; }, 1, 0.05, 11, 7.0 / 60,
+     0.025, "Add", 0, 1, true},
 };
 
 // The exact figures of the ship descriptions, apart from the formulas the table above reuses.
 TEST(MainShipFigures, WaveLengthsAndDivisorsFollowTheirRoundingRules) {
   const int ship2[6] = {3, 4, 6, 7, 9, 10};
   const int ship3Pairs[6] = {4, 6, 7, 8, 10, 12}, ship3Divisor[6] = {1, 3, 4, 5, 7, 9};
+  const int ship7Divisor[6] = {5, 4, 7, 6, 8, 7};
   for (int b = 0; b < 6; ++b) {
     EXPECT_EQ(WeaponMainShip2::WaveLength(b), ship2[b]) << b;
     EXPECT_EQ(WeaponMainShip3::PairsPerBurst(b), ship3Pairs[b]) << b;
     EXPECT_EQ(WeaponMainShip3::Divisor(b), ship3Divisor[b]) << b;
+    EXPECT_EQ(WeaponMainShip7::kDivisor[b], ship7Divisor[b]) << b;
   }
 }
 
@@ -90,7 +150,7 @@ class MainShipsFireTest : public test::PlayerTest {
       p.transform().SetLocalPosition({static_cast<float>(i), 0});
       w.firePoints.emplace_back(p.transform());
     }
-    w.baseBulletPrefabs = {Bullet("B0"), Bullet("B1")};
+    if (w.baseBulletPrefabs.empty()) w.baseBulletPrefabs = {Bullet("B0"), Bullet("B1")};
     w.booster = booster;
     return w;
   }
@@ -174,26 +234,74 @@ TEST_F(MainShipsFireTest, EveryShipAtEveryRankAndBooster) {
         // Super: its rounds replace the normal fire; clearing the flag brings back one normal loop, not two.
         test::Shots().clear();
         w.StartSuper();
-        std::vector<Seen> super = Run(2 * c.superCycle + 0.2, 0);
+        std::vector<Seen> super = Run(std::max(2 * c.superCycle + 0.2, 1.0), 0);
+        if (c.superShots == 0) {
+          EXPECT_TRUE(w.isSuper);
+        }
         auto rounds = Volleys(super, {"B0", "B1", "Super"}, c.superGap);
-        ASSERT_GE(rounds.size(), 2u);
-        EXPECT_EQ(static_cast<int>(rounds.front().size()), c.superShots);
-        EXPECT_NEAR(rounds[1].front() - rounds[0].front(), c.superCycle, 2 * kFrame);
-        EXPECT_EQ(Volleys(super, {c.addition}, 1e-6).size(), 0u);
+        if (c.superShots == 0) {
+          EXPECT_TRUE(rounds.empty());  // the super is all in its super-weapon object
+        } else if (c.superShots < 0) {
+          // An unbroken sweep: so many shots in the first `superCycle` seconds.
+          EXPECT_EQ(std::count_if(super.begin(), super.end(),
+                                  [&](const Seen& s) { return s.label == "B0" && s.at < c.superCycle; }),
+                    -c.superShots);
+        } else {
+          ASSERT_GE(rounds.size(), 2u);
+          EXPECT_EQ(static_cast<int>(rounds.front().size()), c.superShots);
+          EXPECT_NEAR(rounds[1].front() - rounds[0].front(), c.superCycle, 2 * kFrame);
+        }
+        // The rank-B weapon stops with the super, once an emission already under way (ship 10's flames, 0.5 s) ends.
+        bool lateAddition = std::any_of(super.begin(), super.end(),
+                                        [&](const Seen& s) { return s.label == c.addition && s.at > 0.55; });
+        EXPECT_EQ(lateAddition, c.additionInSuper);
         w.isSuper = false;
         Run(c.superCycle + 0.05);
         EXPECT_FALSE(w.isSuper);
         w.StartFire();  // a resume on top of the loop the super restarted
-        std::vector<Seen> after = Run(2 * cycle + 0.05);
+        std::vector<Seen> after = Run(2 * cycle + 0.1);
         auto again = Volleys(after, {"B0", "B1"}, c.gap);
-        ASSERT_FALSE(again.empty());
-        EXPECT_EQ(static_cast<int>(again.front().size()), c.shotsPerCycle(booster));
+        // The second volley, since a burst under way when the loop restarts still finishes inside the first.
+        ASSERT_GE(again.size(), 2u);
+        EXPECT_EQ(static_cast<int>(again[1].size()), c.shotsPerCycle(booster));
 
         w.object().SetActive(false);
         test::Shots().clear();
       }
     }
   }
+}
+
+TEST_F(MainShipsFireTest, Ship7BarrelsUseTheirTemplatesAndTheSuperFanSpreadsFromThem) {
+  const char* volleys[6] = {"B0@0:0 B0@1:0 B0@2:0",
+                            "B1@0:0 B0@1:0 B0@2:0",
+                            "B1@0:0 B0@1:0 B0@2:0 B0@3:0 B0@4:0",
+                            "B1@0:0 B1@1:0 B1@2:0 B0@3:0 B0@4:0",
+                            "B1@0:0 B1@1:0 B1@2:0 B0@3:0 B0@4:0 B0@5:0 B0@6:0",
+                            "B1@0:0 B1@1:0 B1@2:0 B0@3:0 B0@4:0 B0@5:0 B0@6:0"};
+  for (int b = 0; b < 6; ++b) {
+    BaseShipWeapon& w = Ship(kShips[2], b);
+    w.object().SetActive(true);
+    test::Shots().clear();
+    Frames(1);
+    EXPECT_EQ(Joined(test::Shots()), volleys[b]) << b;
+    w.object().SetActive(false);
+  }
+  BaseShipWeapon& w = Ship(kShips[2], 0);
+  w.object().SetActive(true);
+  Frames(1);
+  test::Shots().clear();
+  w.StartSuper();
+  EXPECT_EQ(Joined(test::Shots()), "B1@0:0 B1@1:12 B1@2:-12 B1@3:25 B1@4:-25 B1@5:38 B1@6:-38 Add@5:0");
+  // Cleared early in a cycle, the fan stops at once but the waves finish their 1.5-s cycle before normal fire.
+  Frames(6);
+  w.isSuper = false;
+  test::Shots().clear();
+  Frames(60);
+  for (const std::string& shot : test::Shots()) EXPECT_EQ(shot.rfind("Add", 0), 0u) << shot;
+  Frames(40);
+  EXPECT_FALSE(test::Shots().empty());
+  EXPECT_EQ(test::Shots().back().rfind("B0", 0), 0u);
 }
 
 }  // namespace

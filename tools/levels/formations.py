@@ -1,0 +1,115 @@
+"""The formations a level description names: each is a recipe of paths in world units (the view is 5.625 by 10,
+centred on the origin; y grows upwards). A recipe takes the formation's options and gives its paths; the enemies
+of a formation fly every path of it, so a two-path formation spawns its count on each side."""
+
+from dataclasses import dataclass, field
+import math
+
+# Where paths begin and end: above the view, beside it, below it.
+TOP = 6.6
+SIDE = 3.8
+BOTTOM = -6.6
+
+
+@dataclass
+class Path:
+    points: list
+    duration: float
+    stays: bool = False  # the enemy wanders the upper screen once the path ends instead of leaving
+    extra: list = field(default_factory=list)  # further paths flown after the first
+
+
+def _mirror(points):
+    return [(-x, y) for x, y in points]
+
+
+def _sided(points, side):
+    return _mirror(points) if side == "right" else points
+
+
+def line(o):
+    """A file that swoops in from one top corner, dips across the view and leaves by the other side."""
+    pts = [(-3.6, TOP), (-1.6, 3.2), (1.2, 2.2), (SIDE + 0.2, 3.4)]
+    return [Path(_sided(pts, o.side), 2.8)]
+
+
+def dive(o):
+    """A file straight down the view at x that breaks away to the nearer side above the ship's lane."""
+    x = o.x
+    out = SIDE if x >= 0 else -SIDE
+    return [Path([(x, TOP), (x, 2.0), (x + (out - x) * 0.4, 0.6), (out, 0.2)], 3.0)]
+
+
+def pincer(o):
+    """Two mirrored files from both top corners that cross in the middle and leave by the far sides."""
+    pts = [(-2.0, TOP), (-2.0, 2.6), (0.0, 1.0), (2.2, 0.4), (SIDE, 0.6)]
+    return [Path(pts, 3.0), Path(_mirror(pts), 3.0)]
+
+
+def loop(o):
+    """A file that circles once round the upper middle of the view and leaves by the side it came from."""
+    cx, cy, r = 0.0, 2.8, 1.5
+    pts = [(-SIDE, 4.6)]
+    for i in range(9):
+        a = math.pi - i * (2 * math.pi / 8)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    pts.append((-SIDE, 1.2))
+    return [Path(_sided(pts, o.side), 4.2)]
+
+
+def spiral(o):
+    """A file that winds inwards round the upper middle in one and a half turns, then leaves by the side."""
+    pts = [(0.0, TOP)]
+    turns = 12
+    for i in range(turns + 1):
+        a = math.pi / 2 - i * (3 * math.pi / turns)
+        r = 2.2 - 1.4 * i / turns
+        pts.append((r * math.cos(a), 2.6 + r * 0.8 * math.sin(a)))
+    pts.append((SIDE, 0.4))
+    pts = _sided(pts, o.side)
+    return [Path(pts, 5.0)]
+
+
+def vee(o):
+    """A V that settles high in the view: the point in the middle and two wings, each one path, that stay."""
+    y = o.y
+    return [
+        Path([(0.0, TOP), (0.0, y - 0.6)], 1.8, stays=True),
+        Path([(-1.4, TOP), (-1.4, y + 0.4)], 1.8, stays=True),
+        Path([(1.4, TOP), (1.4, y + 0.4)], 1.8, stays=True),
+    ]
+
+
+def hold(o):
+    """Enemies that come down at x to a place high in the view and stay there, wandering."""
+    return [Path([(o.x, TOP), (o.x * 0.9, o.y + 1.2), (o.x * 0.8, o.y)], 2.2, stays=True)]
+
+
+def rain(o):
+    """Falls in five columns across the view, the enemies taking the columns in turn; each column breaks away to
+    its side above the ship's lane."""
+    xs = [-2.2, 0.9, -0.9, 2.2, 0.4]
+    return [Path([(x, TOP), (x, 1.4), (SIDE if x >= 0 else -SIDE, 0.8)], 3.4) for x in xs]
+
+
+def sweep(o):
+    """A file that crosses the upper view from side to side and leaves."""
+    y = o.y
+    pts = [(-SIDE, y), (-1.2, y - 0.8), (1.2, y - 0.8), (SIDE, y)]
+    return [Path(_sided(pts, o.side), 2.6)]
+
+
+RECIPES = {
+    "line": line,
+    "dive": dive,
+    "pincer": pincer,
+    "loop": loop,
+    "spiral": spiral,
+    "vee": vee,
+    "hold": hold,
+    "rain": rain,
+    "sweep": sweep,
+}
+
+# Formations whose enemies take the paths in turn instead of each path taking the whole count.
+SHARED = {"rain", "vee"}
