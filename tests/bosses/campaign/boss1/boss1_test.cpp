@@ -131,8 +131,13 @@ TEST_F(Boss1, GoesThroughEveryPhaseToItsDeath) {
   GunBossManager& mini2 = Part(boss, "Minis/MiniGun2");
   const int before = mini2.health;
   mini2.DecreaHealth(50);
-  EXPECT_EQ(mini2.health, before);      // the shield holds
-  Seconds(3 + 4 * 2.5f + 1.5f + 0.2f);  // the wait, the normal run's three sweeps and the return
+  EXPECT_EQ(mini2.health, before);  // the shield holds
+  Seconds(3 + 2.5f + 1);            // the wait, the first sweep without bombs, a second into the first bombing sweep
+  int bombs = 0;
+  for (Scene* scene : {&World::Get().activeScene(), &World::Get().poolScene()})
+    for (Object* o : scene->roots()) bombs += o->name() == "Boss1Bomb" && o->activeSelf();
+  EXPECT_GE(bombs, 5);
+  Seconds(2 * 2.5f - 1 + 1.5f + 0.2f);  // the rest of the normal run's three sweeps and the return
   EXPECT_FALSE(b.TurnOnShieldBoss);
   EXPECT_FALSE(b.Shield1->activeSelf());
 
