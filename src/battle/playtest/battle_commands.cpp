@@ -1,6 +1,6 @@
-// The play scripts' way straight into a battle ("battle campaign 5 hard", "battle endless", "battle trial"), the
-// conditions "victory", "defeat" and "shaking" (the camera) that scripts wait for, and the check of saved campaign
-// progress:
+// The play scripts' way straight into a battle ("battle campaign 5 hard", "battle scene NAME 5 hard",
+// "battle endless", "battle trial"), the conditions "victory", "defeat", "hurt" (the ship) and "shaking" (the
+// camera) that scripts wait for, and the check of saved campaign progress:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
 // and a record of the fight to compare later ("fight remember", then "fight same"): every ship, enemy, shot and
 // pickup where it is, the run's score and gold, and the ship's health.
@@ -56,22 +56,27 @@ std::string Enter(PlayMode mode, int level, int difficulty, const std::string& s
 }
 
 const bool kBattle = PlayCommands::Add("battle", [](const std::vector<std::string>& args) -> std::string {
-  const std::string usage = "usage: battle campaign LEVEL normal|hard|crazy | battle endless | battle trial";
+  const std::string usage =
+      "usage: battle campaign LEVEL normal|hard|crazy | battle scene NAME LEVEL normal|hard|crazy | battle endless | "
+      "battle trial";
   if (args.empty()) return usage;
-  if (args[0] == "campaign") {
-    if (args.size() != 3) return usage;
+  // A campaign battle on a scene of its own, for fights staged outside the level list.
+  const bool staged = args[0] == "scene";
+  if (args[0] == "campaign" || staged) {
+    if (args.size() != (staged ? 4u : 3u)) return usage;
+    const size_t at = staged ? 2 : 1;  // the level's place among the arguments
     int level = 0;
     try {
       size_t used = 0;
-      level = std::stoi(args[1], &used);
-      if (used != args[1].size()) return usage;
+      level = std::stoi(args[at], &used);
+      if (used != args[at].size()) return usage;
     } catch (...) {
       return usage;
     }
-    if (level < 1 || level > kLastLevel) return "no campaign level " + args[1];
-    int difficulty = DifficultyOf(args[2]);
+    if (level < 1 || level > kLastLevel) return "no campaign level " + args[at];
+    int difficulty = DifficultyOf(args[at + 1]);
     if (difficulty < 0) return usage;
-    return Enter(PlayMode::CAMPAIGN_NORMAL, level, difficulty, "level" + std::to_string(level));
+    return Enter(PlayMode::CAMPAIGN_NORMAL, level, difficulty, staged ? args[1] : "level" + std::to_string(level));
   }
   if (args.size() != 1) return usage;
   if (args[0] == "endless") return Enter(PlayMode::ENDLESS, StaticVariable::Selected_Level, 0, "levelEndless");
@@ -82,6 +87,12 @@ const bool kBattle = PlayCommands::Add("battle", [](const std::vector<std::strin
 const bool kVictory = PlayCommands::AddCondition("victory", [] {
   LevelManager* level = LevelManager::instance.get();
   return level && level->PassLevel;
+});
+
+// The player's ship has lost health.
+const bool kHurt = PlayCommands::AddCondition("hurt", [] {
+  PlayerClient* ship = PlayerClient::instance.get();
+  return ship && static_cast<float>(ship->currentHealth) < ship->StartHealth;
 });
 
 // The battle camera is shaking.

@@ -1,0 +1,345 @@
+#include "bosses/campaign/boss1/boss1_manager.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "battle/enemy/enemy_links.hpp"
+#include "battle/level/level_manager.hpp"
+#include "bosses/campaign/common/gun_boss_manager.hpp"
+#include "foundation/data/general_data.hpp"
+#include "foundation/effects/camera_shake.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "foundation/state/tags.hpp"
+#include "platform/engine.hpp"
+#include "platform/particles/particle_system.hpp"
+
+namespace sw {
+
+SW_COMPONENT(Boss1Manager);
+
+namespace {
+
+constexpr Easing kSineInOut = Easing::InOutSine;
+
+template <class T>
+T ByDifficulty(T normal, T hard, T crazy, T fallback) {
+  switch (StaticVariable::Choose_difficultly) {
+    case 0:
+      return normal;
+    case 1:
+      return hard;
+    case 2:
+      return crazy;
+    default:
+      return fallback;
+  }
+}
+
+void PlayTransform(Animator* a) {
+  if (!a) return;
+  a->SetEnabled(true);
+  a->Play("transform", 0, 0);
+}
+
+}  // namespace
+
+void Boss1Manager::Describe(Fields& f) {
+  f("BombBossPrefabs", BombBossPrefabs)("ListMiniGun", ListMiniGun)("ListWingGun", ListWingGun)("ListGunWave",
+                                                                                                ListGunWave);
+  f("_animator_GunwaveTransform", _animator_GunwaveTransform)("_animator_WingTransform", _animator_WingTransform);
+  f("_animator_HandV1Transform", _animator_HandV1Transform)("_animator_HandV2Transform_1", _animator_HandV2Transform_1);
+  f("_animator_HandV2Transform_2", _animator_HandV2Transform_2)("_animator_HeadTransform", _animator_HeadTransform);
+  f("HandV2_1", HandV2_1)("HandV2_2", HandV2_2)("GunHead", GunHead)("totalGunWing", totalGunWing)(
+      "totalGunBoss1", totalGunBoss1)("ExplosionBossDie", ExplosionBossDie);
+  f("WarningBoss", WarningBoss)("Shield1", Shield1)("Shield2", Shield2)("allGunOfBoss", allGunOfBoss);
+  f("BulletMiniGunPrefabs", BulletMiniGunPrefabs)("BulletGunWingPrefabs", BulletGunWingPrefabs)(
+      "BulletWaveSoundPrefabs", BulletWaveSoundPrefabs)("BulletGunHeadPrefabs", BulletGunHeadPrefabs)(
+      "BulletFireBallPrefabs", BulletFireBallPrefabs)("delayhandAttack", delayhandAttack);
+}
+
+void Boss1Manager::OnWake() {
+  _instance = Ref<Boss1Manager>(this);
+  AnimatorMiniGun.clear();
+  FirePointMiniGun.clear();
+  for (const Ref<Object>& gun : ListMiniGun) {
+    AnimatorMiniGun.emplace_back(gun->GetInChildren<Animator>(true));
+    FirePointMiniGun.emplace_back(&gun->transform().child(2));
+  }
+  FirePointWingGun.clear();
+  for (const Ref<Object>& gun : ListWingGun) FirePointWingGun.emplace_back(&gun->transform().child(2));
+  FirePointGunWave.clear();
+  AnimatorWaveGun.clear();
+  for (const Ref<Object>& gun : ListGunWave) {
+    FirePointGunWave.emplace_back(&gun->transform().child(2));
+    AnimatorWaveGun.emplace_back(gun->GetInChildren<Animator>(true));
+  }
+  FirePointGunHead1 = Ref<Transform>(&GunHead->transform().child(1));
+  FirePointGunHead2 = Ref<Transform>(&GunHead->transform().child(2));
+  const Ref<Object>* hands[] = {&HandV2_1, &HandV2_2};
+  for (int h = 0; h < 2; ++h) {
+    Transform* bone = &(*hands[h])->transform();
+    for (int b = 0; b < 3; ++b) {
+      bone = &bone->child(0);
+      Bones(h)[static_cast<size_t>(b)] = Ref<Transform>(bone);
+    }
+    bone = &bone->child(0);  // the fourth object down the chain holds the flame
+    FireHandParticle[static_cast<size_t>(h)] = Ref<ParticleSystem>(bone->object().Get<ParticleSystem>());
+  }
+  SetDifficultyValues();
+}
+
+void Boss1Manager::SetDifficultyValues() {
+  const int d = StaticVariable::Choose_difficultly;
+  if (d < 0 || d > 2) return;
+  MiniGunMaxBullet = ByDifficulty(1, 2, 3, MiniGunMaxBullet);
+  MiniGunDelay1 = ByDifficulty(0.15f, 0.2f, 0.2f, MiniGunDelay1);
+  MiniGunDelay2 = ByDifficulty(3.f, 3.f, 2.7f, MiniGunDelay2);
+  WingGunMaxBullet = ByDifficulty(1, 3, 3, WingGunMaxBullet);
+  WingGunDelay1 = 0.12f;
+  WingGunDelay2 = ByDifficulty(0.5f, 0.6f, 0.5f, WingGunDelay2);
+  WingGunDelay3 = ByDifficulty(7.f, 5.f, 4.f, WingGunDelay3);
+  GunWaveV1MaxBullet = ByDifficulty(3, 4, 5, GunWaveV1MaxBullet);
+  GunWaveV1Delay1 = 0.12f;
+  GunWaveV1Delay2 = ByDifficulty(1.f, 0.8f, 0.5f, GunWaveV1Delay2);
+  GunWaveV1Delay3 = ByDifficulty(7.f, 5.f, 3.f, GunWaveV1Delay3);
+  GunHeadMaxBullet = ByDifficulty(3, 5, 6, GunHeadMaxBullet);
+  GunHeadDelay1 = 0.1f;
+  GunHeadDelay2 = ByDifficulty(3.f, 2.5f, 2.f, GunHeadDelay2);
+  GunWaveV2MaxBullet = ByDifficulty(1, 3, 5, GunWaveV2MaxBullet);
+  GunWaveV2Delay1 = ByDifficulty(0.4f, 0.3f, 0.3f, GunWaveV2Delay1);
+  GunWaveV2Delay2 = ByDifficulty(0.7f, 0.6f, 0.5f, GunWaveV2Delay2);
+  GunWaveV2Delay3 = ByDifficulty(3.f, 1.7f, 1.5f, GunWaveV2Delay3);
+  totalFlyLeftRight = ByDifficulty(3, 4, 5, totalFlyLeftRight);
+  delayFallingBoom = ByDifficulty(0.17f, 0.14f, 0.13f, delayFallingBoom);
+  delayhandAttack = ByDifficulty(7.f, 5.f, 4.5f, delayhandAttack);
+}
+
+void Boss1Manager::OnDestroy() {
+  if (_instance.get() == this) _instance = {};
+}
+
+void Boss1Manager::OnStart() {
+  if (WarningBoss) WarningBoss->SetActive(true);
+  if (Shield1) Shield1->SetActive(true);
+  Tween::Move(transform(), kEntryPoint, kEntrySeconds).Delay(kEntryDelay).Ease(Easing::OutSine).OnDone(*this, [this] {
+    StartAttack();
+  });
+  if (StaticVariable::playmode() == PlayMode::ENDLESS) ResetHealthBossEndless();
+}
+
+void Boss1Manager::KillTweens() { Tween::Kill(transform()); }
+
+void Boss1Manager::SetColliders(const std::vector<Ref<Object>>& parts, const bool* broken, bool on) {
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (!broken || !broken[i])
+      if (Collider* c = parts[i]->Get<Collider>()) c->SetEnabled(on);
+}
+
+void Boss1Manager::StartAttack() {
+  MoveRandom();
+  StartRoutine(BossV1Attack());
+}
+
+Routine Boss1Manager::BossV1Attack() {
+  co_await Seconds(kAttackDelay);
+  if (Shield1) Shield1->SetActive(false);
+  SetColliders(ListMiniGun, MiniGunBroken.data(), true);
+  SetColliders(ListWingGun, WingGunBroken.data(), true);
+  StartRoutine(MiniGunAttack());
+  StartRoutine(WingGunAttack());
+  StartRoutine(GunWaveAttackType1());
+}
+
+void Boss1Manager::ResetHealthBossEndless() {
+  const auto& start = EnemyLinks::Get().levelStartTime;
+  const float t = static_cast<float>(Time::time() - (start ? start() : 0.0));
+  std::vector<GunBossManager*> parts;
+  for (const Ref<GunBossManager>& p : allGunOfBoss)
+    if (p) parts.push_back(p.get());
+  if (parts.empty()) return;
+  std::stable_sort(parts.begin(), parts.end(), [](const GunBossManager* a, const GunBossManager* b) {
+    return a->BaseHealthGun < b->BaseHealthGun;
+  });
+  const float weakest = static_cast<float>(std::max(1, parts.front()->BaseHealthGun));
+  for (GunBossManager* p : parts) {
+    p->health = RoundToInt((t * kEndlessGrowth + 1) * kEndlessBase * (static_cast<float>(p->BaseHealthGun) / weakest));
+    p->StartHealth = static_cast<float>(p->health);
+    DebugLog(fmt::format("healthgunboss {}", p->health));
+  }
+}
+
+bool Boss1Manager::CheckBreakAllWingGun() {
+  if (totalGunWing != 0) return false;
+  totalGunWing = -1;
+  StopAllRoutines();
+  StartRoutine(TransformToV2());
+  return true;
+}
+
+int Boss1Manager::CheckCurrentPosition(Vec2 p) {
+  if (p.x > kZoneCentre.x) return p.y > kZoneCentre.y ? 1 : 2;
+  return p.y > kZoneCentre.y ? 3 : 4;
+}
+
+Vec2 Boss1Manager::GetRandomPosInRange(int zone) {
+  const float r = GeneralData::ScreenRangeX;
+  const bool right = zone <= 2, high = zone == 1 || zone == 3;
+  const float x = right ? Random::Range(0.5f, r - 1.5f) : Random::Range(1.5f - r, -0.5f);
+  const float y = high ? Random::Range(2.f, 3.f) : Random::Range(1.f, 2.f);
+  return {x, y};
+}
+
+void Boss1Manager::MoveRandom() {
+  CheckBreakAllWingGun();
+  const int here = CheckCurrentPosition(transform().position());
+  int zones[3], n = 0;
+  for (int z = 1; z <= 4; ++z)
+    if (z != here) zones[n++] = z;
+  const Vec2 to = GetRandomPosInRange(zones[Random::Range(0, 3)]);
+  const float speed = Random::Range(kWanderSpeedMin, kWanderSpeedMax);
+  Tween::Move(transform(), to, speed).BySpeed().Ease(_curveIdle).OnDone(*this, [this] { MoveRandom(); });
+}
+
+void Boss1Manager::RotateEffectExplosion(float x, float, float, float angle, float distance) {
+  if (Is_Transform) return;
+  KillTweens();
+  const Vec2 p = transform().position();
+  const bool partOnLeft = x < p.x;
+  const float dx = partOnLeft ? distance : -distance;
+  Tween::Rotate(transform(), partOnLeft ? -angle : angle, kRecoilSeconds).Ease(Easing::OutSine);
+  Tween::Move(transform(), {p.x + dx, p.y}, kRecoilSeconds).Ease(Easing::OutSine).OnDone(*this, [this, dx] {
+    RotateEffectBack(transform().position().x - dx);
+  });
+}
+
+void Boss1Manager::RotateEffectBack(float x) {
+  KillTweens();
+  Tween::Move(transform(), {x, transform().position().y}, kRecoilBackSeconds).Ease(kSineInOut);
+  Tween::Rotate(transform(), 0, kRecoilBackSeconds).Ease(kSineInOut).OnDone(*this, [this] { MoveRandom(); });
+}
+
+void Boss1Manager::ReportGunBroken() {
+  --totalGunBoss1;
+  if (totalGunBoss1 == 0 && transform().childCount() > 0)
+    if (Collider* core = transform().child(0).object().Get<Collider>()) core->SetEnabled(true);
+  if (totalGunBoss1 > 0 && totalGunBoss1 % 4 == 0 && !Is_BossV2) StartRoutine(DelayFallingBomb());
+}
+
+void Boss1Manager::CheckGunWingAvailable() {
+  --totalGunWing;
+  if (totalGunWing == 0) Is_BossV2 = true;
+}
+
+Routine Boss1Manager::DelayFallingBomb() {
+  TurnOnShieldBoss = true;
+  if (Shield1) Shield1->SetActive(true);
+  co_await Seconds(kBombRunDelay);
+  StartFlyLeftRight(totalFlyLeftRight);
+}
+
+void Boss1Manager::StartFlyLeftRight(int n) {
+  TurnOnShieldBoss = true;
+  if (Shield1) Shield1->SetActive(true);
+  StopAllRoutines();
+  KillTweens();
+  FlyLeftRight(n, n);
+}
+
+int Boss1Manager::BombsPerSweep() const { return static_cast<int>(kBombWindow / delayFallingBoom) + 1; }
+
+int Boss1Manager::GapIndex(int total, int difficulty) { return difficulty == 2 ? 0 : total / 2; }
+
+void Boss1Manager::FlyLeftRight(int k, int n) {
+  if (bombDrop_) StopRoutine(bombDrop_);
+  if (k != n && k != 0) bombDrop_ = StartRoutine(FallingBoomBoss(BombsPerSweep()));
+  if (k == 0) {
+    Tween::Rotate(transform(), 0, kReturnTurnSeconds).Ease(kSineInOut);
+    Tween::Move(transform(), kEntryPoint, kReturnSeconds).Ease(kSineInOut).OnDone(*this, [this] {
+      StopFlyLeftRight();
+    });
+    return;
+  }
+  const bool odd = k % 2 != 0;
+  Tween::Rotate(transform(), odd ? -kSweepTurn : kSweepTurn, kSweepTurnSeconds).Ease(kSineInOut);
+  Tween::Move(transform(), {odd ? kSweepX : -kSweepX, kSweepY}, kSweepSeconds)
+      .Ease(kSineInOut)
+      .OnDone(*this, [this, k, n] { FlyLeftRight(k - 1, n); });
+}
+
+Routine Boss1Manager::FallingBoomBoss(int total) {
+  const int gap = GapIndex(total, StaticVariable::Choose_difficultly);
+  DebugLog(fmt::format("reject_index_{}", gap));
+  for (int count = 1;; ++count) {
+    if (count != gap) Pool::Spawn(BombBossPrefabs, transform().position(), 0);
+    co_await Seconds(delayFallingBoom);
+  }
+}
+
+void Boss1Manager::StopFlyLeftRight() {
+  TurnOnShieldBoss = false;
+  if (Shield1) Shield1->SetActive(false);
+  StopAllRoutines();
+  KillTweens();
+  StartAttack();
+}
+
+Routine Boss1Manager::TransformToV2() {
+  if (Shield2) Shield2->SetActive(true);
+  Is_Transform = true;
+  Is_BossV2 = true;
+  co_await Seconds(kChangeWait);
+  KillTweens();
+  PlayTransform(_animator_GunwaveTransform.get());
+  SetColliders(ListGunWave, WaveGunBroken.data(), true);
+  co_await Seconds(kChangeStep);
+  PlayTransform(_animator_WingTransform.get());
+  co_await Seconds(kChangeStep);
+  PlayTransform(_animator_HandV1Transform.get());
+  co_await Seconds(kChangeStep);
+  HandV2_1->SetActive(true);
+  HandV2_2->SetActive(true);
+  PlayTransform(_animator_HandV2Transform_1.get());
+  PlayTransform(_animator_HandV2Transform_2.get());
+  co_await Seconds(kChangeStep);
+  PlayTransform(_animator_HeadTransform.get());
+  MoveRandom();
+  co_await Seconds(kChangeSettle);
+  BossV2Attack();
+  Is_Transform = false;
+  if (Shield2) Shield2->SetActive(false);
+}
+
+void Boss1Manager::BossDied() { StartRoutine(DelayBossDie()); }
+
+Routine Boss1Manager::DelayBossDie() {
+  KillTweens();
+  if (CameraShake* camera = CameraShake::instance.get())
+    camera->Shake(kDeathShakeSeconds, kDeathShakeMagnitude, kDeathShakePower);
+  for (int i = 0; i < kDeathBlasts; ++i) {
+    const Vec2 p = transform().position();
+    EnemyLinks::Explosion(Tags::Explosion_Big, {p.x + Random::Range(-2.f, 2.f), p.y + Random::Range(-1.f, 1.f)});
+    co_await Seconds(kDeathBlastGap);
+  }
+  Pool::Spawn(ExplosionBossDie, transform().position(), 0);
+  co_await Seconds(kDeathFinalWait);
+  const Vec2 at = transform().position();
+  if (auto& gold = EnemyLinks::Get().spawnGold) {
+    gold(at, 0, 15, 25);
+    gold(at, 1, 7, 14);
+    gold(at, 2, 1, 3);
+  }
+  LevelManager* level = LevelManager::instance.get();
+  if (level) level->SetTotalEnemyKilled(level->totalEnemyKilled() + 1);
+  EnemyLinks::AddScore(kKillScore);
+  if (StaticVariable::playmode() == PlayMode::ENDLESS) {
+    if (level) level->BossEndLessDied();
+    co_return;
+  }
+  if (level) level->DoneLevel();
+  object().SetActive(false);
+}
+
+void Boss1Manager::ClearAll() { StopAllRoutines(); }
+
+}  // namespace sw

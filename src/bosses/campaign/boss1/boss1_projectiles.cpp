@@ -1,0 +1,101 @@
+#include "bosses/campaign/boss1/boss1_projectiles.hpp"
+
+#include <cmath>
+
+#include "battle/enemy/enemy_links.hpp"
+#include "enemies/projectiles/hit_rule.hpp"
+#include "foundation/state/game_config.hpp"
+#include "foundation/state/tags.hpp"
+#include "platform/engine.hpp"
+
+namespace sw {
+
+SW_COMPONENT(BombBoss);
+SW_COMPONENT(BulletGunWing);
+
+namespace {
+
+Vec2 UpOf(const Transform& t) {
+  const float a = t.rotation() * 0.017453292f;
+  return {-std::sin(a), std::cos(a)};
+}
+
+}  // namespace
+
+void BombBoss::Describe(Fields& f) {
+  DamageBulletEnemy::Describe(f);
+  f("ExplosionBombBoss", ExplosionBombBoss)("DamageBomb", DamageBomb);
+}
+
+void BombBoss::OnWake() { _rigibody = Ref<Body>(Get<Body>()); }
+void BombBoss::OnStart() { BulletDamage = DamageBomb; }
+
+void BombBoss::OnEnable() {
+  StartRoutine(Life());
+  if (Body* body = _rigibody.get()) body->SetVelocity({0, -kFallSpeed});
+}
+
+Routine BombBoss::Life() {
+  co_await Seconds(kLifeSeconds);
+  Pool::Despawn(object());
+}
+
+void BombBoss::OnTriggerEnter(Collider& other) {
+  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
+  Pool::Spawn(ExplosionBombBoss, transform().position(), 0);
+  Pool::Despawn(object());
+}
+
+void BulletGunWing::Describe(Fields& f) {
+  DamageBulletEnemy::Describe(f);
+  f("miniBullet", miniBullet)("maxSpeed", maxSpeed)("minSpeed", minSpeed)("deltaSpeed", deltaSpeed)("_trail", _trail,
+                                                                                                    kOptional);
+}
+
+void BulletGunWing::OnWake() {
+  BulletDamage = kCreatedDamage;
+  _rigibody = Ref<Body>(Get<Body>());
+}
+
+void BulletGunWing::OnEnable() {
+  BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
+  currentSpeed = maxSpeed;
+  StartRoutine(SlowDown());
+}
+
+// One step a frame of game time; a paused battle (time scale 0) holds the bullet where it is.
+Routine BulletGunWing::SlowDown() {
+  for (;;) {
+    if (Time::scale() > 0) {
+      if (currentSpeed <= minSpeed) {
+        SpawnMiniBullet(kBurst);
+        Pool::Despawn(object());
+        co_return;
+      }
+      currentSpeed -= deltaSpeed;
+      if (Body* body = _rigibody.get()) body->SetVelocity(UpOf(transform()) * currentSpeed);
+    }
+    co_await NextFrame();
+  }
+}
+
+void BulletGunWing::SpawnMiniBullet(int n) {
+  const float base = transform().childCount() > 0 ? transform().child(0).rotation() : 0;
+  for (int i = 0; i < n; ++i)
+    Pool::Spawn(miniBullet, transform().position(), static_cast<float>(i) * 360.f / static_cast<float>(n) + base);
+}
+
+void BulletGunWing::OnTriggerEnter(Collider& other) {
+  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
+  EnemyLinks::Explosion(Tags::Explosion_Spark, transform().position());
+  Pool::Despawn(object());
+}
+
+void BulletGunWing::OnDisable() {
+  if (transform().childCount() > 0) transform().child(0).SetRotation(0);
+  if (TrailRenderer* trail = _trail.get()) trail->Clear();
+  StopAllRoutines();
+  Tween::Kill(transform());
+}
+
+}  // namespace sw

@@ -1,0 +1,273 @@
+// The fire patterns of boss 1's two forms.
+#include <cmath>
+
+#include "battle/damage/health_manager.hpp"
+#include "battle/enemy/enemy_links.hpp"
+#include "bosses/campaign/boss1/boss1_manager.hpp"
+#include "foundation/sound/audio_manager.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "platform/engine.hpp"
+#include "platform/particles/particle_system.hpp"
+
+namespace sw {
+
+namespace {
+
+constexpr float kFirstMiniGunWait = 1, kFirstWingGunWait = 4, kFirstWaveV1Wait = 5, kFirstWaveV2Wait = 3;
+constexpr float kWingStep = 11;                             // degrees between the burst angles of one gun's shots
+constexpr float kWaveAimEvery = 0.3f;                       // seconds
+constexpr float kHeadAimEvery = 0.2f, kHeadAimTurn = 0.7f;  // seconds
+constexpr float kHeadLimit = 60;                            // degrees either way
+constexpr float kFireBallAnimSpeed = 0.3f;
+constexpr int kFireBallScatter = 15;  // degrees, drawn from -15 to 14
+constexpr float kIdleHalfSwing = 1, kPreAttackSeconds = 0.5f, kHandAttackSeconds = 1.5f;
+constexpr float kBone1Share = 0.07f, kBone2Share = 0.93f;
+
+// The idle swing of each bone of each hand: first angle, then the other.
+constexpr float kIdleAngles[2][3][2] = {{{-9, 0}, {-3, 0}, {9, -5}}, {{-9, 0}, {-3, 0}, {5, -9}}};
+
+void PlayKey(std::string_view key) {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(key);
+}
+
+// The angle that turns a gun pointing down toward the player, clamped as the turret allows; none without a ship.
+bool AimAngle(const Transform& gun, float minAngle, float maxAngle, float& angle) {
+  HealthManager* ship = EnemyLinks::Player();
+  if (!ship) return false;
+  const Vec2 from = gun.position(), to = ship->transform().position();
+  angle = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f + 90;
+  angle = std::clamp(angle, minAngle, maxAngle);
+  return true;
+}
+
+}  // namespace
+
+Routine Boss1Manager::MiniGunAttack() {
+  co_await Seconds(kFirstMiniGunWait);
+  for (;;) {
+    for (int i = 0; i < static_cast<int>(ListMiniGun.size()); ++i)
+      for (int s = 0; s < MiniGunMaxBullet; ++s) {
+        MiniGunFire(i);
+        co_await Seconds(MiniGunDelay1);
+      }
+    co_await Seconds(MiniGunDelay2);
+  }
+}
+
+void Boss1Manager::MiniGunFire(int i) {
+  if (i >= kMiniGuns || MiniGunBroken[static_cast<size_t>(i)]) return;
+  const Transform& point = *FirePointMiniGun[static_cast<size_t>(i)];
+  Pool::Spawn(BulletMiniGunPrefabs, point.position(), point.rotation());
+  if (Animator* a = AnimatorMiniGun[static_cast<size_t>(i)].get()) a->Play("MiniGunfire", 0, 0);
+}
+
+Routine Boss1Manager::WingGunAttack() {
+  co_await Seconds(kFirstWingGunWait);
+  const float start = static_cast<float>(Random::Range(0, 360));
+  const float step = Random::Range(0, 2) == 0 ? kWingStep : -kWingStep;
+  for (;;) {
+    for (int i = 0; i < static_cast<int>(ListWingGun.size()); ++i) {
+      for (int j = 0; j < WingGunMaxBullet; ++j) {
+        GunWingFire(i, start + step * static_cast<float>(j));
+        co_await Seconds(WingGunDelay1);
+      }
+      co_await Seconds(WingGunDelay2);
+    }
+    co_await Seconds(WingGunDelay3);
+  }
+}
+
+void Boss1Manager::GunWingFire(int i, float angle) {
+  if (i >= 2 || WingGunBroken[static_cast<size_t>(i)]) return;
+  const Transform& point = *FirePointWingGun[static_cast<size_t>(i)];
+  Object& bullet = Pool::Spawn(BulletGunWingPrefabs, point.position(), point.rotation());
+  if (bullet.transform().childCount() > 0) bullet.transform().child(0).SetRotation(angle);
+  PlayKey("smallbullet");
+}
+
+Routine Boss1Manager::GunWaveAttackType1() {
+  co_await Seconds(kFirstWaveV1Wait);
+  for (;;) {
+    for (int i = 0; i < static_cast<int>(ListGunWave.size()) && i < 2; ++i) {
+      if (aim_[static_cast<size_t>(i)]) StopRoutine(aim_[static_cast<size_t>(i)]);
+      for (int s = 0; s < GunWaveV1MaxBullet; ++s) {
+        SpawnBulletWave(i);
+        co_await Seconds(GunWaveV1Delay1);
+      }
+      const float lo = i == 0 ? -60.f : 10.f, hi = i == 0 ? -10.f : 60.f;
+      aim_[static_cast<size_t>(i)] =
+          StartRoutine(RotateToPlayer(ListGunWave[static_cast<size_t>(i)]->transform(), lo, hi, i));
+      co_await Seconds(GunWaveV1Delay2);
+    }
+    co_await Seconds(GunWaveV1Delay3);
+  }
+}
+
+void Boss1Manager::SpawnBulletWave(int i) {
+  if (WaveGunBroken[static_cast<size_t>(i)]) return;
+  Animator* a = AnimatorWaveGun[static_cast<size_t>(i)].get();
+  if (a) a->SetEnabled(true);
+  const Transform& point = *FirePointGunWave[static_cast<size_t>(i)];
+  Pool::Spawn(BulletWaveSoundPrefabs, point.position(), point.rotation());
+  if (a) a->Play("attack", 0, 0);
+}
+
+Routine Boss1Manager::RotateToPlayer(Transform& gun, float minAngle, float maxAngle, int i) {
+  if (Animator* a = AnimatorWaveGun[static_cast<size_t>(i)].get()) a->SetEnabled(false);
+  for (;;) {
+    float angle = 0;
+    if (AimAngle(gun, minAngle, maxAngle, angle)) Tween::Rotate(gun, angle, kWaveAimEvery).Local();
+    co_await Seconds(kWaveAimEvery);
+  }
+}
+
+Routine Boss1Manager::GunHeadRotateToPlayer(Transform& head, float minAngle, float maxAngle) {
+  for (;;) {
+    co_await Seconds(kHeadAimEvery);
+    float angle = 0;
+    if (AimAngle(head, minAngle, maxAngle, angle)) Tween::Rotate(head, angle, kHeadAimTurn).Local();
+  }
+}
+
+Routine Boss1Manager::GunHeadAttack() {
+  for (;;) {
+    for (int s = 0; s < GunHeadMaxBullet; ++s) {
+      SpawnBulletGunHead();
+      co_await Seconds(GunHeadDelay1);
+    }
+    co_await Seconds(GunHeadDelay2);
+  }
+}
+
+void Boss1Manager::SpawnBulletGunHead() {
+  if (GunHeadBroken) return;
+  PlayKey("smallbullet");
+  for (const Ref<Transform>* p : {&FirePointGunHead1, &FirePointGunHead2})
+    Pool::Spawn(BulletGunHeadPrefabs, (*p)->position(), (*p)->rotation());
+}
+
+Routine Boss1Manager::GunWaveAttackType2() {
+  co_await Seconds(kFirstWaveV2Wait);
+  for (;;) {
+    for (int i = 0; i < static_cast<int>(ListGunWave.size()) && i < 2; ++i) {
+      for (int s = 0; s < GunWaveV2MaxBullet; ++s) {
+        SpawnBulletFireBall(i);
+        co_await Seconds(GunWaveV2Delay1);
+      }
+      co_await Seconds(GunWaveV2Delay2);
+    }
+    co_await Seconds(GunWaveV2Delay3);
+  }
+}
+
+void Boss1Manager::SpawnBulletFireBall(int i) {
+  if (WaveGunBroken[static_cast<size_t>(i)]) return;
+  PlayKey("smallexplosion");
+  Animator* a = AnimatorWaveGun[static_cast<size_t>(i)].get();
+  if (a) {
+    a->speed = kFireBallAnimSpeed;
+    a->SetEnabled(true);
+  }
+  const Transform& point = *FirePointGunWave[static_cast<size_t>(i)];
+  const float r = static_cast<float>(Random::Range(-kFireBallScatter, kFireBallScatter));
+  Pool::Spawn(BulletFireBallPrefabs, point.position(), point.rotation() + r - 90);
+  if (a) a->Play("attack", 0, 0);
+}
+
+void Boss1Manager::BossV2Attack() {
+  StartRoutine(GunHeadRotateToPlayer(GunHead->transform(), -kHeadLimit, kHeadLimit));
+  StartRoutine(GunHeadAttack());
+  StartRoutine(GunWaveAttackType2());
+  StartRoutine(MiniGunAttack());
+  StartHandV2Idle(0);
+  StartHandV2Idle(1);
+  StartRoutine(ThreatHandAttack());
+}
+
+void Boss1Manager::StartHandV2Idle(int hand) {
+  for (int b = 0; b < 3; ++b) {
+    const float* angles = kIdleAngles[hand][b];
+    RotateIdle(*Bones(hand)[static_cast<size_t>(b)], angles[0], angles[1]);
+  }
+}
+
+void Boss1Manager::RotateIdle(Transform& bone, float to, float other) {
+  Tween::Rotate(bone, to, kIdleHalfSwing).Local().Ease(Easing::InOutSine).OnDone(*this, [this, &bone, to, other] {
+    RotateIdle(bone, other, to);
+  });
+}
+
+void Boss1Manager::StopHandV2Idle(int hand) {
+  if (ParticleSystem* flame = FireHandParticle[static_cast<size_t>(hand)].get()) flame->Stop();
+  for (const Ref<Transform>& bone : Bones(hand))
+    if (bone) Tween::Kill(*bone);
+}
+
+Routine Boss1Manager::ThreatHandAttack() {
+  for (;;) {
+    co_await Seconds(delayhandAttack);
+    int pattern = Random::Range(0, 4);
+    if (StaticVariable::Choose_difficultly == 0) pattern = Random::Range(0, 2);
+    switch (pattern) {
+      case 0:
+        StartHandAttackType1(0, kHandAttackSeconds, -25, 30);
+        break;
+      case 1:
+        StartHandAttackType1(1, kHandAttackSeconds, -25, 30);
+        break;
+      case 2:
+        StartHandAttackType2(0, kHandAttackSeconds, -20, 20);
+        StartHandAttackType2(1, kHandAttackSeconds, -20, 20);
+        break;
+      default:
+        StartHandAttackType2(0, kHandAttackSeconds, 20, -20);
+        StartHandAttackType2(1, kHandAttackSeconds, 20, -20);
+        break;
+    }
+  }
+}
+
+void Boss1Manager::StartHandAttackType1(int hand, float time, float from, float to) {
+  StopHandV2Idle(0);
+  StopHandV2Idle(1);
+  HandAttack(hand, time, from, to);
+}
+
+void Boss1Manager::StartHandAttackType2(int hand, float time, float from, float to) {
+  StopHandV2Idle(hand);
+  HandAttack(hand, time, from, to);
+}
+
+void Boss1Manager::HandAttack(int hand, float time, float from, float to) {
+  if (HandGunBroken[static_cast<size_t>(hand)]) return;
+  auto& bones = Bones(hand);
+  auto share = [](float a, float s) { return static_cast<float>(RoundToInt(a * s)); };
+  HandV2PreAttack(*bones[0], time, share(from, kBone1Share), share(to, kBone1Share), hand, false);
+  HandV2PreAttack(*bones[1], time, share(from, kBone2Share), share(to, kBone2Share), hand, true);
+  Tween::Rotate(*bones[2], 0, kPreAttackSeconds).Local();
+}
+
+void Boss1Manager::HandV2PreAttack(Transform& bone, float time, float start, float target, int hand, bool last) {
+  Tween::Kill(bone);
+  Tween::Rotate(bone, start, kPreAttackSeconds).Local().Ease(Easing::Linear).OnDone(*this, [=, this, &bone] {
+    if (last) ActiveFireHand(hand, time);
+    Tween sweep = Tween::Rotate(bone, target, time).Local().Ease(Easing::Linear);
+    if (last) sweep.OnDone(*this, [this] { Start2HandV2Idle(); });
+  });
+}
+
+void Boss1Manager::Start2HandV2Idle() {
+  StartHandV2Idle(0);
+  StartHandV2Idle(1);
+}
+
+void Boss1Manager::ActiveFireHand(int hand, float t) {
+  if (HandGunBroken[static_cast<size_t>(hand)]) return;
+  ParticleSystem* flame = FireHandParticle[static_cast<size_t>(hand)].get();
+  if (!flame) return;
+  if (!flame->isPlaying()) flame->main.duration = t;
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySoundInTime("fire_effect", t, flame->object());
+  flame->Play();
+}
+
+}  // namespace sw

@@ -1,0 +1,111 @@
+// The part health of bosses 4 and 6: start health by mode and difficulty, one break that tells the listener,
+// and the flash that hits do not restart.
+#include "bosses/campaign/common/boss_part_health.hpp"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "battle/enemy/enemy_links.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "support/offscreen_runtime.hpp"
+
+namespace sw::Boss4::Manager {
+namespace {
+
+struct Listener : IBoss4 {
+  int destroyed = 0, stopped = 0;
+  void OnDestroyWeapon() override { ++destroyed; }
+  void OnFire() override {}
+  void OnStopFire() override { ++stopped; }
+};
+
+class PartHealth : public test::OffscreenRuntime {
+ protected:
+  void TearDown() override {
+    StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
+    StaticVariable::Choose_difficultly = 0;
+    StaticVariable::Selected_Level = 0;
+    EnemyLinks::Get() = {};
+  }
+  // A part with its bar, woken with `base` as its authored health.
+  template <class T>
+  T& Part(int base) {
+    Object& o = World::Get().Create("Part");
+    o.SetActive(false);
+    Object& bar = World::Get().Create("Bar", &o.transform());
+    Object& back = World::Get().Create("Back", &bar.transform());
+    World::Get().Create("Fill", &back.transform());
+    T& part = o.Add<T>();
+    part.healthbar = Ref<Transform>(&bar.transform());
+    part.BaseHealth = base;
+    o.SetActive(true);
+    return part;
+  }
+};
+
+// Level 5 cuts 20 %, hard and crazy then multiply by 1.5 and 2.5; the arena triples boss 4's authored health
+// and leaves boss 6's cut; endless takes 18000 grown by 3 % a second, whatever the authored health.
+TEST_F(PartHealth, StartHealthByModeAndDifficulty) {
+  StaticVariable::Selected_Level = 5;
+  for (auto [difficulty, expected] : {std::pair{0, 8000}, {1, 12000}, {2, 20000}}) {
+    StaticVariable::Choose_difficultly = difficulty;
+    EXPECT_EQ(Part<Boss4_HealthManager>(10000).health, expected);
+    EXPECT_EQ(Part<Boss6_HealthManager>(10000).health, expected);
+  }
+  StaticVariable::Choose_difficultly = 0;
+  StaticVariable::SetPlaymode(PlayMode::ARENA);
+  EXPECT_EQ(Part<Boss4_HealthManager>(10000).health, 30000);
+  EXPECT_EQ(Part<Boss6_HealthManager>(10000).health, 8000);
+  StaticVariable::SetPlaymode(PlayMode::ENDLESS);
+  const double start = Time::time() - 100;
+  EnemyLinks::Get().levelStartTime = [start] { return start; };
+  Boss4_HealthManager& endless = Part<Boss4_HealthManager>(1);
+  EXPECT_NEAR(static_cast<float>(Part<Boss4_HealthManager>(5).health), 72000.f, 20.f);
+  EXPECT_EQ(endless.EndlessHealth(100), 72000);
+}
+
+// A hit to exactly 0 breaks the part once and tells the listener the boss's way; a later hit changes nothing; a
+// part without a listener stops taking damage but tells nobody.
+TEST_F(PartHealth, BreaksOnceAndTellsItsListener) {
+  StaticVariable::Selected_Level = 20;  // no cut on normal
+  Listener four, six;
+  Boss4_HealthManager& a = Part<Boss4_HealthManager>(100);
+  a.registerListener(&four);
+  a.DecreaHealth(99);
+  EXPECT_TRUE(a.isHurt);
+  EXPECT_TRUE(a.healthbar->object().activeSelf());
+  a.DecreaHealth(1);
+  a.DecreaHealth(50);
+  EXPECT_FALSE(a.isHurt);
+  EXPECT_EQ(a.health, 0);
+  EXPECT_EQ(four.destroyed, 1);
+  EXPECT_FALSE(a.healthbar->object().activeSelf());
+
+  Boss6_HealthManager& b = Part<Boss6_HealthManager>(100);
+  b.registerListener(&six);
+  b.DecreaHealth(500);
+  EXPECT_EQ(six.stopped, 1);
+  EXPECT_EQ(six.destroyed, 0);
+
+  Boss4_HealthManager& alone = Part<Boss4_HealthManager>(100);
+  alone.DecreaHealth(100);
+  EXPECT_FALSE(alone.isHurt);
+  EXPECT_TRUE(alone.healthbar->object().activeSelf());
+}
+
+// Hits during a flash start no new one; the first hit after it has ended does.
+TEST_F(PartHealth, HitsDuringAFlashDoNotRestartIt) {
+  Boss4_HealthManager& p = Part<Boss4_HealthManager>(1000);
+  p.DecreaHealth(1);
+  EXPECT_FALSE(p.transitionColorDone());
+  Steps(3);
+  p.DecreaHealth(1);
+  Steps(60);
+  EXPECT_TRUE(p.transitionColorDone());
+  p.DecreaHealth(1);
+  EXPECT_FALSE(p.transitionColorDone());
+}
+
+}  // namespace
+}  // namespace sw::Boss4::Manager
