@@ -1,6 +1,7 @@
 // The play scripts' way straight into a battle ("battle campaign 5 hard", "battle scene NAME 5 hard",
-// "battle endless", "battle trial"), the conditions "victory", "defeat", "hurt" (the ship) and "shaking" (the
-// camera) that scripts wait for, and the check of saved campaign progress:
+// "battle endless", "battle trial"), the check of the ship flown ("flying 3"), the conditions "victory",
+// "defeat", "hurt" (the ship), "shaking" (the camera) and "notrialship" that scripts wait for, and the check of
+// saved campaign progress:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
 // and a record of the fight to compare later ("fight remember", then "fight same"): every ship, enemy, shot and
 // pickup where it is, the run's score and gold, and the ship's health.
@@ -83,6 +84,19 @@ const bool kBattle = PlayCommands::Add("battle", [](const std::vector<std::strin
   if (args[0] == "trial") return Enter(PlayMode::TRIAL, StaticVariable::Selected_Level, 0, "leveltrial1");
   return usage;
 });
+
+// "flying N": the battle's main ship is ship N (0-based), the one a trial or the hangar chose.
+const bool kFlying = PlayCommands::Add("flying", [](const std::vector<std::string>& args) -> std::string {
+  if (args.size() != 1) return "usage: flying SHIP";
+  PlayerClient* ship = PlayerClient::instance.get();
+  if (!ship) return "no ship in play";
+  std::string have = std::to_string(ship->CurrentMainShip);
+  return have == args[0] ? "" : "flies ship " + have + ", not " + args[0];
+});
+
+// No ship is borrowed for a trial any more: both trial overrides are back to none.
+const bool kNoTrialShip = PlayCommands::AddCondition(
+    "notrialship", [] { return StaticVariable::TestMainShip == -1 && StaticVariable::TestTinyShip == -1; });
 
 const bool kVictory = PlayCommands::AddCondition("victory", [] {
   LevelManager* level = LevelManager::instance.get();
