@@ -150,15 +150,16 @@ Routine VipUIController::ShowDailyBonusVIP() {
   VIPManager& vip = VIPManager::Instance();
   if (vip.VipIndex() <= 0) co_return;
   if (!DailyBonus::IsNewDay(VIPConstantKeys::LASTDATE_VIP_DAILY_BONUS)) co_return;
-  auto answer = std::make_shared<std::pair<CommonResultCode, DateUtils::DateTime>>();
-  co_await DateUtils::GetInternetTime([answer](CommonResultCode code, DateUtils::DateTime time) {
-    *answer = {code, time};
+  timeOk_ = false;
+  co_await DateUtils::GetInternetTime([this](CommonResultCode code, DateUtils::DateTime time) {
+    timeOk_ = code == CommonResultCode::OK;
+    timeAnswer_ = time;
   });
-  if (answer->first != CommonResultCode::OK) {
+  if (!timeOk_) {
     DebugLog("Network failed!");
     co_return;
   }
-  if (!DateUtils::ValidatedDay(answer->second)) co_return;
+  if (!DateUtils::ValidatedDay(timeAnswer_)) co_return;
   co_await Seconds(kGiftDelay);
   int level = VIPManager::Instance().VipIndex();
   const Vip* row = VIPManager::Instance().Row(level);

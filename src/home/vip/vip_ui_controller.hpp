@@ -1,6 +1,7 @@
 // The home screen's VIP panel (five level cards picked with five buttons) and the daily VIP gift pop-up.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,10 @@ class VipUIController : public sw::Singleton<VipUIController> {
  private:
   void FindPanel();
   void FillCards();
+  // The server's answer to the time request of the daily gift: kept on the component, which the waiting
+  // routine belongs to, rather than in state shared with the callback.
+  bool timeOk_ = false;
+  std::chrono::local_seconds timeAnswer_{};
 };
 
 }  // namespace KZV::App::VIP

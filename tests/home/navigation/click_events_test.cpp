@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "foundation/loading/loading_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "home_fixture.hpp"
@@ -165,16 +168,17 @@ TEST_F(Navigation, GoToShopDialogsOpenTheirShopTabOnlyOnOk) {
   EXPECT_EQ(buttons->currentclick, MainButtonAnimation::kMap);
 
   struct Case {
-    void (ClickEvents::*show)();
-    void (ClickEvents::*confirm)(const std::string&);
+    std::function<void()> show, confirm;
     Object* dialog;
     int page;
   };
-  for (Case c : {Case{&ClickEvents::ShowDialogGotoTabGold, &ClickEvents::ConfirmDialogGold, goldDialog, 2},
-                 Case{&ClickEvents::ShowDialogGotoTabGem, &ClickEvents::ConfirmDialogGem, gemDialog, 1}}) {
+  const std::vector<Case> cases = {
+      {[this] { clicks->ShowDialogGotoTabGold(); }, [this] { clicks->ConfirmDialogGold("ok"); }, goldDialog, 2},
+      {[this] { clicks->ShowDialogGotoTabGem(); }, [this] { clicks->ConfirmDialogGem("ok"); }, gemDialog, 1}};
+  for (const Case& c : cases) {
     clicks->BonusBarClickEvent("luckybox");
-    (clicks->*c.show)();
-    (clicks->*c.confirm)("ok");
+    c.show();
+    c.confirm();
     EXPECT_FALSE(c.dialog->activeSelf());
     EXPECT_FALSE(side("LuckyBox").activeSelf());
     EXPECT_TRUE(mapCanvas->activeSelf());

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "foundation/state/static_variable.hpp"
 #include "home_fixture.hpp"
@@ -80,16 +82,17 @@ TEST_F(BottomBar, AnyButtonClosesSidePanelsAndTheMapButtonClosesThePreBattlePane
 
 TEST_F(BottomBar, PreBattleLayoutsShowOnlyTheirHeaderAndFooter) {
   struct Case {
-    void (MainButtonAnimation::*open)();
+    std::function<void()> open;
     const char *header, *footer;
   };
   const char* all[] = {"header_campaign", "footerCampaign",   "header_endless",
                        "footerEndless",   "header_bossevent", "footerBossEvent"};
   StaticVariable::Selected_Level = 7;
-  for (Case c : {Case{&MainButtonAnimation::BattleEndless, "header_endless", "footerEndless"},
-                 Case{&MainButtonAnimation::BossFight, "header_bossevent", "footerBossEvent"},
-                 Case{&MainButtonAnimation::BattleCampaignClick, "header_campaign", "footerCampaign"}}) {
-    (buttons->*c.open)();
+  const std::vector<Case> cases = {{[this] { buttons->BattleEndless(); }, "header_endless", "footerEndless"},
+                                   {[this] { buttons->BossFight(); }, "header_bossevent", "footerBossEvent"},
+                                   {[this] { buttons->BattleCampaignClick(); }, "header_campaign", "footerCampaign"}};
+  for (const Case& c : cases) {
+    c.open();
     EXPECT_TRUE(selectShip->activeSelf()) << c.header;
     for (const char* n : all) EXPECT_EQ(shown(n), n == std::string(c.header) || n == std::string(c.footer)) << n;
   }

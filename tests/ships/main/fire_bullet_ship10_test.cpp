@@ -46,12 +46,13 @@ TEST_F(FireBulletShip10Test, AFlameBurnsOneEnemyForItsShareAndTheSuperFlamesPutO
     proto.Add<CircleCollider>().radius = 0.2f;
     auto& fire = proto.Add<FireBulletShip10>();
     fire.pecentBaseDamage = 0.1f, fire.isClearBullet = clears;
-    Object& shot = Thing("Shot", "bullet_enemy", "EnemyBullet", {0, 0});
+    // A put-out shot goes back to the pool, which destroys an object it did not make: hold it weakly.
+    Ref<Object> shot(Thing("Shot", "bullet_enemy", "EnemyBullet", {0, 0}));
     Object& flame = Pool::Spawn(Template(proto), {0, 0}, 0);
     EXPECT_EQ(flame.Get<FireBulletShip10>()->damage, 125);  // round(0.1 x 1250)
     w.baseDamageShip = 5000;                                // fixed when lit
     Frames(2);
-    EXPECT_EQ(shot.activeInHierarchy(), !clears);
+    EXPECT_EQ(shot && shot->activeInHierarchy(), !clears);
     EXPECT_TRUE(flame.activeInHierarchy());  // a shot does not use up the flame
     Object& enemy = Thing("Enemy", "enemy", "Enemy", {0, 0});
     Frames(2);
@@ -59,7 +60,7 @@ TEST_F(FireBulletShip10Test, AFlameBurnsOneEnemyForItsShareAndTheSuperFlamesPutO
     EXPECT_FALSE(flame.activeInHierarchy());
     w.baseDamageShip = 1250;
     enemy.SetActive(false);
-    shot.SetActive(false);
+    if (shot) shot->SetActive(false);
   }
 }
 
