@@ -35,6 +35,8 @@ class RewardsTest : public ServicesTest {
     root->SetActive(false);
     Object& mapCanvas = World::Get().Create("MapCanvas", &root->transform());
     Template("Home/Shop").Instantiate(&mapCanvas.transform());
+    // The achievements page carries the free-gems video button and its timer.
+    Template("Home/Quests").Instantiate(&mapCanvas.transform()).SetName("Archievement");
     Template("Home/LuckyWheel").Instantiate(&root->transform()).SetActive(false);
     Template("Home/LuckyBox").Instantiate(&root->transform()).SetActive(false);
     Object& controllers = World::Get().Create("Controllers", &root->transform());
