@@ -17,9 +17,9 @@ namespace KZV::App::Enemys {
 class Submarine : public Component {
  public:
   static const ByDifficulty<int> kPairs;
-  static const ByDifficulty<float> kWavePause;                       // seconds
-  static constexpr float kTubeGap = 0.3f, kPairGap = 0.5f;          // seconds
-  static constexpr float kFirstWaitMin = 1, kFirstWaitMax = 2;      // seconds
+  static const ByDifficulty<float> kWavePause;                  // seconds
+  static constexpr float kTubeGap = 0.3f, kPairGap = 0.5f;      // seconds
+  static constexpr float kFirstWaitMin = 1, kFirstWaitMax = 2;  // seconds
 
   void Describe(Fields& f) override;
 
@@ -49,10 +49,10 @@ class Submarine : public Component {
 // for a while and coasts on. It is destroyed when it hits a ship, or 5 s after its homing ends.
 class RocketSubmarine : public Component {
  public:
-  static constexpr int kLeanRightMin = 20, kLeanRightMax = 24;    // degrees, launched right of the ship
-  static constexpr int kLeanLeftMin = -25, kLeanLeftMax = -21;    // degrees, launched left of it
+  static constexpr int kLeanRightMin = 20, kLeanRightMax = 24;  // degrees, launched right of the ship
+  static constexpr int kLeanLeftMin = -25, kLeanLeftMax = -21;  // degrees, launched left of it
   static constexpr float kGrowSeconds = 3, kIgnitionWait = 0.3f, kCoastSeconds = 5;
-  static constexpr float kQuarterTurn = -90;  // degrees: the body flies along its right axis after this turn
+  static constexpr float kQuarterTurn = -90;   // degrees: the body flies along its right axis after this turn
   static constexpr float kTurnFactorStep = 2;  // taken off the turn factor each frame
   static constexpr const char* kExplosion = "Explosion_Small";
 
