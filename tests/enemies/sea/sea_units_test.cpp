@@ -44,8 +44,8 @@ TEST_P(ShipLife, SailsInFiresHurtsBreaksForOneKillAndComesBack) {
       EXPECT_EQ(&e, first);  // the same object, back from the pool
     }
     first = &e;
-    BaseBattleShipController& ship = e.Require<BaseBattleShipController>();
-    auto guns = Guns(ship);
+    BaseBattleShipController& unit = e.Require<BaseBattleShipController>();
+    auto guns = Guns(unit);
     ASSERT_GE(guns.size(), 3u);
     for (GunChildEnemy* g : guns) EXPECT_FALSE(g->insideScreen);
     Tween::Move(e.transform(), {0, 2.5f}, 1);
@@ -122,13 +122,16 @@ TEST_F(SeaUnits, HardWavesOfTheHeavyAndTheLightGuns) {
   // One light gun left on the escort: waves of 4 bullets 0.12 s apart, a wave every 4 × 0.12 + 1.4 s.
   Object* escort = nullptr;
   Enter("BattleShip2", &escort);
-  auto& ship = escort->Require<BaseBattleShipController>();
-  for (size_t i = 1; i < ship.gunType1s.size(); ++i) ship.gunType1s[i]->DecreaHealth(ship.gunType1s[i]->health);
+  auto& unit = escort->Require<BaseBattleShipController>();
+  for (size_t i = 1; i < unit.gunType1s.size(); ++i) unit.gunType1s[i]->DecreaHealth(unit.gunType1s[i]->health);
   auto light = Spawns("TwinBolt", Time::time(), 6.5, 0.5);
   ASSERT_GE(light.size(), 3u);
   for (size_t i = 0; i + 1 < light.size(); ++i) {
-    if (i > 0 || light[0].second == 4) EXPECT_EQ(light[i].second, 4) << i;
-    if (i > 0) EXPECT_NEAR(light[i + 1].first - light[i].first, 0.48 + 1.4, 0.04) << i;
+    // The first wave may have begun before the other guns broke.
+    if (i > 0) {
+      EXPECT_EQ(light[i].second, 4) << i;
+      EXPECT_NEAR(light[i + 1].first - light[i].first, 0.48 + 1.4, 0.04) << i;
+    }
   }
 }
 
