@@ -111,7 +111,7 @@ TEST_F(SeaUnits, HardWavesOfTheHeavyAndTheLightGuns) {
   double start = Enter("BattleShip1", &e);
   auto heavy = Spawns("HeavyOrb", start, 2.4);
   ASSERT_EQ(heavy.size(), 4u);
-  const double at[] = {0, 0.15, 0.3, 0.45 + 1.7};
+  const double at[] = {0.15, 0.3, 0.45 + 1.7, 0.45 + 1.7 + 0.15};  // the first volley left as it entered
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_NEAR(heavy[i].first, at[i], 0.04) << i;
     EXPECT_EQ(heavy[i].second, 2) << i;
@@ -130,7 +130,7 @@ TEST_F(SeaUnits, HardWavesOfTheHeavyAndTheLightGuns) {
     // The first wave may have begun before the other guns broke.
     if (i > 0) {
       EXPECT_EQ(light[i].second, 4) << i;
-      EXPECT_NEAR(light[i + 1].first - light[i].first, 0.48 + 1.4, 0.04) << i;
+      EXPECT_NEAR(light[i + 1].first - light[i].first, 0.48 + 1.4, 0.07) << i;  // waits end on whole frames
     }
   }
 }
