@@ -23,9 +23,10 @@ class Obstacles : public test::GroundFixture {
 
 TEST_F(Obstacles, ABlockSwallowsPlayerShotsAndCrushesARamOnceAContact) {
   Pool::Spawn(Template("Hazards/MetalBlock"), {0, 2}, 0);
-  Object& shot = PlayerShot({0.2f, 2});
+  // A swallowed shot goes back to the pool, which destroys an object it did not make: hold it weakly.
+  Ref<Object> shot(PlayerShot({0.2f, 2}));
   Steps(2);
-  EXPECT_FALSE(shot.activeSelf());
+  EXPECT_FALSE(shot && shot->activeSelf());
   ship->transform().SetPosition({0, 2.5f});
   Steps(10);
   EXPECT_EQ(ship->hits, std::vector<int>{1000});
