@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "battle/enemy/enemy_links.hpp"
+#include "bosses/campaign/common/late_boss_ending.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "support/offscreen_runtime.hpp"
 
@@ -105,6 +106,30 @@ TEST_F(PartHealth, HitsDuringAFlashDoNotRestartIt) {
   EXPECT_TRUE(p.transitionColorDone());
   p.DecreaHealth(1);
   EXPECT_FALSE(p.transitionColorDone());
+}
+
+// The late bosses' gold drip: one call per 2 % of a start health of 1000 lost (50 marks), a step's loss rounded
+// halves to even and not carried over, and no call once the health is gone.
+TEST_F(PartHealth, GoldDripsOneCallPerMarkLost) {
+  StaticVariable::Selected_Level = 20;
+  int calls = 0;
+  EnemyLinks::Get().spawnGold = [&](Vec2, int kind, int min, int max) {
+    ++calls;
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(min, 1);
+    EXPECT_EQ(max, 3);
+  };
+  Boss4_HealthManager& body = Part<Boss4_HealthManager>(1000);
+  body.StartRoutine(LateBossEnding::GoldDrip(Ref<HealthManager>(&body), 1000, 50, [] { return 0; }));
+  struct Step {
+    int health, calls;
+  };
+  // 1000 -> 900 is five marks; 890 is half a mark (rounds to none, and is dropped); 880 is 0.5 again from 890.
+  for (auto [health, expected] : {Step{900, 5}, {890, 5}, {880, 5}, {860, 6}, {0, 6}, {-50, 6}}) {
+    body.health = health;
+    Steps(13);  // a little more than one drip step
+    EXPECT_EQ(calls, expected) << "at health " << health;
+  }
 }
 
 }  // namespace
