@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "battle/enemy/enemy_links.hpp"
+#include "bosses/campaign/common/boss_aim.hpp"
 #include "bosses/campaign/common/late_boss_ending.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "support/offscreen_runtime.hpp"
@@ -130,6 +131,21 @@ TEST_F(PartHealth, GoldDripsOneCallPerMarkLost) {
     Steps(13);  // a little more than one drip step
     EXPECT_EQ(calls, expected) << "at health " << health;
   }
+}
+
+// A mount's down axis toward the target: 0 straight below, 90 to the right (down axis turned to +x), and -180 for a
+// target above, unwrapped, so a clamp holds it at the far limit. The eased turn goes the short way and lands.
+TEST(BossAimTest, DownAtClampAndBlend) {
+  EXPECT_NEAR(BossAim::DownAt({0, 3}, {0, -2}), 0.f, 1e-3f);
+  EXPECT_NEAR(BossAim::DownAt({0, 0}, {2, 0}), 90.f, 1e-3f);
+  EXPECT_NEAR(BossAim::DownAt({0, 0}, {0, 4}), -180.f, 1e-3f);
+  EXPECT_NEAR(BossAim::DownAt({0, 0}, {1, 0.001f}), -270.f, 0.1f);  // right and a hair above
+  EXPECT_EQ(BossAim::Clamp(BossAim::DownAt({0, 0}, {0, 4}), 60), -60.f);
+  EXPECT_NEAR(std::abs(BossAim::Blend(170, -170, 0.5f, 1)), 180.f, 1e-2f);  // through 180, not through 0
+  EXPECT_NEAR(BossAim::Blend(10, 50, 100, 1), 50.f, 1e-3f);                 // the factor is held to 1
+  const float step = BossAim::Blend(0, 90, 2, 0.1f);
+  EXPECT_GT(step, 0.f);
+  EXPECT_LT(step, 20.f);
 }
 
 }  // namespace
