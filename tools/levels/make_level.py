@@ -6,11 +6,17 @@ A description is a background zone, then waves; each wave is a list of formation
     wave "Opening" box 4,12
       line SmallEnemy1 x6 at 0.5 every 0.45 side right drop 6:upgrade
       hold MediumEnemy1 x1 at 3 x -1.4 y 3 stay 14
+      column Tank1 x2 at 6 every 1.5 x 1 ride 0.8
+      hole BlackHole at 2 x 0 y 2.5
+    boss Boss1
 
 A formation line is its recipe's name (formations.py), the enemy's template name, then options: xN the count,
 at T the first spawn (s from the wave's start), every D the spacing (s), side left|right, x and y a place for
 the recipes that take one, stay S how long an enemy that stays wanders before leaving (s), and drop N:item
-or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2).
+or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2),
+and ride S, which puts each enemy on a carrier that scrolls down with the ground at S units a second, its path
+then in the carrier's frame. The enemy "BlackHole" is the black hole of the battle's data hub, not an entry of
+the enemy list. A "boss NAME" line names the boss template (Bosses/NAME) that comes after the last wave.
 
 Usage: make_level.py DESCRIPTION RIG WAVES_OUT SCENE_OUT"""
 
@@ -27,6 +33,8 @@ import formations  # noqa: E402
 ZONES = ("Violet", "Void", "Ember", "Glacier", "Verdant")
 DROPS = {"health": 1, "mainship": 2, "tinyship": 3, "upgrade": 4, "shield": 5, "bomb": 6, "power": 7}
 PATH_NAMES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+# The wave document's id for the black hole, which the wave runner takes from the data hub.
+BLACK_HOLE = ("BlackHole", 500)
 
 
 class LevelError(Exception):
@@ -45,6 +53,7 @@ class Options:
     x: float = 0.0
     y: float = 3.0
     stay: float = -1.0
+    ride: float = -1.0  # the ground carrier's speed, or none
     drops: dict = field(default_factory=dict)  # enemy index from 0 -> (code, difficulties)
 
 
@@ -68,6 +77,7 @@ class Level:
     zone: str = ""
     hard: float = 3.0
     crazy: float = 5.0
+    boss: str = ""
     waves: list = field(default_factory=list)
 
 
@@ -76,7 +86,11 @@ def enemy_ids(rig_path):
     root = ElementTree.parse(rig_path).getroot()
     for e in root.iter("GeneralData"):
         names = e.get("ListEnemyPrefabs", "").split()
-        return {n.split("/")[-1]: i for i, n in enumerate(names)}
+        ids = {}
+        for i, n in enumerate(names):
+            ids.setdefault(n.split("/")[-1], i)  # a name listed twice keeps its first id
+        ids[BLACK_HOLE[0]] = BLACK_HOLE[1]
+        return ids
     raise LevelError(rig_path, 1, "the rig lists no enemy templates")
 
 
@@ -113,6 +127,12 @@ def parse(text, file, enemies):
                 fail("health wants: health hard N crazy N")
             level.hard = _number(rest[1], fail, "hard")
             level.crazy = _number(rest[3], fail, "crazy")
+        elif head == "boss":
+            if len(rest) != 1 or not re.fullmatch(r"[A-Za-z0-9_]+", rest[0]):
+                fail("boss wants one template name")
+            if level.boss:
+                fail("a level has one boss")
+            level.boss = rest[0]
         elif head == "wave":
             if not rest:
                 fail("a wave wants a name")
@@ -163,6 +183,10 @@ def _options(words, fail):
             o.every = _number(value, fail, "every")
         elif word == "stay":
             o.stay = _number(value, fail, "stay")
+        elif word == "ride":
+            o.ride = _number(value, fail, "ride")
+            if o.ride == 0:
+                fail("ride wants a speed above 0")
         elif word in ("x", "y"):
             try:
                 setattr(o, word, float(value))
@@ -199,6 +223,8 @@ def _enemy(eid, o, k):
     attrs = f'id="{eid}"'
     if o.stay >= 0:
         attrs += f' Duration="{_num(o.stay)}"'
+    if o.ride > 0:
+        attrs += f' speedParentMove="{_num(o.ride)}"'
     if k in o.drops:
         code, levels = o.drops[k]
         attrs += f' SpawnItem="{code}" DifficultlySpawn="{levels}"'
@@ -242,16 +268,19 @@ def build(level, title, file):
         paths.append("        </object>")
         lists.append(f'        <wave orbit="{" ".join(names)}"/>')
     doc.append("</root>")
+    manager = f'      <LevelManager LevelBossObject="Boss">' if level.boss else "      <LevelManager>"
+    boss = [f'      <object name="Boss" base="Bosses/{level.boss}"/>'] if level.boss else []
     scene = [f"<!-- {title}: made from its description by the level build. -->",
              f'<scene name="{title}">',
              '  <object name="Battle" base="Battle/Rig">',
              '    <object name="Background" active="false"/>',
              f'    <object name="Zone" base="Scenery/Background_{level.zone}"/>',
              '    <object name="Level">',
-             "      <LevelManager>",
+             manager,
              "        <ListWaveOrbit>", *lists, "        </ListWaveOrbit>",
              "      </LevelManager>",
              '      <object name="Paths">', *paths, "      </object>",
+             *boss,
              "    </object>",
              "  </object>",
              '  <object name="PlayerRig" base="Player/PlayerRig"/>',

@@ -13,7 +13,7 @@ TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..
 sys.path.insert(0, TOOLS)
 import make_level  # noqa: E402
 
-ENEMIES = {"Dart": 0, "Gunner": 1, "Wing": 2}
+ENEMIES = {"Dart": 0, "Gunner": 1, "Wing": 2, "Tank": 3, "BlackHole": 500}
 
 
 def waves_of(text):
@@ -47,6 +47,10 @@ class Documents(unittest.TestCase):
             ("background Void\nwave a\n  hold Wing\nwave b\n  dive Dart x1\n  sweep Gunner x1 at 2\n",
              [[("0", "0.5", [{"id": "2"}])],
               [("0", "0.5", [{"id": "0"}]), ("2", "0.5", [{"id": "1"}])]]),
+            # Ground units ride a carrier at the given speed; the black hole takes the runner's own id.
+            ("background Void\nwave a\n  column Tank x2 at 1 every 2 x 1 y 2 ride 0.8\n  hole BlackHole at 3\n",
+             [[("1", "2", [{"id": "3", "speedParentMove": "0.8"}, {"id": "3", "speedParentMove": "0.8"}]),
+               ("3", "0.5", [{"id": "500"}])]]),
         ]
         for text, expected in cases:
             with self.subTest(text=text):
@@ -80,6 +84,13 @@ class Documents(unittest.TestCase):
         self.assertEqual(hold.get("FlyRandom"), "true")
         self.assertEqual(hold.findall(".//point")[-1].text, "0.8 3 0")
         self.assertEqual(scene.find("object[@name='PlayerRig']").get("base"), "Player/PlayerRig")
+        self.assertIsNone(battle.find("object[@name='Level']/LevelManager").get("LevelBossObject"))
+
+    def test_a_boss_comes_after_the_waves(self):
+        _, scene = waves_of("background Void\nboss Boss2\nwave a\n  line Dart\n")
+        level = scene.find("object[@name='Battle']/object[@name='Level']")
+        self.assertEqual(level.find("LevelManager").get("LevelBossObject"), "Boss")
+        self.assertEqual(level.find("object[@name='Boss']").get("base"), "Bosses/Boss2")
 
 
 class Faults(unittest.TestCase):
@@ -101,6 +112,9 @@ class Faults(unittest.TestCase):
             ("background Void\nwave a\n  line Dart stay\n", 3, "stay wants a value"),
             ("background Void\nwave a box 4,x\n  line Dart\n", 2, "wave NAME [box"),
             ("background Void\nwave a\nwave b\n  line Dart\n", 1, 'wave "a" has no formation'),
+            ("background Void\nboss Boss1\nboss Boss2\nwave a\n  line Dart\n", 3, "one boss"),
+            ("background Void\nboss\nwave a\n  line Dart\n", 2, "boss wants one template name"),
+            ("background Void\nwave a\n  column Tank ride 0\n", 3, "ride wants a speed above 0"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
