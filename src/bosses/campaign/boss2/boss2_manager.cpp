@@ -33,6 +33,15 @@ constexpr PartRoute kRoutes[] = {
     {"BOSS2_main", Report::Core, 0, false},
 };
 
+constexpr Color kScorched{0.32f, 0.27f, 0.25f, 1};
+
+// A broken gun stays on the hull as a burnt-out shell.
+void Scorch(GunBossManager& part) {
+  std::vector<Sprite*> sprites;
+  part.object().GetAllInChildren(sprites, true);
+  for (Sprite* s : sprites) s->color = kScorched;
+}
+
 }  // namespace
 
 void Boss2Manager::Describe(Fields& f) {
@@ -152,6 +161,7 @@ void Boss2Manager::RouteBreak(GunBossManager& part) {
   for (const PartRoute& r : kRoutes) {
     if (part.GunName != r.name) continue;
     if (r.health) part.SpawnHealthHere();
+    if (r.report == Report::Laser || r.report == Report::MiniGun) Scorch(part);
     switch (r.report) {
       case Report::Laser:
         ReportLaserGunBreak(r.index);
