@@ -190,6 +190,8 @@ void Boss2Manager::ReportLaserGunBreak(int i) {
   if (i < 0 || i >= 2 || static_cast<size_t>(i) >= ListLaserGun.size()) return;
   LaserGunBroken[static_cast<size_t>(i)] = true;
   Transform& laser = *ListLaserGun[static_cast<size_t>(i)];
+  // A broken laser stops turning: its aim would otherwise go on steering the burnt-out shell at the ship.
+  if (laserAim_[static_cast<size_t>(i)]) StopRoutine(laserAim_[static_cast<size_t>(i)]);
   Tween::Kill(laser);
   if (laser.childCount() > 0) laser.child(0).object().SetActive(false);
   if (--totalLaserGun == 0) {

@@ -161,7 +161,10 @@ TEST_F(Boss2, GoesThroughEveryPhaseToItsDeath) {
   EXPECT_FALSE(b.ListLaserGun[0]->child(0).object().activeSelf());
   EXPECT_FALSE(Hittable(laser1));
   EXPECT_FALSE(b.ShieldMain->activeSelf());
-  Break(laser2);  // the change
+  const float aimed = laser1.transform().rotation();
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(laser1.transform().rotation(), aimed);  // a broken laser no longer turns
+  Break(laser2);                                          // the change
   EXPECT_EQ(b.totalGunBoss2, 4);
   EXPECT_TRUE(b.ShieldMain->activeSelf());
   Seconds(5.9f);
