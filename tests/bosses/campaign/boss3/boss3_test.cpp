@@ -16,7 +16,11 @@
 #include "bosses/campaign/boss3/boss3_projectiles.hpp"
 #include "bosses/campaign/boss3/boss3_weapons.hpp"
 #include "bosses/campaign/boss3/small_enemy_boss3.hpp"
+#include "bosses/campaign/common/boss_aim.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "platform/core/layers.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/physics.hpp"
 #include "support/offscreen_runtime.hpp"
 
 namespace sw {
@@ -47,6 +51,13 @@ TEST(Boss3Health, FollowsLevelDifficultyAndTime) {
               c.expected)
         << c.base << " at " << c.level << " on " << c.difficulty << (c.endless ? " endless" : "");
 }
+
+// A ship that notes the damage it is given.
+class NotedShip : public HealthManager {
+ public:
+  void DecreaHealth(int damage) override { hits.push_back(damage); }
+  std::vector<int> hits;
+};
 
 class Boss3 : public test::OffscreenRuntime {
  protected:
@@ -155,6 +166,57 @@ TEST_F(Boss3, GoesThroughEveryStateToItsDeath) {
   EXPECT_FALSE(boss.activeSelf());
   EXPECT_EQ(score, 6 * 50 + 500);
   EXPECT_EQ(removed, (std::vector<std::string>{"Gun1", "Gun2", "MainCannon1", "MainCannon2", "Pod1", "Pod2"}));
+}
+
+// Main cannon 1 turns its barrel toward the ship, charges for 1.2 s after its pause, and fires its laser along the
+// aim it froze at: the laser does not follow a ship that moves, hurts it once per contact (60), and goes out after
+// 0.8 s, when the cannon turns again. Its loss leaves a burning wreck that neither aims nor fires.
+TEST_F(Boss3, TheLaserCannonFiresAlongItsFrozenAim) {
+  Object& ship = World::Get().Create("Player");
+  ship.SetTag("Player");
+  ship.SetLayer(Physics::layers().IndexOf("Player"));
+  ship.transform().SetPosition({1.5f, -3});
+  ship.Add<CircleCollider>().radius = 0.3f;
+  NotedShip& noted = ship.Add<NotedShip>();
+  EnemyLinks::Get().player = [&]() -> HealthManager* { return &noted; };
+  Object& boss = Boss();
+  Boss3Controller& body = boss.Require<Boss3Controller>();
+  Seconds(6);
+  Shot("boss3_first_state");
+  Break(Part(boss, "Gun1"));
+  Break(Part(boss, "Gun2"));
+  Seconds(5.2f + 1.5f);  // the descent and most of the wait; the cannon has aimed since it came down
+  MainCannon1Boss3& cannon = *body.m_cannon1;
+  const float aimed = BossAim::DownAt(cannon.transform().position(), ship.transform().position());
+  EXPECT_NEAR(cannon.transform().rotation(), NormalizeAngle(aimed), 1);
+  int frames = 0;
+  for (; !cannon._laser->activeSelf() && frames < 300; ++frames) Steps(1);
+  EXPECT_NEAR(frames / 60.f, 0.5f + 1 + 1.2f, 0.25f);  // the rest of the wait, the pause and the charge
+  Steps(1);
+  Shot("boss3_laser");
+  EXPECT_EQ(noted.hits, std::vector<int>{60});
+  const float frozen = cannon.transform().localRotation();  // the hull itself still swings back from its kick
+  ship.transform().SetPosition({-1.5f, -3});
+  Seconds(0.7f);
+  EXPECT_EQ(cannon.transform().localRotation(), frozen);
+  EXPECT_EQ(noted.hits, std::vector<int>{60});
+  Seconds(0.15f);
+  EXPECT_FALSE(cannon._laser->activeSelf());
+  Seconds(0.5f);
+  EXPECT_NE(cannon.transform().localRotation(), frozen);
+  Seconds(8.5f);  // main cannon 2 opens ten seconds after main cannon 1
+  Shot("boss3_rings");
+
+  Boss3HealthManager& part = Part(boss, "MainCannon1");
+  Break(part);
+  EXPECT_TRUE(part.burnEffect->activeSelf());
+  const float wreck = cannon.transform().localRotation();
+  Seconds(4);
+  EXPECT_EQ(cannon.transform().localRotation(), wreck);
+  EXPECT_FALSE(cannon._laser->activeSelf());
+  Shot("boss3_third_state");
+  Seconds(4);
+  Shot("boss3_fans");
 }
 
 // Reports of the weapon groups: group 1 moves on only when both guns are lost; groups 2 and 3 run their state
