@@ -207,7 +207,7 @@ TEST_F(Boss3, TheLaserCannonFiresAlongItsFrozenAim) {
   // Each beam that found the ship hurt it once (60); the pods' missiles (35) found it too.
   const auto beams = std::count(noted.hits.begin(), noted.hits.end(), 60);
   EXPECT_GE(beams, 1);
-  EXPECT_LE(beams, 3);
+  EXPECT_LE(beams, 4);  // one beam every 3 s
 
   Boss3HealthManager& part = Part(boss, "MainCannon1");
   Break(part);
@@ -322,6 +322,7 @@ TEST_F(Boss3, TheRingCannonFiresSixRingsASeriesOnCrazy) {
   MainCannon2Boss3& cannon = *boss.Require<Boss3Controller>().m_cannon2;
   EXPECT_EQ(cannon.fireRate, 6);
   EXPECT_EQ(cannon.angleFire2, 32);
+  EXPECT_TRUE(cannon.spark);  // its child 1
   cannon.StartFire();
   Seconds(2 + 2.5f + 6 * 0.05f + 0.1f);
   EXPECT_EQ(Count("Boss3ElectricShot"), 54);
