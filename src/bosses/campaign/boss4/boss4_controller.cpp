@@ -4,6 +4,7 @@
 #include "battle/level/level_manager.hpp"
 #include "bosses/campaign/boss4/boss4_weapons.hpp"
 #include "bosses/campaign/common/late_boss_ending.hpp"
+#include "enemies/addons/target_list_members.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
@@ -185,7 +186,9 @@ Routine Boss4_Controller::Phase2() {
 }
 
 void Boss4_Controller::EnterFinal() {
+  // The keep can be hit, and is aimed at, only from now on.
   if (Collider* c = Get<Collider>()) c->SetEnabled(true);
+  if (AutoAddTolistEnemy* target = Get<AutoAddTolistEnemy>()) target->SetEnabled(true);
   KillMoves();
   MoveToTarget(DefaultPos, kReturnSpeed);
   StopAllRoutines();

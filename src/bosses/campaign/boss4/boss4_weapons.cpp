@@ -38,14 +38,20 @@ void Show(const Ref<Object>& o, bool shown) {
   if (Object* p = o.get()) p->SetActive(shown);
 }
 
+// A part can be hit, and is on the list that player weapons aim at, from its first attack to its break: a weapon
+// that strikes what the list holds must not wear down a part that shots cannot reach.
+void SetHittable(Component& part, const Ref<Collider>& collider, bool on) {
+  SetCollider(collider, on);
+  if (AutoAddTolistEnemy* target = part.Get<AutoAddTolistEnemy>()) target->SetEnabled(on);
+}
+
 // What every weapon does as its part breaks: the body counts it, the part goes dark to fire and to aim, and
-// scores. A broken part leaves the list that player weapons aim at.
+// scores.
 void ReportBreak(Component& weapon, const Ref<Collider>& collider, int score) {
   if (Boss4_Controller* body = Boss4_Controller::instance()) body->UpdateState();
-  SetCollider(collider, false);
+  SetHittable(weapon, collider, false);
   EnemyLinks::AddScore(score);
   weapon.StopAllRoutines();
-  if (AutoAddTolistEnemy* target = weapon.Get<AutoAddTolistEnemy>()) target->SetEnabled(false);
   weapon.SetEnabled(false);
 }
 
@@ -53,7 +59,7 @@ void Listen(Component& weapon, IBoss4& listener, Ref<Boss4_HealthManager>& healt
   health = weapon.Get<Boss4_HealthManager>();
   if (Boss4_HealthManager* h = health.get()) h->WeaponListesner = &listener;
   collider = weapon.Get<Collider>();
-  SetCollider(collider, false);  // nothing is hittable before it first attacks
+  SetHittable(weapon, collider, false);  // nothing is hittable before it first attacks
 }
 
 }  // namespace
@@ -90,7 +96,7 @@ void Boss4_Gun1_Controller::OnEnable() {
 }
 
 void Boss4_Gun1_Controller::OnFire() {
-  SetCollider(m_collider, true);
+  SetHittable(*this, m_collider, true);
   StartRoutine(Burst());
 }
 
@@ -136,7 +142,7 @@ void Boss4_LaserHand::OnStart() {
 }
 
 void Boss4_LaserHand::OnFire() {
-  if (Collider* c = m_collider.get(); c && !c->enabled()) c->SetEnabled(true);
+  if (Collider* c = m_collider.get(); c && !c->enabled()) SetHittable(*this, m_collider, true);
   StartRoutine(Volleys());
 }
 
@@ -228,7 +234,7 @@ void Boss4_Tomahawk::OpenCap() {
 }
 
 void Boss4_Tomahawk::DisableCap() {
-  if (Collider* c = m_collider.get(); c && !c->enabled()) c->SetEnabled(true);
+  if (Collider* c = m_collider.get(); c && !c->enabled()) SetHittable(*this, m_collider, true);
   Show(cap, false);
   Show(OpenCapEffect, false);
 }
