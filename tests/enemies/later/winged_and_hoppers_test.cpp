@@ -132,15 +132,15 @@ TEST_F(HoppersTest, TheFlyUpWaitsSmallAndUntouchableThenRisesIntoTheFight) {
   Object& proto = Winged(true);
   Enemy& e = Pool::Spawn(proto, {0, 8}, 0, &carrier.transform()).Require<Enemy>();
   Collider& c = e.Require<Collider>();
-  Tween::Move(e.transform(), {0, 1}, 4).Ease(Easing::Linear);  // still on its path when it is in sight
+  Tween::Move(e.transform(), {0, -3}, 8).Ease(Easing::Linear);  // 1.375 units a second, still on its path at the fly-up
   Run(0.1f);
   EXPECT_EQ(e.transform().localScale(), (Vec2{0.5f, 0.5f}));
   EXPECT_FALSE(c.enabled());
-  // In sight below y 5 from about 1.7 s, it lies 3 to 4 s, still on its path and its carrier.
+  // In sight below y 5 from about 2.2 s, it lies 3 to 4 s, still on its path and its carrier.
   Run(2.5f);
   EXPECT_LT(e.transform().position().y, 4.5f);
   EXPECT_EQ(e.transform().parent(), &carrier.transform());
-  Run(2.5f);  // 5.1 s: the fly-up begins between 4.7 and 5.8 s
+  Run(2.5f);  // 5.1 s: the fly-up begins between 5.2 and 6.2 s
   for (int i = 0; i < 120 && e.transform().parent(); ++i) Run(1.f / 60);
   ASSERT_EQ(e.transform().parent(), nullptr);  // detached, keeping its place
   Vec2 lift = e.transform().position();
@@ -150,7 +150,8 @@ TEST_F(HoppersTest, TheFlyUpWaitsSmallAndUntouchableThenRisesIntoTheFight) {
   EXPECT_TRUE(c.enabled());
   EXPECT_TRUE(e.Require<EnemyRotateToPlayer>().enabled());
   EXPECT_NEAR(e.transform().localScale().x, 1, 1e-3);
-  EXPECT_NEAR(e.transform().position().y, lift.y + 1, 0.15);  // a path tween would have ended at y 1
+  // One unit up: the path, which would have taken it 3.5 units further down, has ended.
+  EXPECT_NEAR(e.transform().position().y, lift.y + 1, 0.15);
   EXPECT_LE(std::fabs(e.transform().position().x - lift.x), 1.1f);
   Run(1.2f);
   EXPECT_FALSE(TimesOf("Shell", 0).empty());  // the attack window opened with the collider
