@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../ground/ground_fixture.hpp"
+#include "enemies/later/m_enemy23.hpp"
 
 namespace sw {
 namespace {
@@ -57,6 +58,10 @@ TEST_P(AirHoppersLife, EntersFiresIsRammedDiesAndLivesAgainFromThePool) {
     }
     first = &e;
     Enemy& enemy = e.Require<Enemy>();
+    if (const mEnemy23* w = e.Get<mEnemy23>()) {  // every gun flashes from the spark under it
+      for (const auto* sparks : {&w->muzzleGunLeft, &w->muzzleGunRight})
+        EXPECT_EQ(std::count_if(sparks->begin(), sparks->end(), [](const auto& s) { return bool(s); }), 2);
+    }
     Tween::Move(e.transform(), entry.to, entry.seconds).Ease(Easing::Linear);
     int hitsBefore = static_cast<int>(ship->hits.size());
     int fired = 0;
