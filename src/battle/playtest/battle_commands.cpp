@@ -116,10 +116,11 @@ const bool kVictory = PlayCommands::AddCondition("victory", [] {
   return level && level->PassLevel;
 });
 
-// The player's ship has lost health.
+// The player's ship has lost health, or been hit in this battle (an immortal pilot's ship loses none).
 const bool kHurt = PlayCommands::AddCondition("hurt", [] {
   PlayerClient* ship = PlayerClient::instance.get();
-  return ship && static_cast<float>(ship->currentHealth) < ship->StartHealth;
+  LevelManager* level = LiveLevel();
+  return ship && (static_cast<float>(ship->currentHealth) < ship->StartHealth || (level && !level->UnDamaged));
 });
 
 // The battle camera is shaking.
