@@ -137,8 +137,8 @@ void Boss5_CannonWing::OnFire() {
 
 void Boss5_CannonWing::OnFireRight() {
   if (!healthManager->isHurt) return;
-  const float swing = Random::Range(kSwingMin, kSwingMax);
-  const float angle = Random::Range(0, 2) == 1 ? swing : -swing;
+  const bool up = Random::Range(0, 2) == 1;
+  const float angle = up ? Random::Range(kSwingMin, kSwingMax) : Random::Range(-kSwingMax, -kSwingMin);
   Tween::Rotate(*m_transform, angle, kSwingRate)
       .BySpeed()
       .Delay(kSwingDelay.Current())

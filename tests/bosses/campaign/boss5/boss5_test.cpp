@@ -206,6 +206,56 @@ TEST_F(Boss5, GoesThroughEveryPhaseToItsDeath) {
   EXPECT_EQ(score, 500);
 }
 
+// Losses close together: a later tilt cancels the return of an earlier one, so only the last loss's report comes
+// back, yet all three count and the state still changes, in any order of the first state's parts.
+TEST_F(Boss5, CloseLossesStillChangeTheState) {
+  Object& boss = Boss();
+  Boss5_Controller& b = boss.Require<Boss5_Controller>();
+  Seconds(2 + 6.5f / 1.5f + 0.2f);
+  Break(Health(boss, "Container/SmallGunR"));
+  Break(Health(boss, "Container/MainCannon"));
+  Seconds(0.5f);
+  Break(Health(boss, "Container/SmallGunL"));
+  EXPECT_EQ(b.countState, 3);
+  Seconds(1.65f);
+  EXPECT_EQ(b.mState, Boss5_Controller::State::STATE1);
+  Seconds(0.1f);
+  EXPECT_EQ(b.mState, Boss5_Controller::State::STATE2);
+  EXPECT_EQ(b.countState, 0);
+}
+
+// The right arm cannon's first burst comes 3 s after it opens: five shots 0.3 s apart on normal, seven 0.16 s apart
+// on crazy.
+TEST_F(Boss5, TheRightArmBurstsByDifficulty) {
+  struct Case {
+    int difficulty, shots;
+    float gap;
+  } cases[] = {{0, 5, 0.3f}, {2, 7, 0.16f}};
+  for (const Case& c : cases) {
+    StaticVariable::Choose_difficultly = c.difficulty;
+    Object& boss = Boss();
+    Seconds(2 + 6.5f / 1.5f + 0.2f);
+    for (const char* part : {"Container/MainCannon", "Container/SmallGunL", "Container/SmallGunR"}) {
+      Break(Health(boss, part));
+      Seconds(1.8f);
+    }
+    Boss5_HealthManager& arm = Health(boss, "Container/ArmR");
+    for (int i = 0; i < 60 * 15 && !arm.isHurt; ++i) Steps(1);
+    ASSERT_TRUE(arm.isHurt);
+    Seconds(2.95f);
+    EXPECT_EQ(Active("Boss5Bolt"), 0);
+    Seconds(0.1f);
+    EXPECT_EQ(Active("Boss5Bolt"), 1);
+    Seconds(c.gap * static_cast<float>(c.shots - 1));
+    EXPECT_EQ(Active("Boss5Bolt"), c.shots) << "on " << c.difficulty;
+    Seconds(c.gap * 2);
+    EXPECT_EQ(Active("Boss5Bolt"), c.shots);
+    boss.Destroy();
+    Steps(1);
+    Pool::DespawnAll();
+  }
+}
+
 // The thrown bullet hurts the ship for 22 and vanishes 0.3 s later without turning; untouched it is thrown twice
 // and goes after two throws and 0.3 s. The bouncing ball comes back up from the bottom of its box, and a ball put
 // away between a bounce and the guard's end bounces again when it is used next.
