@@ -19,7 +19,7 @@ void mEnemy16_weapon::OnWake() {
 }
 
 void mEnemy16_weapon::OnEnable() {
-  ReturnShots();  // none should be left from an earlier life, but a stray one must not ride on
+  ReturnShots();  // whatever took the weapon back mid-stream left its shots riding on it
   StartRoutine(OnUpdate());
 }
 
