@@ -99,6 +99,17 @@ def sweep(o):
     return [Path(_sided(pts, o.side), 2.6)]
 
 
+def column(o):
+    """Ground units that drive in at x from above the view down to y and halt there; with ride they scroll on
+    with the ground below them."""
+    return [Path([(o.x, TOP), (o.x, o.y)], 2.4)]
+
+
+def hole(o):
+    """The black hole: it drifts down at x to y and waits there for the ship."""
+    return [Path([(o.x, TOP), (o.x, o.y)], 3.0)]
+
+
 RECIPES = {
     "line": line,
     "dive": dive,
@@ -109,6 +120,8 @@ RECIPES = {
     "hold": hold,
     "rain": rain,
     "sweep": sweep,
+    "column": column,
+    "hole": hole,
 }
 
 # Formations whose enemies take the paths in turn instead of each path taking the whole count.

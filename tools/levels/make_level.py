@@ -6,13 +6,22 @@ A description is a background zone, then waves; each wave is a list of formation
     wave "Opening" box 4,12
       line SmallEnemy1 x6 at 0.5 every 0.45 side right drop 6:upgrade
       hold MediumEnemy1 x1 at 3 x -1.4 y 3 stay 14
+      column Tank1 x2 at 6 every 1.5 x 1 ride 0.8
+      hole BlackHole at 2 x 0 y 2.5
+    boss Boss1
 
 A formation line is its recipe's name (formations.py), the enemy's template name, then options: xN the count,
 at T the first spawn (s from the wave's start), every D the spacing (s), side left|right, x and y a place for
 the recipes that take one, stay S how long an enemy that stays wanders before leaving (s), and drop N:item
-or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2).
+or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2),
+and ride S, which puts each enemy on a carrier that scrolls down with the ground at S units a second, its path
+then in the carrier's frame. The enemy "BlackHole" is the black hole of the battle's data hub, not an entry of
+the enemy list. A "boss NAME" line names the boss template (Bosses/NAME) that comes after the last wave.
 
-Usage: make_level.py DESCRIPTION RIG WAVES_OUT SCENE_OUT"""
+A variant (levelN_normal.txt) describes other waves for level N on one difficulty, in level N's scene: its waves
+are numbered after the level's own, whose scene lists both.
+
+Usage: make_level.py DESCRIPTION RIG WAVES_OUT SCENE_OUT [VARIANT VARIANT_WAVES_OUT]"""
 
 from dataclasses import dataclass, field
 import os
@@ -27,6 +36,8 @@ import formations  # noqa: E402
 ZONES = ("Violet", "Void", "Ember", "Glacier", "Verdant")
 DROPS = {"health": 1, "mainship": 2, "tinyship": 3, "upgrade": 4, "shield": 5, "bomb": 6, "power": 7}
 PATH_NAMES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+# The wave document's id for the black hole, which the wave runner takes from the data hub.
+BLACK_HOLE = ("BlackHole", 500)
 
 
 class LevelError(Exception):
@@ -45,6 +56,7 @@ class Options:
     x: float = 0.0
     y: float = 3.0
     stay: float = -1.0
+    ride: float = -1.0  # the ground carrier's speed, or none
     drops: dict = field(default_factory=dict)  # enemy index from 0 -> (code, difficulties)
 
 
@@ -68,6 +80,7 @@ class Level:
     zone: str = ""
     hard: float = 3.0
     crazy: float = 5.0
+    boss: str = ""
     waves: list = field(default_factory=list)
 
 
@@ -76,7 +89,11 @@ def enemy_ids(rig_path):
     root = ElementTree.parse(rig_path).getroot()
     for e in root.iter("GeneralData"):
         names = e.get("ListEnemyPrefabs", "").split()
-        return {n.split("/")[-1]: i for i, n in enumerate(names)}
+        ids = {}
+        for i, n in enumerate(names):
+            ids.setdefault(n.split("/")[-1], i)  # a name listed twice keeps its first id
+        ids[BLACK_HOLE[0]] = BLACK_HOLE[1]
+        return ids
     raise LevelError(rig_path, 1, "the rig lists no enemy templates")
 
 
@@ -113,6 +130,12 @@ def parse(text, file, enemies):
                 fail("health wants: health hard N crazy N")
             level.hard = _number(rest[1], fail, "hard")
             level.crazy = _number(rest[3], fail, "crazy")
+        elif head == "boss":
+            if len(rest) != 1 or not re.fullmatch(r"[A-Za-z0-9_]+", rest[0]):
+                fail("boss wants one template name")
+            if level.boss:
+                fail("a level has one boss")
+            level.boss = rest[0]
         elif head == "wave":
             if not rest:
                 fail("a wave wants a name")
@@ -163,6 +186,10 @@ def _options(words, fail):
             o.every = _number(value, fail, "every")
         elif word == "stay":
             o.stay = _number(value, fail, "stay")
+        elif word == "ride":
+            o.ride = _number(value, fail, "ride")
+            if o.ride == 0:
+                fail("ride wants a speed above 0")
         elif word in ("x", "y"):
             try:
                 setattr(o, word, float(value))
@@ -199,18 +226,20 @@ def _enemy(eid, o, k):
     attrs = f'id="{eid}"'
     if o.stay >= 0:
         attrs += f' Duration="{_num(o.stay)}"'
+    if o.ride > 0:
+        attrs += f' speedParentMove="{_num(o.ride)}"'
     if k in o.drops:
         code, levels = o.drops[k]
         attrs += f' SpawnItem="{code}" DifficultlySpawn="{levels}"'
     return f"<enemy {attrs}/>"
 
 
-def build(level, title, file):
-    """The wave document and the scene of a parsed level, as text."""
+def _waves(level, title, first, file, lists, paths):
+    """The wave document of a level whose waves take the scene's wave lists from index `first` on; their lists
+    and paths are added to `lists` and `paths`."""
     doc = [f"<!-- {title}: made from its description by the level build. -->",
            f'<root IncreaseHealthHard="{_num(level.hard)}" IncreaseHealthCrazy="{_num(level.crazy)}">']
-    lists, paths = [], []
-    for w, wave in enumerate(level.waves):
+    for w, wave in enumerate(level.waves, first):
         box = f' timeSpawnBox="{wave.box}"' if wave.box else ""
         doc.append(f"  <!-- {wave.name} -->")
         doc.append(f'  <wave id="{w}"{box}>')
@@ -242,21 +271,38 @@ def build(level, title, file):
         paths.append("        </object>")
         lists.append(f'        <wave orbit="{" ".join(names)}"/>')
     doc.append("</root>")
+    return "\n".join(doc) + "\n"
+
+
+def build(level, title, file, variant=None, variant_file=""):
+    """The wave document and the scene of a parsed level, as text, and the wave document of a variant of its
+    waves (for one difficulty), whose waves follow the level's own in the scene's lists."""
+    lists, paths = [], []
+    waves = _waves(level, title, 0, file, lists, paths)
+    variant_waves = None
+    if variant is not None:
+        if (variant.zone, variant.boss) != (level.zone, level.boss):
+            raise LevelError(variant_file, 1, "a variant keeps its level's background and boss")
+        variant_waves = _waves(variant, title + " (variant)", len(level.waves), variant_file, lists, paths)
+    manager = '      <LevelManager LevelBossObject="Boss">' if level.boss else "      <LevelManager>"
+    boss = [f'      <object name="Boss" base="Bosses/{level.boss}"/>'] if level.boss else []
     scene = [f"<!-- {title}: made from its description by the level build. -->",
              f'<scene name="{title}">',
              '  <object name="Battle" base="Battle/Rig">',
              '    <object name="Background" active="false"/>',
              f'    <object name="Zone" base="Scenery/Background_{level.zone}"/>',
              '    <object name="Level">',
-             "      <LevelManager>",
+             manager,
              "        <ListWaveOrbit>", *lists, "        </ListWaveOrbit>",
              "      </LevelManager>",
              '      <object name="Paths">', *paths, "      </object>",
+             *boss,
              "    </object>",
              "  </object>",
              '  <object name="PlayerRig" base="Player/PlayerRig"/>',
              "</scene>"]
-    return "\n".join(doc) + "\n", "\n".join(scene) + "\n"
+    scene = "\n".join(scene) + "\n"
+    return (waves, scene) if variant is None else (waves, scene, variant_waves)
 
 
 def _points(points):
@@ -283,20 +329,29 @@ def _write(path, text):
 
 
 def main(argv):
-    if len(argv) != 5:
+    if len(argv) not in (5, 7):
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    description, rig, waves_out, scene_out = argv[1:]
+    description, rig, waves_out, scene_out = argv[1:5]
+    variant_file, variant_out = (argv[5], argv[6]) if len(argv) == 7 else ("", "")
     title = os.path.splitext(os.path.basename(scene_out))[0]
     try:
+        enemies = enemy_ids(rig)
         with open(description, encoding="utf-8") as f:
-            level = parse(f.read(), description, enemy_ids(rig))
-        waves, scene = build(level, title, description)
+            level = parse(f.read(), description, enemies)
+        if variant_file:
+            with open(variant_file, encoding="utf-8") as f:
+                variant = parse(f.read(), variant_file, enemies)
+            waves, scene, variant_waves = build(level, title, description, variant, variant_file)
+        else:
+            waves, scene = build(level, title, description)
     except LevelError as err:
         print(err, file=sys.stderr)
         return 1
     _write(waves_out, waves)
     _write(scene_out, scene)
+    if variant_file:
+        _write(variant_out, variant_waves)
     return 0
 
 

@@ -45,6 +45,18 @@ void EnsureShips() {
   }
 }
 
+// The level runner of the battle that the last "battle" left, until its scene goes at the frame's end.
+Ref<LevelManager>& LeftLevel() {
+  static Ref<LevelManager> left;
+  return left;
+}
+
+// The level runner of the battle in play: not the one of a battle that a new "battle" is about to replace.
+LevelManager* LiveLevel() {
+  LevelManager* level = LevelManager::instance.get();
+  return level && level != LeftLevel().get() ? level : nullptr;
+}
+
 std::string Enter(PlayMode mode, int level, int difficulty, const std::string& scene) {
   if (!Scenes::Exists(scene)) return "no battle scene \"" + scene + "\"";
   EnsureShips();
@@ -52,6 +64,7 @@ std::string Enter(PlayMode mode, int level, int difficulty, const std::string& s
   StaticVariable::Selected_Level = level;
   StaticVariable::Choose_difficultly = difficulty;
   StaticVariable::isPause = false;
+  LeftLevel() = Ref<LevelManager>(LevelManager::instance.get());
   Scenes::Load(scene);
   return "";
 }
@@ -99,14 +112,15 @@ const bool kNoTrialShip = PlayCommands::AddCondition(
     "notrialship", [] { return StaticVariable::TestMainShip == -1 && StaticVariable::TestTinyShip == -1; });
 
 const bool kVictory = PlayCommands::AddCondition("victory", [] {
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = LiveLevel();
   return level && level->PassLevel;
 });
 
-// The player's ship has lost health.
+// The player's ship has lost health, or been hit in this battle (an immortal pilot's ship loses none).
 const bool kHurt = PlayCommands::AddCondition("hurt", [] {
   PlayerClient* ship = PlayerClient::instance.get();
-  return ship && static_cast<float>(ship->currentHealth) < ship->StartHealth;
+  LevelManager* level = LiveLevel();
+  return ship && (static_cast<float>(ship->currentHealth) < ship->StartHealth || (level && !level->UnDamaged));
 });
 
 // The battle camera is shaking.
@@ -118,8 +132,8 @@ const bool kShaking = PlayCommands::AddCondition("shaking", [] {
 // The run is lost: failed for good, or its end dialog shows without the level passed.
 const bool kDefeat = PlayCommands::AddCondition("defeat", [] {
   EndGameManager* run = EndGameManager::instance.get();
-  if (!run) return false;
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = LiveLevel();
+  if (!run || (LevelManager::instance && !level)) return false;
   bool dialog = run->DialogEndGame && run->DialogEndGame->activeSelf();
   return run->levelFailed || (dialog && !(level && level->PassLevel));
 });

@@ -13,7 +13,7 @@ TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..
 sys.path.insert(0, TOOLS)
 import make_level  # noqa: E402
 
-ENEMIES = {"Dart": 0, "Gunner": 1, "Wing": 2}
+ENEMIES = {"Dart": 0, "Gunner": 1, "Wing": 2, "Tank": 3, "BlackHole": 500}
 
 
 def waves_of(text):
@@ -47,6 +47,10 @@ class Documents(unittest.TestCase):
             ("background Void\nwave a\n  hold Wing\nwave b\n  dive Dart x1\n  sweep Gunner x1 at 2\n",
              [[("0", "0.5", [{"id": "2"}])],
               [("0", "0.5", [{"id": "0"}]), ("2", "0.5", [{"id": "1"}])]]),
+            # Ground units ride a carrier at the given speed; the black hole takes the runner's own id.
+            ("background Void\nwave a\n  column Tank x2 at 1 every 2 x 1 y 2 ride 0.8\n  hole BlackHole at 3\n",
+             [[("1", "2", [{"id": "3", "speedParentMove": "0.8"}, {"id": "3", "speedParentMove": "0.8"}]),
+               ("3", "0.5", [{"id": "500"}])]]),
         ]
         for text, expected in cases:
             with self.subTest(text=text):
@@ -80,6 +84,26 @@ class Documents(unittest.TestCase):
         self.assertEqual(hold.get("FlyRandom"), "true")
         self.assertEqual(hold.findall(".//point")[-1].text, "0.8 3 0")
         self.assertEqual(scene.find("object[@name='PlayerRig']").get("base"), "Player/PlayerRig")
+        self.assertIsNone(battle.find("object[@name='Level']/LevelManager").get("LevelBossObject"))
+
+    def test_a_variant_takes_wave_lists_after_its_levels_own(self):
+        level = make_level.parse("background Void\nwave a\n  pincer Dart\nwave b\n  line Dart\n", "l.txt", ENEMIES)
+        variant = make_level.parse("background Void\nwave c\n  line Wing x2\n", "v.txt", ENEMIES)
+        waves, scene, variant_waves = make_level.build(level, "level9", "l.txt", variant, "v.txt")
+        self.assertEqual([w.get("id") for w in ElementTree.fromstring(waves)], ["0", "1"])
+        self.assertEqual([w.get("id") for w in ElementTree.fromstring(variant_waves)], ["2"])
+        lists = [w.get("orbit") for w in ElementTree.fromstring(scene).iter("wave")]
+        self.assertEqual(lists, ["Paths/W0/A Paths/W0/B", "Paths/W1/A", "Paths/W2/A"])
+        other = make_level.parse("background Ember\nwave c\n  line Wing\n", "v.txt", ENEMIES)
+        with self.assertRaises(make_level.LevelError) as caught:
+            make_level.build(level, "level9", "l.txt", other, "v.txt")
+        self.assertIn("v.txt:1: a variant keeps its level's background and boss", str(caught.exception))
+
+    def test_a_boss_comes_after_the_waves(self):
+        _, scene = waves_of("background Void\nboss Boss2\nwave a\n  line Dart\n")
+        level = scene.find("object[@name='Battle']/object[@name='Level']")
+        self.assertEqual(level.find("LevelManager").get("LevelBossObject"), "Boss")
+        self.assertEqual(level.find("object[@name='Boss']").get("base"), "Bosses/Boss2")
 
 
 class Faults(unittest.TestCase):
@@ -101,6 +125,9 @@ class Faults(unittest.TestCase):
             ("background Void\nwave a\n  line Dart stay\n", 3, "stay wants a value"),
             ("background Void\nwave a box 4,x\n  line Dart\n", 2, "wave NAME [box"),
             ("background Void\nwave a\nwave b\n  line Dart\n", 1, 'wave "a" has no formation'),
+            ("background Void\nboss Boss1\nboss Boss2\nwave a\n  line Dart\n", 3, "one boss"),
+            ("background Void\nboss\nwave a\n  line Dart\n", 2, "boss wants one template name"),
+            ("background Void\nwave a\n  column Tank ride 0\n", 3, "ride wants a speed above 0"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
