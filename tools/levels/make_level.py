@@ -299,7 +299,7 @@ def _pairs(words, fail, at_least):
 
 def _scenery(item, words, number, fail):
     s = Scenery(item, line=number)
-    for word, value in _pairs(words, fail, "scenery wants at least one piece"):
+    for word, value in _pairs(words, fail, "scenery wants a count of at least one"):
         if word is None:
             s.count = value
         elif word in ("at", "every", "scale", "speed"):
@@ -443,18 +443,20 @@ def _waves(level, title, first, file, lists, paths):
                 doc.append(f"      {enemies}")
                 doc.append("    </orbit>")
                 paths.append(_path_xml(name, path))
-        for piece in wave.scenery:
+        for entry in wave.scenery:
             if len(names) >= len(PATH_NAMES):
-                raise LevelError(file, piece.line, f"wave \"{wave.name}\" has too many paths")
+                raise LevelError(file, entry.line, f"wave \"{wave.name}\" has too many paths")
             name = PATH_NAMES[len(names)]
             names.append(f"Paths/W{w}/{name}")
-            speed = piece.speed if piece.speed > 0 else GROUND.get(level.zone_of(wave), DRIFT)
-            scale = _num(piece.scale)
-            one = f'<environment id="{piece.item}" startScaleX="{scale}" startScaleY="{scale}" startAngle="{_num(piece.angle)}"/>'
-            doc.append(f'    <orbit id="{len(names) - 1}" timestart="{_num(piece.at)}" timedelay="{_num(piece.every)}">')
-            doc.append(f"      {one * piece.count}")
+            speed = entry.speed if entry.speed > 0 else GROUND.get(level.zone_of(wave), DRIFT)
+            scale = _num(entry.scale)
+            one = (f'<environment id="{entry.item}" startScaleX="{scale}" startScaleY="{scale}" '
+                   f'startAngle="{_num(entry.angle)}"/>')
+            timing = f'timestart="{_num(entry.at)}" timedelay="{_num(entry.every)}"'
+            doc.append(f'    <orbit id="{len(names) - 1}" {timing}>')
+            doc.append(f"      {one * entry.count}")
             doc.append("    </orbit>")
-            passing = formations.Path([(piece.x, SCENERY_TOP), (piece.x, SCENERY_BOTTOM)], speed)
+            passing = formations.Path([(entry.x, SCENERY_TOP), (entry.x, SCENERY_BOTTOM)], speed)
             paths.append(_path_xml(name, passing))
         doc.append("  </wave>")
         paths.append("        </object>")
@@ -502,7 +504,8 @@ def _endless_scene(level, title, lists, paths):
     """The endless run's scene: the battle rig with the zone of each map kind and the fixed maps, all hidden
     until the run shows them, the cloud that covers a change of zone, and the panel that an endless boss's death
     shows with its stars and gems."""
-    zones = [f'      <object name="Map{k}" base="Scenery/Background_{z}" active="false"/>' for k, z in enumerate(level.maps)]
+    zones = [f'      <object name="Map{k}" base="Scenery/Background_{z}" active="false"/>'
+             for k, z in enumerate(level.maps)]
     fixed = [f'      <object name="Fixed{k}" base="Scenery/{n}" active="false"/>' for k, n in enumerate(level.fixed)]
     refs = (f'ListBackGround="{" ".join(f"Zones/Map{k}" for k in range(len(level.maps)))}"'
             f' fixedMapsEndless="{" ".join(f"FixedMaps/Fixed{k}" for k in range(len(level.fixed)))}"')

@@ -119,9 +119,10 @@ class Documents(unittest.TestCase):
 
     def test_scenery_passes_down_at_the_speed_of_its_zone(self):
         cases = [
-            # On ground, scenery keeps the ground's speed, so it looks planted; the count repeats the piece.
+            # On ground, scenery keeps the ground's speed, so it looks planted; the count repeats it.
             ("background Desert\nwave a\n  column Tank ride 0.6\n  scenery Island x2 at 1 every 3 x -1.5 scale 1.2 "
-             "angle 30\n", 0.6, ("1", "3"), 2, {"id": "1", "startScaleX": "1.2", "startScaleY": "1.2", "startAngle": "30"}),
+             "angle 30\n", 0.6, ("1", "3"), 2,
+             {"id": "1", "startScaleX": "1.2", "startScaleY": "1.2", "startAngle": "30"}),
             # In open space it drifts, unless it is given its own speed.
             ("background Void\nwave a\n  line Dart\n  scenery Rock\n", make_level.DRIFT, ("0", "1"), 1,
              {"id": "0", "startScaleX": "1", "startScaleY": "1", "startAngle": "0"}),
@@ -157,7 +158,8 @@ class Documents(unittest.TestCase):
         waves_of("background Violet\nwave a\n  column Tank ride 0.9\n")
         with self.assertRaises(make_level.LevelError) as caught:
             waves_of("background Station\nwave a\n  line Dart\n  column Tank x2 ride 0.8\n")
-        self.assertIn("level9.txt:4: ride 0.8 slides on the Station ground, which scrolls at 0.6", str(caught.exception))
+        self.assertIn("level9.txt:4: ride 0.8 slides on the Station ground, which scrolls at 0.6",
+                      str(caught.exception))
         # In the endless run the ground is the wave's map's.
         with self.assertRaises(make_level.LevelError) as caught:
             waves_of(ENDLESS + "wave e map 3\n  column Tank ride 1\n" * 3, "levelEndless")
