@@ -16,7 +16,8 @@ at T the first spawn (s from the wave's start), every D the spacing (s), side le
 the recipes that take one, stay S how long an enemy that stays wanders before leaving (s), and drop N:item
 or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2),
 and ride S, which puts each enemy on a carrier that scrolls down with the ground at S units a second, its path
-then in the carrier's frame. On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
+then in the carrier's frame (a riding column, once it has driven in, goes on down at S until the bottom of the
+view takes it; one that does not ride halts where it drove to). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
 and a ride must keep that speed, so that what drives or sails on it looks planted. The enemy "BlackHole" is the
 black hole of the battle's data hub, not an entry of the enemy list. A "boss NAME" line names the boss template
 (Bosses/NAME) that comes after the last wave.
