@@ -104,6 +104,8 @@ void BaseRobotController::ChooseMoveState(const char* front, const char* back) {
 void BaseRobotController::ArmGuns() {
   if (auto& remove = EnemyLinks::Get().removeTarget) remove(transform());
   if (finalStateCollider) finalStateCollider->SetEnabled(false);
+  // The count is the core and each gun armed now, so a robot back on screen does not count its guns twice.
+  totalgun = 1;
   int armed = 0;
   for (size_t i = 0; i < gunChilds.size(); ++i) {
     GunChildEnemy* gun = gunChilds[i].get();
@@ -117,7 +119,7 @@ void BaseRobotController::ArmGuns() {
     List(gun->transform(), true);
   }
   // Back on screen with every gun already broken: the core is open again.
-  if (armed == 0 && finalState && !finalState->isBreak && totalgun > 0) OpenCore();
+  if (armed == 0 && finalState && !finalState->isBreak) OpenCore();
 }
 
 void BaseRobotController::DisarmAll(bool core) {

@@ -182,8 +182,11 @@ class Spider : public Robots {
       leg.duration = 0.4f;
       orbit.AdditonOrbit.push_back(leg);
     }
-    Object& e = Pool::Spawn(Template("Enemies/SpiderRobot"), {0, 2}, 0, carrier.get(),
+    // Spawned above the screen, as the waves do, and carried in.
+    Object& e = Pool::Spawn(Template("Enemies/SpiderRobot"), {0, 7}, 0, carrier.get(),
                             [&](Object& o) { o.Require<Enemy>()._Orbit = orbit; });
+    Steps(2);
+    e.transform().SetLocalPosition({0, 2});
     return e;
   }
 };
@@ -222,7 +225,8 @@ TEST_F(Spider, WalksItsLegsInTurnAndSweepsAfterEach) {
 TEST_F(Spider, BreakingTheGunInASweepStopsItStraightensItAndCountsOneKill) {
   Object& e = Walker(1);
   auto& spider = e.Require<enemy::robot::SpiderRobot>();
-  while (!spider.containLaserGun->activeSelf()) Steps(1);
+  for (int i = 0; i < 120 && !spider.containLaserGun->activeSelf(); ++i) Steps(1);
+  ASSERT_TRUE(spider.containLaserGun->activeSelf());
   Steps(60);  // into the sweep
   ASSERT_NE(spider.tr_body->localRotation(), 0);
   spider.GunChild->DecreaHealth(spider.GunChild->health + 1);
