@@ -222,6 +222,40 @@ TEST_F(Spider, WalksItsLegsInTurnAndSweepsAfterEach) {
   }
 }
 
+class SpiderLife : public Spider, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SpiderLife, WalksSweepsHurtsIsBrokenLeavesAndComesBack) {
+  StaticVariable::Choose_difficultly = GetParam();
+  Object* first = nullptr;
+  for (int life = 0; life < 2; ++life) {
+    SCOPED_TRACE(life);
+    Object& e = Walker(2);
+    if (first) {
+      EXPECT_EQ(&e, first);
+    }
+    first = &e;
+    auto& spider = e.Require<enemy::robot::SpiderRobot>();
+    GunChildEnemy& gun = *spider.GunChild;
+    size_t hits = ship->hits.size();
+    for (int i = 0; i < 60 * 6 && ship->hits.size() == hits; ++i) Steps(1);
+    EXPECT_GT(ship->hits.size(), hits) << "the sweep never burnt the ship";
+    EXPECT_TRUE(gun.insideScreen);
+    e.Require<Enemy>().DecreaHealth(100000);  // the hull cannot be killed
+    EXPECT_TRUE(e.activeSelf());
+    gun.DecreaHealth(gun.health + 1);
+    EXPECT_EQ(kills, life + 1);
+    hits = ship->hits.size();
+    Steps(120);
+    EXPECT_EQ(ship->hits.size(), hits);  // silent once broken
+    e.transform().SetLocalPosition({0, -9});
+    Steps(3);
+    EXPECT_FALSE(e.activeSelf());
+    EXPECT_EQ(waveChecks, life + 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, SpiderLife, ::testing::Values(0, 1, 2));
+
 TEST_F(Spider, BreakingTheGunInASweepStopsItStraightensItAndCountsOneKill) {
   Object& e = Walker(1);
   auto& spider = e.Require<enemy::robot::SpiderRobot>();
