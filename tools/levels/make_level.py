@@ -18,7 +18,10 @@ and ride S, which puts each enemy on a carrier that scrolls down with the ground
 then in the carrier's frame. The enemy "BlackHole" is the black hole of the battle's data hub, not an entry of
 the enemy list. A "boss NAME" line names the boss template (Bosses/NAME) that comes after the last wave.
 
-Usage: make_level.py DESCRIPTION RIG WAVES_OUT SCENE_OUT"""
+A variant (levelN_normal.txt) describes other waves for level N on one difficulty, in level N's scene: its waves
+are numbered after the level's own, whose scene lists both.
+
+Usage: make_level.py DESCRIPTION RIG WAVES_OUT SCENE_OUT [VARIANT VARIANT_WAVES_OUT]"""
 
 from dataclasses import dataclass, field
 import os
@@ -231,12 +234,12 @@ def _enemy(eid, o, k):
     return f"<enemy {attrs}/>"
 
 
-def build(level, title, file):
-    """The wave document and the scene of a parsed level, as text."""
+def _waves(level, title, first, file, lists, paths):
+    """The wave document of a level whose waves take the scene's wave lists from index `first` on; their lists
+    and paths are added to `lists` and `paths`."""
     doc = [f"<!-- {title}: made from its description by the level build. -->",
            f'<root IncreaseHealthHard="{_num(level.hard)}" IncreaseHealthCrazy="{_num(level.crazy)}">']
-    lists, paths = [], []
-    for w, wave in enumerate(level.waves):
+    for w, wave in enumerate(level.waves, first):
         box = f' timeSpawnBox="{wave.box}"' if wave.box else ""
         doc.append(f"  <!-- {wave.name} -->")
         doc.append(f'  <wave id="{w}"{box}>')
@@ -268,7 +271,20 @@ def build(level, title, file):
         paths.append("        </object>")
         lists.append(f'        <wave orbit="{" ".join(names)}"/>')
     doc.append("</root>")
-    manager = f'      <LevelManager LevelBossObject="Boss">' if level.boss else "      <LevelManager>"
+    return "\n".join(doc) + "\n"
+
+
+def build(level, title, file, variant=None, variant_file=""):
+    """The wave document and the scene of a parsed level, as text, and the wave document of a variant of its
+    waves (for one difficulty), whose waves follow the level's own in the scene's lists."""
+    lists, paths = [], []
+    waves = _waves(level, title, 0, file, lists, paths)
+    variant_waves = None
+    if variant is not None:
+        if (variant.zone, variant.boss) != (level.zone, level.boss):
+            raise LevelError(variant_file, 1, "a variant keeps its level's background and boss")
+        variant_waves = _waves(variant, title + " (variant)", len(level.waves), variant_file, lists, paths)
+    manager = '      <LevelManager LevelBossObject="Boss">' if level.boss else "      <LevelManager>"
     boss = [f'      <object name="Boss" base="Bosses/{level.boss}"/>'] if level.boss else []
     scene = [f"<!-- {title}: made from its description by the level build. -->",
              f'<scene name="{title}">',
@@ -285,7 +301,8 @@ def build(level, title, file):
              "  </object>",
              '  <object name="PlayerRig" base="Player/PlayerRig"/>',
              "</scene>"]
-    return "\n".join(doc) + "\n", "\n".join(scene) + "\n"
+    scene = "\n".join(scene) + "\n"
+    return (waves, scene) if variant is None else (waves, scene, variant_waves)
 
 
 def _points(points):
@@ -312,20 +329,29 @@ def _write(path, text):
 
 
 def main(argv):
-    if len(argv) != 5:
+    if len(argv) not in (5, 7):
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
-    description, rig, waves_out, scene_out = argv[1:]
+    description, rig, waves_out, scene_out = argv[1:5]
+    variant_file, variant_out = (argv[5], argv[6]) if len(argv) == 7 else ("", "")
     title = os.path.splitext(os.path.basename(scene_out))[0]
     try:
+        enemies = enemy_ids(rig)
         with open(description, encoding="utf-8") as f:
-            level = parse(f.read(), description, enemy_ids(rig))
-        waves, scene = build(level, title, description)
+            level = parse(f.read(), description, enemies)
+        if variant_file:
+            with open(variant_file, encoding="utf-8") as f:
+                variant = parse(f.read(), variant_file, enemies)
+            waves, scene, variant_waves = build(level, title, description, variant, variant_file)
+        else:
+            waves, scene = build(level, title, description)
     except LevelError as err:
         print(err, file=sys.stderr)
         return 1
     _write(waves_out, waves)
     _write(scene_out, scene)
+    if variant_file:
+        _write(variant_out, variant_waves)
     return 0
 
 

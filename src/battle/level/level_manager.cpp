@@ -219,6 +219,9 @@ std::string LevelManager::WaveDocumentPath() {
 }
 
 bool LevelManager::LoadWaveDocument() {
+  // A scene with no wave paths at all is a stage for its boss alone: it plays no document's waves, whatever the
+  // level it stands in for, and the first SpawnWave shows the boss.
+  if (ListWaveOrbit.empty()) return true;
   std::string path = WaveDocumentPath();
   auto text = TextResources::Find(path);
   if (!text) {

@@ -1,5 +1,6 @@
 // The play scripts' way straight into a battle ("battle campaign 5 hard", "battle scene NAME 5 hard",
-// "battle endless", "battle trial"), the check of the ship flown ("flying 3"), the conditions "victory",
+// "battle endless", "battle trial"), a pickup dropped where a script wants it ("item ItemMainShip5 0 -1.5"), the
+// check of the ship flown ("flying 3"), the conditions "victory",
 // "defeat", "hurt" (the ship), "shaking" (the camera) and "notrialship" that scripts wait for, and the check of
 // saved campaign progress:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
@@ -20,6 +21,7 @@
 #include "platform/app/engine.hpp"
 #include "platform/app/play_commands.hpp"
 #include "platform/content/scenes.hpp"
+#include "platform/content/templates.hpp"
 #include "platform/storage/pref_store.hpp"
 
 namespace sw {
@@ -45,6 +47,18 @@ void EnsureShips() {
   }
 }
 
+// The level runner of the battle that the last "battle" left, until its scene goes at the frame's end.
+Ref<LevelManager>& LeftLevel() {
+  static Ref<LevelManager> left;
+  return left;
+}
+
+// The level runner of the battle in play: not the one of a battle that a new "battle" is about to replace.
+LevelManager* LiveLevel() {
+  LevelManager* level = LevelManager::instance.get();
+  return level && level != LeftLevel().get() ? level : nullptr;
+}
+
 std::string Enter(PlayMode mode, int level, int difficulty, const std::string& scene) {
   if (!Scenes::Exists(scene)) return "no battle scene \"" + scene + "\"";
   EnsureShips();
@@ -52,6 +66,7 @@ std::string Enter(PlayMode mode, int level, int difficulty, const std::string& s
   StaticVariable::Selected_Level = level;
   StaticVariable::Choose_difficultly = difficulty;
   StaticVariable::isPause = false;
+  LeftLevel() = Ref<LevelManager>(LevelManager::instance.get());
   Scenes::Load(scene);
   return "";
 }
@@ -85,6 +100,25 @@ const bool kBattle = PlayCommands::Add("battle", [](const std::vector<std::strin
   return usage;
 });
 
+// "item NAME X Y": a pickup "Items/NAME" from the pool at (X, Y), to fall like a drop.
+const bool kItem = PlayCommands::Add("item", [](const std::vector<std::string>& args) -> std::string {
+  const std::string usage = "usage: item NAME X Y";
+  if (args.size() != 3) return usage;
+  float x = 0, y = 0;
+  try {
+    size_t a = 0, b = 0;
+    x = std::stof(args[1], &a);
+    y = std::stof(args[2], &b);
+    if (a != args[1].size() || b != args[2].size()) return usage;
+  } catch (...) {
+    return usage;
+  }
+  const std::string name = "Items/" + args[0];
+  if (!Templates::Has(name)) return "no item template \"" + name + "\"";
+  Pool::Spawn(Template(name), {x, y}, 0);
+  return "";
+});
+
 // "flying N": the battle's main ship is ship N (0-based), the one a trial or the hangar chose.
 const bool kFlying = PlayCommands::Add("flying", [](const std::vector<std::string>& args) -> std::string {
   if (args.size() != 1) return "usage: flying SHIP";
@@ -99,14 +133,15 @@ const bool kNoTrialShip = PlayCommands::AddCondition(
     "notrialship", [] { return StaticVariable::TestMainShip == -1 && StaticVariable::TestTinyShip == -1; });
 
 const bool kVictory = PlayCommands::AddCondition("victory", [] {
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = LiveLevel();
   return level && level->PassLevel;
 });
 
-// The player's ship has lost health.
+// The player's ship has lost health, or been hit in this battle (an immortal pilot's ship loses none).
 const bool kHurt = PlayCommands::AddCondition("hurt", [] {
   PlayerClient* ship = PlayerClient::instance.get();
-  return ship && static_cast<float>(ship->currentHealth) < ship->StartHealth;
+  LevelManager* level = LiveLevel();
+  return ship && (static_cast<float>(ship->currentHealth) < ship->StartHealth || (level && !level->UnDamaged));
 });
 
 // The battle camera is shaking.
@@ -118,8 +153,8 @@ const bool kShaking = PlayCommands::AddCondition("shaking", [] {
 // The run is lost: failed for good, or its end dialog shows without the level passed.
 const bool kDefeat = PlayCommands::AddCondition("defeat", [] {
   EndGameManager* run = EndGameManager::instance.get();
-  if (!run) return false;
-  LevelManager* level = LevelManager::instance.get();
+  LevelManager* level = LiveLevel();
+  if (!run || (LevelManager::instance && !level)) return false;
   bool dialog = run->DialogEndGame && run->DialogEndGame->activeSelf();
   return run->levelFailed || (dialog && !(level && level->PassLevel));
 });

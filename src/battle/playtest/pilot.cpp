@@ -13,7 +13,10 @@
 #include "platform/core/time.hpp"
 #include "platform/core/world.hpp"
 #include "platform/input/input.hpp"
+#include "platform/particles/particle_system.hpp"
 #include "platform/physics/body.hpp"
+#include "platform/physics/collider.hpp"
+#include "platform/physics/shape.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 #include "platform/ui/button.hpp"
@@ -32,6 +35,9 @@ constexpr float kAssumedFallSpeed = 4;     // world units a second, for a shot t
 constexpr float kRamWidth = 0.75f;         // world units: an enemy this near the ship's lane rams it
 constexpr float kMaxEnemySpeed = 15;       // world units a second: a faster jump is a reuse, not a flight
 constexpr float kShotWidth = 0.55f;        // half-width of the lane an enemy shot threatens
+constexpr float kFlameReach = 6.5f;        // world units a burner's flame carries
+constexpr float kFlameSpread = 0.15f;      // widening of a flame, world units per unit of reach
+constexpr int kImmortalReserve = 1000000;  // health an immortal pilot's ship holds above its full health
 constexpr float kStepSeconds = 0.2f;       // length of one steering stroke
 constexpr float kFollowLift = 0.5f;        // the follow steering keeps the ship this far above the finger
 constexpr float kDangerWeight = 8, kAimWeight = 1.5f, kCollectWeight = 2, kStayWeight = 0.3f;
@@ -123,7 +129,9 @@ void Steer() {
   PlayerClient* player = PlayerClient::instance.get();
   if (!player || !player->isActiveAndEnabled()) return;
   if (S().immortal && player->StartHealth > 0 && !player->is_died) {
-    player->currentHealth = static_cast<int>(player->StartHealth);
+    // Full health and a reserve above it, so that no single hit, a beam's say, takes the ship down between two
+    // frames; the bar shows full, as its share is held to 1.
+    player->currentHealth = static_cast<int>(player->StartHealth) + kImmortalReserve;
     player->percentHealth = 1;
   }
   if (Time::scale() <= 0 || StaticVariable::isPause || Input::injecting()) return;
@@ -136,6 +144,25 @@ void Steer() {
     if (o.CompareTag("bullet_enemy")) {
       Body* body = o.Get<Body>();
       threats.push_back({o.transform().position(), body ? body->velocity() : Vec2{0, -kAssumedFallSpeed}, kShotWidth});
+      // A beam or a flame is long: where its live shape reaches down to the ship's line, that stretch of the
+      // line is threatened now, wherever the object's own point is.
+      Collider* zone = o.Get<Collider>();
+      if (zone && zone->enabled()) {
+        Geometry g = Geometry::Place(zone->Shape(), o.transform().World());
+        float shipY = kHomeY;
+        if (g.finite && g.lower.y < shipY + kShotWidth && g.upper.y > shipY - kShotWidth)
+          threats.push_back({{(g.lower.x + g.upper.x) / 2, shipY}, {0, 0}, (g.upper.x - g.lower.x) / 2 + kShotWidth});
+      }
+    } else if (o.CompareTag("ParticleTrigger")) {
+      // A burner's flame hurts along its axis as far as its particles fly: where that reaches the ship's line,
+      // the lane there burns while the flame is lit.
+      ParticleSystem* flame = o.Get<ParticleSystem>();
+      Vec2 from = o.transform().position(), axis = o.transform().up();
+      if (flame && flame->isPlaying() && axis.y < -kMinFallSpeed) {
+        float along = (kHomeY - from.y) / axis.y;
+        if (along > 0 && along < kFlameReach)
+          threats.push_back({{from.x + axis.x * along, kHomeY}, {0, 0}, kShotWidth + along * kFlameSpread});
+      }
     } else if (o.CompareTag("enemy")) {
       Vec2 at = o.transform().position();
       enemies.push_back(at);

@@ -7,6 +7,13 @@ namespace sw {
 
 namespace {
 bool Ask(const std::function<bool(Object&)>& query, Object& o) { return query && query(o); }
+
+// The object the pool handed out that `o` is part of: itself or its nearest such ancestor, or null.
+Object* PooledOwner(Object& o) {
+  for (Object* p = &o; p; p = p->parent())
+    if (Pool::IsSpawned(*p)) return p;
+  return nullptr;
+}
 }  // namespace
 
 void BoundaryCollect::OnTriggerEnter(Collider& other) {
@@ -21,8 +28,11 @@ void BoundaryCollect::OnTriggerEnter(Collider& other) {
       Pool::Despawn(leaving);
     } else if (leaving.CompareTag(Tags::star)) {
       // Stars stay with their group.
-    } else {
-      Pool::Despawn(*parent);
+    } else if (Object* owner = PooledOwner(*parent)) {
+      // The group goes back to the pool whole. A part deeper in it (a laser on a horn) takes the group, not
+      // just its own holder, which the pool did not hand out and would destroy; a part of an object that the
+      // pool never handed out (a boss placed in the scene) stays.
+      Pool::Despawn(*owner);
     }
     return;
   }

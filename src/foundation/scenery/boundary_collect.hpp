@@ -5,8 +5,8 @@
 
 namespace sw {
 
-// Returns to the pool whatever drifts out of the play area: a loose object itself, a child with the group that
-// carries it, except for the kinds that leave on their own terms (pushed projectiles, stars).
+// Returns to the pool whatever drifts out of the play area: a loose object itself, a child with the pooled group
+// that carries it, except for the kinds that leave on their own terms (pushed projectiles, stars).
 class BoundaryCollect : public Component {
  private:
   void OnTriggerEnter(Collider& other) override;

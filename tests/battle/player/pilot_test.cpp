@@ -26,13 +26,18 @@ TEST_F(PilotTest, ItSteersOutOfAShotsLaneByTouches) {
   EXPECT_NE(Pilot("sideways"), "");
 }
 
+// An immortal pilot's ship shows full health after any hit, and even a hit above its full health does not end it.
 TEST_F(PilotTest, ImmortalKeepsHealthFull) {
   PlayerClient& p = Player();
   EXPECT_EQ(Pilot("immortal"), "");
   p.DecreaHealth(60);
   Frames(1);
-  EXPECT_EQ(p.currentHealth, 100);
+  EXPECT_GE(p.currentHealth, 100);
+  EXPECT_FLOAT_EQ(p.percentHealth, 1);
+  p.DecreaHealth(500);
   EXPECT_FALSE(p.is_died);
+  Frames(1);
+  EXPECT_GE(p.currentHealth, 100);
 }
 
 }  // namespace

@@ -320,6 +320,33 @@ TEST_F(BoundaryTest, ALooseObjectLeavesAndAChildTakesItsGroupExceptCoinsAndStars
   EXPECT_TRUE(pushed.activeInHierarchy());
 }
 
+// A laser on a horn of a pooled enemy takes the whole enemy back to the pool and leaves the horn on it; a part of
+// an object placed in the scene (a boss) is left where it is.
+TEST_F(BoundaryTest, ADeepPartTakesItsPooledGroupAndAPlacedObjectStays) {
+  Object& enemy = World::Get().Create("Enemy");
+  enemy.SetActive(false);
+  Object& horn = World::Get().Create("Horn", &enemy.transform());
+  World::Get().Create("Laser", &horn.transform()).Add<CircleCollider>();
+  Object& spawned = Pool::Spawn(Template(enemy), {0, 0}, 0);
+  Ref<Object> spawnedHorn = spawned.transform().child(0).object();
+  Leave(spawnedHorn->transform().child(0).object());
+  Frames(1);
+  EXPECT_FALSE(spawned.activeSelf());
+  ASSERT_TRUE(spawnedHorn);
+  EXPECT_EQ(&Pool::Spawn(Template(enemy), {0, 0}, 0), &spawned);  // whole, and handed out again
+  EXPECT_EQ(&spawned.transform().child(0).object(), spawnedHorn.get());
+
+  Object& boss = World::Get().Create("Boss");
+  Ref<Object> part = World::Get().Create("Part", &boss.transform());
+  Object& gun = World::Get().Create("Gun", &part->transform());
+  gun.Add<CircleCollider>();
+  Leave(gun);
+  Frames(1);
+  EXPECT_TRUE(boss.activeSelf());
+  ASSERT_TRUE(part);
+  EXPECT_TRUE(part->activeSelf());
+}
+
 TEST(SetBackgroundQuality, ShowsTheChildOfTheStoredQuality) {
   PrefStore prefs;
   std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / ("quality-" + std::to_string(::getpid()));

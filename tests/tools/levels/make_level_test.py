@@ -86,6 +86,19 @@ class Documents(unittest.TestCase):
         self.assertEqual(scene.find("object[@name='PlayerRig']").get("base"), "Player/PlayerRig")
         self.assertIsNone(battle.find("object[@name='Level']/LevelManager").get("LevelBossObject"))
 
+    def test_a_variant_takes_wave_lists_after_its_levels_own(self):
+        level = make_level.parse("background Void\nwave a\n  pincer Dart\nwave b\n  line Dart\n", "l.txt", ENEMIES)
+        variant = make_level.parse("background Void\nwave c\n  line Wing x2\n", "v.txt", ENEMIES)
+        waves, scene, variant_waves = make_level.build(level, "level9", "l.txt", variant, "v.txt")
+        self.assertEqual([w.get("id") for w in ElementTree.fromstring(waves)], ["0", "1"])
+        self.assertEqual([w.get("id") for w in ElementTree.fromstring(variant_waves)], ["2"])
+        lists = [w.get("orbit") for w in ElementTree.fromstring(scene).iter("wave")]
+        self.assertEqual(lists, ["Paths/W0/A Paths/W0/B", "Paths/W1/A", "Paths/W2/A"])
+        other = make_level.parse("background Ember\nwave c\n  line Wing\n", "v.txt", ENEMIES)
+        with self.assertRaises(make_level.LevelError) as caught:
+            make_level.build(level, "level9", "l.txt", other, "v.txt")
+        self.assertIn("v.txt:1: a variant keeps its level's background and boss", str(caught.exception))
+
     def test_a_boss_comes_after_the_waves(self):
         _, scene = waves_of("background Void\nboss Boss2\nwave a\n  line Dart\n")
         level = scene.find("object[@name='Battle']/object[@name='Level']")

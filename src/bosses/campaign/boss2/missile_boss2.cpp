@@ -1,0 +1,81 @@
+#include "bosses/campaign/boss2/missile_boss2.hpp"
+
+#include "battle/enemy/enemy_links.hpp"
+#include "enemies/projectiles/hit_rule.hpp"
+#include "enemies/projectiles/shot_kit.hpp"
+#include "foundation/state/game_config.hpp"
+#include "foundation/state/static_variable.hpp"
+#include "foundation/state/tags.hpp"
+#include "platform/engine.hpp"
+
+namespace sw {
+
+SW_COMPONENT(MissileBoss2);
+
+void MissileBoss2::Describe(Fields& f) {
+  DamageBulletEnemy::Describe(f);
+  f("_trail", _trail, kOptional);
+}
+
+void MissileBoss2::OnWake() {
+  myRigid = Ref<Body>(Get<Body>());
+  BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
+  switch (StaticVariable::Choose_difficultly) {
+    case 0:
+      moveSpeed = -4.5f, rotateSpeed = 110;
+      break;
+    case 1:
+      moveSpeed = -6, rotateSpeed = 120;
+      break;
+    case 2:
+      moveSpeed = -7, rotateSpeed = 130;
+      break;
+    default:
+      break;
+  }
+}
+
+void MissileBoss2::OnEnable() {
+  timeHoming = kHomingSeconds;
+  StartRoutine(Launch());
+}
+
+Routine MissileBoss2::Launch() {
+  co_await NextFrame();
+  if (Body* body = myRigid.get()) body->SetVelocity(transform().right() * moveSpeed);
+  co_await Seconds(kLaunchSeconds);
+  StartRoutine(Homing());
+}
+
+// One step a frame. A paused battle (time scale 0) spends no homing time, and with no ship out the missile holds
+// its heading while the homing time runs down.
+Routine MissileBoss2::Homing() {
+  Body* body = myRigid.get();
+  while (timeHoming > 0) {
+    if (Transform* ship = PlayerTransform(); ship && body) {
+      const Vec2 d = (ship->position() - transform().position()).Normalized();
+      body->SetAngularVelocity(rotateSpeed * Vec2::Cross(d, transform().right()));
+      body->SetVelocity(transform().right() * moveSpeed);
+    } else if (body) {
+      body->SetAngularVelocity(0);
+    }
+    timeHoming -= Time::delta();
+    co_await NextFrame();
+  }
+  if (body) body->SetAngularVelocity(0);
+  co_await Seconds(kCoastSeconds);
+  Pool::Despawn(object());
+}
+
+void MissileBoss2::OnTriggerEnter(Collider& other) {
+  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
+  EnemyLinks::Explosion(Tags::Explosion_Small, transform().position());
+  Pool::Despawn(object());
+}
+
+void MissileBoss2::OnDisable() {
+  StopAllRoutines();
+  ClearTrail(_trail.get());
+}
+
+}  // namespace sw

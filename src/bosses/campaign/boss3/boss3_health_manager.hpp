@@ -1,0 +1,54 @@
+// The health of one of boss 3's weapon parts.
+#pragma once
+
+#include "battle/damage/health_manager.hpp"
+
+namespace sw {
+
+class Animator;
+class Boss3Controller;
+class Collider;
+
+// Gives a boss-3 part its health for the mode and difficulty and takes its hits once its weapon fires; at the
+// loss it pays the rewards, kicks the body and reports the part's weapon group to it.
+class Boss3HealthManager : public HealthManager {
+ public:
+  // The part names that earn a pickup at their loss.
+  static constexpr const char* GUN_NAME = "Gun2";
+  static constexpr const char* CANNON_2_NAME = "MainCannon2";
+  static constexpr const char* CANNON_NAME = "MainCannon1";
+  static constexpr float kHardFactor = 1.5f, kCrazyFactor = 2.2f;
+  static constexpr float kEndlessBase = 18000, kEndlessGrowth = 0.03f;  // health, per second of level
+  static constexpr int kLossScore = 50;
+
+  void Describe(Fields& f) override;
+  void DecreaHealth(int damage) override;
+
+  int BaseHealth = 0;
+  float StartHealth = 0;
+  Ref<Transform> healthBar_tranform;
+  Ref<Animator> CollisionSignalAnimator;
+  Ref<Object> CollisionSignal;
+  int hashCollision = 0;
+  Ref<Object> burnEffect;
+  Ref<Boss3Controller> m_controller;
+  Ref<Collider> m_collider;
+  bool isHurt = false;
+  int iCheckState = 0;
+  bool isDisable = false;
+  float ratioHealth = 1;
+
+  // The start health of a part authored with `baseHealth`: the campaign cut, then the difficulty's factor;
+  // in the endless mode the time rule instead.
+  static int StartHealthFor(int baseHealth, int level, int difficulty, bool endless, float ratio,
+                            float secondsIntoLevel);
+
+ protected:
+  void OnWake() override;
+  void OnStart() override;
+
+ private:
+  void PartLoss();
+};
+
+}  // namespace sw

@@ -1,0 +1,168 @@
+#include "bosses/campaign/boss3/boss3_projectiles.hpp"
+
+#include <cmath>
+
+#include "battle/recipes/homing.hpp"
+#include "enemies/projectiles/hit_rule.hpp"
+#include "enemies/projectiles/shot_kit.hpp"
+#include "foundation/state/game_config.hpp"
+#include "platform/engine.hpp"
+
+namespace sw {
+
+SW_COMPONENT(BulletCannon2Boss3);
+SW_COMPONENT(BulletCannon3Boss3);
+
+namespace {
+
+void Show(const Ref<Object>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+// The up axis of a transform's rotation alone: a shot that starts at scale 0 still has a heading.
+Vec2 UpOf(const Transform& t) {
+  const float a = t.rotation() * 0.017453292f;
+  return {-std::sin(a), std::cos(a)};
+}
+
+template <class T>
+void Switch(const Ref<T>& c, bool on) {
+  if (c) c->SetEnabled(on);
+}
+
+}  // namespace
+
+// The electric shot.
+
+void BulletCannon2Boss3::Describe(Fields& f) {
+  DamageBulletEnemy::Describe(f);
+  f("m_renderer", m_renderer)("m_explosion", m_explosion)("m_trail", m_trail, kOptional)("ElectricEffect",
+                                                                                         ElectricEffect, kOptional);
+  f("speed", speed)("scaleSpeed", scaleSpeed)("f_lifeTime", f_lifeTime)("scaleValue", scaleValue);
+}
+
+void BulletCannon2Boss3::OnWake() {
+  m_transform = Ref<Transform>(&transform());
+  m_rigid = Ref<Body>(Get<Body>());
+  m_collider = Ref<Collider>(Get<Collider>());
+}
+
+void BulletCannon2Boss3::OnEnable() {
+  transform().SetLocalScale({0, 0});
+  BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
+  Show(m_explosion, false);  // a reused shot starts with its burst hidden
+  if (Body* body = m_rigid.get()) body->AddImpulse(UpOf(transform()) * speed);
+  if (ElectricEffect && !ElectricEffect->activeSelf()) ElectricEffect->SetActive(true);
+  StartRoutine(LifeTime());
+}
+
+void BulletCannon2Boss3::OnFrame() {
+  const float s = transform().localScale().x;
+  if (s >= scaleValue) return;
+  const float next = MoveTowards(s, scaleValue, scaleSpeed * Time::delta());
+  transform().SetLocalScale({next, next});
+}
+
+Routine BulletCannon2Boss3::LifeTime() {
+  co_await Seconds(f_lifeTime);
+  co_await End();
+}
+
+Routine BulletCannon2Boss3::End() {
+  if (Body* body = m_rigid.get()) body->Sleep();
+  Switch(m_collider, false);
+  Switch(m_renderer, false);
+  Show(ElectricEffect, false);
+  Show(m_explosion, true);
+  co_await Seconds(kEndSeconds);
+  Pool::Despawn(object());
+}
+
+void BulletCannon2Boss3::OnTriggerEnter(Collider& other) {
+  if (!TouchedShipTag(other) || Time::scale() <= 0) return;
+  StopAllRoutines();
+  StartRoutine(End());
+  HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
+}
+
+void BulletCannon2Boss3::OnDisable() {
+  if (Body* body = m_rigid.get()) body->WakeUp();
+  Switch(m_collider, true);
+  Switch(m_renderer, true);
+  ClearTrail(m_trail.get());
+  StopAllRoutines();
+}
+
+// The homing missile: child 0 its burst, child 1 its trail.
+
+void BulletCannon3Boss3::Describe(Fields& f) {
+  DamageBulletEnemy::Describe(f);
+  f("m_renderer", m_renderer)("speed", speed)("rotateSpeed", rotateSpeed);
+}
+
+void BulletCannon3Boss3::OnWake() {
+  m_rigid = Ref<Body>(Get<Body>());
+  m_transform = Ref<Transform>(&transform());
+  m_collider = Ref<Collider>(Get<Collider>());
+  if (transform().childCount() > 0) m_explosion = Ref<Object>(&transform().child(0).object());
+  if (transform().childCount() > 1) trailEnergy = Ref<Object>(&transform().child(1).object());
+}
+
+void BulletCannon3Boss3::OnEnable() {
+  timeHoming = kHomingSeconds;
+  BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
+  StartRoutine(LifeTime());
+  StartRoutine(Homing());
+}
+
+Routine BulletCannon3Boss3::LifeTime() {
+  co_await Seconds(kLifeSeconds);
+  co_await End();
+}
+
+// One step a frame of game time; a paused battle (time scale 0) holds the missile's course.
+Routine BulletCannon3Boss3::Homing() {
+  for (;;) {
+    Body* body = m_rigid.get();
+    if (timeHoming <= 0) {
+      if (body) body->SetAngularVelocity(0);
+      co_return;
+    }
+    if (Time::scale() > 0 && body) {
+      if (const Transform* ship = PlayerTransform())
+        Home(*body, transform(), ship->position(), rotateSpeed, speed);
+      else
+        body->SetVelocity(transform().up() * speed);
+      timeHoming -= Time::delta();
+    }
+    co_await NextFrame();
+  }
+}
+
+Routine BulletCannon3Boss3::End() {
+  Switch(m_collider, false);
+  Switch(m_renderer, false);
+  Show(trailEnergy, false);
+  if (Body* body = m_rigid.get()) body->Sleep();
+  co_await Seconds(kEndSeconds);
+  Pool::Despawn(object());
+}
+
+void BulletCannon3Boss3::OnTriggerEnter(Collider& other) {
+  if (!TouchedShipTag(other) || Time::scale() <= 0) return;
+  StopAllRoutines();
+  Show(m_explosion, true);
+  ShakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
+  StartRoutine(End());
+  HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
+}
+
+void BulletCannon3Boss3::OnDisable() {
+  Show(m_explosion, false);
+  Switch(m_renderer, true);
+  Switch(m_collider, true);
+  Show(trailEnergy, true);
+  if (Body* body = m_rigid.get()) body->WakeUp();
+}
+
+}  // namespace sw
