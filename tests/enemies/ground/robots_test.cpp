@@ -143,6 +143,45 @@ TEST_F(Robots, Robot1GunsTakeTurns) {
   }
 }
 
+// The walkers' volleys, from the moment they enter: every gun's routine fires at once.
+struct Volley {
+  const char* kind;
+  const char* bullet;
+  int perShot, shots;      // bullets of one shot of all guns, shots a volley
+  float first, gap, rest;  // seconds
+};
+const Volley kVolleys[] = {
+    {"Robot2", "TwinBolt", 2 * 3, 3, 0.5f, 0.45f, 2.6f},
+    {"Robot3", "AimedBolt", 2 * 3, 1, 0.5f, 0, 3.6f},
+};
+
+TEST_F(Robots, WalkersFireTheirVolleysAtTheirTimes) {
+  for (const Volley& v : kVolleys) {
+    SCOPED_TRACE(v.kind);
+    ship->transform().SetPosition({3, -4.8f});
+    Object* e = nullptr;
+    double start = Enter(v.kind, &e);
+    float second = v.first + v.gap * static_cast<float>(v.shots) + v.rest;
+    auto shots = Spawns(v.bullet, start, second + 0.1);
+    ASSERT_EQ(static_cast<int>(shots.size()), v.shots + 1);
+    for (int i = 0; i <= v.shots; ++i) {
+      float want = i < v.shots ? v.first + v.gap * static_cast<float>(i) : second;
+      EXPECT_NEAR(shots[static_cast<size_t>(i)].first, want, 0.04) << i;
+      EXPECT_EQ(shots[static_cast<size_t>(i)].second, v.perShot) << i;
+    }
+    Pool::Despawn(*e);
+    Steps(200);
+  }
+}
+
+TEST_F(Robots, Robot4PoursTwentyPairsAGunAfterItsFlash) {
+  ship->transform().SetPosition({3, -4.8f});
+  auto shots = Spawns("BulletEnemy", Enter("Robot4"), 0.5 + 0.3 + 0.5, 0.5);
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_NEAR(shots[0].first, 0.8, 0.04);
+  EXPECT_EQ(shots[0].second, 2 * 20 * 2);  // two guns' routines, twenty pairs each
+}
+
 TEST_F(Robots, Robot4HoldsItsAimThroughTheStreamAndTurnsInThePause) {
   Object* e = nullptr;
   double start = Enter("Robot4", &e);
