@@ -1,6 +1,7 @@
 // The aircraft carrier of the real content: aircraft put on board park on its deck spots, small and out of
 // reach; groups 1 and 2 take off last parked first, one shared gap apart, 6.5 to 9 s after parking, and fly their
-// own path; group 3 stays; a carrier back from the pool starts with an empty deck.
+// own path; group 3 stays; a carrier back from the pool starts with an empty deck. The carrier itself is killed
+// like any enemy, its aircraft aboard going back to the pool with it.
 #include "enemies/sea/aircraft_carrier.hpp"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,36 @@ TEST_F(Carrier, ParksItsAircraftThenLaunchesGroupsOneAndTwoLastParkedFirst) {
   Steps(32);
   EXPECT_TRUE(deck.listChildEnemy1.empty());
   EXPECT_TRUE(deck.listChildEnemy3.empty());
+}
+
+// The carrier itself is an ordinary enemy at every difficulty: it enters, can be killed for one kill, ends its
+// part of the wave and comes back from the pool with an empty deck; a ship that rams it is hurt.
+TEST_F(Carrier, IsKilledForOneKillWithItsAircraftAndLivesAgain) {
+  for (int difficulty : {0, 1, 2}) {
+    SCOPED_TRACE(difficulty);
+    StaticVariable::Choose_difficultly = difficulty;
+    this->ship->transform().SetPosition({2.6f, -4.5f});
+    Object& ship = Pool::Spawn(Template("Enemies/AircraftCarrier"), {0, 8}, 0);
+    Object& aboard = Aircraft(ship, 3);
+    Tween::Move(ship.transform(), {0, 1}, 1);
+    Steps(70);
+    Enemy& enemy = ship.Require<Enemy>();
+    ASSERT_TRUE(enemy.insideScreen);
+    size_t hits = this->ship->hits.size();
+    this->ship->transform().SetPosition({0, 1});
+    Steps(3);
+    EXPECT_GT(this->ship->hits.size(), hits);  // rammed
+    this->ship->transform().SetPosition({2.6f, -4.5f});
+    int before = kills, checks = waveChecks;
+    enemy.DecreaHealth(enemy.health + 1);
+    Steps(2);
+    EXPECT_FALSE(ship.activeSelf());
+    EXPECT_EQ(kills, before + 1);
+    EXPECT_GE(waveChecks, checks + 1);
+    EXPECT_FALSE(aboard.activeInHierarchy());
+    EXPECT_EQ(aboard.transform().parent(), nullptr);
+    Steps(120);
+  }
 }
 
 }  // namespace
