@@ -247,7 +247,7 @@ TEST_F(Boss4, ItsShots) {
   for (size_t i = 0; i < 9; ++i) EXPECT_NEAR(angles[i], std::fmod(20 + 40.f * static_cast<float>(i), 360), 0.1f);
 
   Object& bolt = Pool::Spawn(Template("Bosses/Boss4Bolt"), {0, 0}, 0);
-  Steps(1);
+  Steps(3);  // physics steps at its own rate, so a single frame may not move it yet
   EXPECT_EQ(bolt.Require<Boss4_Projectile1>().BulletDamage, 35);
   EXPECT_LT(bolt.transform().position().y, 0);  // along its down axis
   Seconds(3.5f);
