@@ -1,5 +1,7 @@
 #include "bosses/campaign/boss5/boss5_health_manager.hpp"
 
+#include <cmath>
+
 #include "platform/engine.hpp"
 
 namespace sw::Boss4::Manager {
@@ -15,6 +17,7 @@ void Boss5_HealthManager::RotateEffectExplosion() {
   Transform* body = mainBossTransform.get();
   if (!body) return;
   DefaultAngle = body->rotation();
+  DefaultAngle -= 360 * std::floor(DefaultAngle / 360);
   // Also cancels a tilt still under way, and with it the report that its return would have made.
   Tween::Kill(*body);
   const float angle = body->rotation();

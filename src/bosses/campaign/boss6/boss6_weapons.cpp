@@ -56,8 +56,8 @@ void Boss6_Weapon::SetHittable(bool on) {
 void Boss6_Weapon::OnStopFire() {
   StopAllRoutines();
   SetHittable(false);
-  OnBreak();
   if (Boss6_Controller* body = Boss6_Controller::instance()) body->UpdateState();
+  OnBreak();
   SetEnabled(false);
 }
 
