@@ -162,7 +162,9 @@ void Steer() {
       }
     } else if (o.CompareTag("enemy")) {
       Vec2 at = o.transform().position();
-      enemies.push_back(at);
+      // Aimed at only while shots can reach it: a boss's broken or still closed part has its collider off.
+      Collider* hull = o.Get<Collider>();
+      if (!hull || hull->enabled()) enemies.push_back(at);
       auto last = LastSeen().find(&o);
       Vec2 velocity = last != LastSeen().end() ? (at - last->second) / Time::kFrameSeconds : Vec2{0, 0};
       if (velocity.Length() > kMaxEnemySpeed) velocity = {0, 0};  // a pooled enemy reused elsewhere
