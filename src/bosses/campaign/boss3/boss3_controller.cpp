@@ -3,7 +3,7 @@
 #include "battle/enemy/enemy_links.hpp"
 #include "bosses/campaign/boss3/boss3_pods.hpp"
 #include "bosses/campaign/boss3/boss3_weapons.hpp"
-#include "bosses/campaign/boss3/boss_defeat.hpp"
+#include "bosses/campaign/common/boss_defeat.hpp"
 #include "bosses/campaign/common/boss_util.hpp"
 #include "enemies/ground/container_enemy_controller.hpp"
 #include "foundation/effects/camera_shake.hpp"

@@ -4,7 +4,7 @@
 #include "battle/pickups/item_manager.hpp"
 #include "bosses/campaign/boss3/boss3_controller.hpp"
 #include "bosses/campaign/boss3/boss3_weapons.hpp"
-#include "bosses/campaign/boss3/boss_part_gold.hpp"
+#include "bosses/campaign/common/boss_part_gold.hpp"
 #include "bosses/campaign/common/boss_util.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/effects/camera_shake.hpp"

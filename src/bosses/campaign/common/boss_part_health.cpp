@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/pickups/item_manager.hpp"
+#include "bosses/campaign/common/boss_part_gold.hpp"
 #include "bosses/campaign/common/boss_util.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/effects/camera_shake.hpp"
@@ -107,20 +108,7 @@ void BossPartHealth::DestroyEffect() {
     hub->SpawnItems(at, static_cast<int>(ItemManager::ItemType::health));
   else if (Random::Range(0, 100) < kItemChance)
     SpawnRandomItem();
-  switch (StaticVariable::Choose_difficultly) {
-    case 0:
-      hub->SpawnGolds(at, 0, 6, 10);
-      hub->SpawnGolds(at, 1, 3, 6);
-      break;
-    case 1:
-    case 2:
-      hub->SpawnGolds(at, 0, 8, 15);
-      hub->SpawnGolds(at, 1, 5, 9);
-      if (StaticVariable::Choose_difficultly == 2) hub->SpawnGolds(at, 2, 4, 8);
-      break;
-    default:
-      break;
-  }
+  BossPartGold::Pay(*hub, at, StaticVariable::Choose_difficultly);
 }
 
 void BossPartHealth::SpawnRandomItem() {

@@ -30,12 +30,16 @@ struct GunBossKit {
   // and up to a unit above or below the centre.
   static Vec2 PointInZone(int zone, Vec2 centre);
 
+  // The local angle that turns a gun's down axis toward the player's ship, held to [minAngle, maxAngle]; false
+  // while no ship is out.
+  static bool AimAngle(const Transform& gun, float minAngle, float maxAngle, float& angle);
+
   // Every part's health in the endless mode: 18000 × (1 + 0.03 t) for the weakest part, t the seconds since the
   // level began, and in proportion to the authored health for the others.
   static void ResetHealthEndless(const std::vector<Ref<GunBossManager>>& parts);
 
-  // The death of `boss`: a long shake, seven big blasts about it, the final explosion, its gold, the kill and
-  // score, then the end of the level (the boss deactivated) or, in the endless mode, of the segment.
+  // The death of `boss`: its moves stopped, a long shake, seven big blasts about it, the final explosion, its gold, the
+  // kill and score, then the end of the level (the boss deactivated) or, in the endless mode, of the segment.
   static Routine Death(Ref<Transform> boss, Template finalExplosion);
 };
 
