@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/pickups/item_manager.hpp"
+#include "bosses/campaign/common/boss_endless.hpp"
 #include "bosses/campaign/common/boss_part_gold.hpp"
 #include "bosses/campaign/common/boss_util.hpp"
 #include "foundation/data/general_data.hpp"
@@ -43,7 +44,7 @@ void BossPartHealth::OnDisable() {
 }
 
 int BossPartHealth::EndlessHealth(float secondsIntoLevel) const {
-  return RoundToInt(ratioHealth * (secondsIntoLevel * kEndlessGrowth + 1) * kEndlessBase);
+  return RoundToInt(ratioHealth * BossEndless::Factor(secondsIntoLevel) * kEndlessBase);
 }
 
 int BossPartHealth::CutHealth() const {
@@ -59,24 +60,15 @@ int BossPartHealth::CutHealth() const {
   }
 }
 
-namespace {
-
-float SecondsIntoLevel() {
-  const auto& start = EnemyLinks::Get().levelStartTime;
-  return static_cast<float>(Time::time() - (start ? start() : 0.0));
-}
-
-}  // namespace
-
 int Boss4_HealthManager::CalculateHealth() {
-  if (StaticVariable::playmode() == PlayMode::ENDLESS) return EndlessHealth(SecondsIntoLevel());
+  if (StaticVariable::playmode() == PlayMode::ENDLESS) return EndlessHealth(BossEndless::SecondsIntoLevel());
   if (StaticVariable::playmode() == PlayMode::ARENA) return BaseHealth * 3;
   return CutHealth();
 }
 
 int Boss6_HealthManager::CalculateHealth() {
   const int cut = CutHealth();
-  return StaticVariable::playmode() == PlayMode::ENDLESS ? EndlessHealth(SecondsIntoLevel()) : cut;
+  return StaticVariable::playmode() == PlayMode::ENDLESS ? EndlessHealth(BossEndless::SecondsIntoLevel()) : cut;
 }
 
 void BossPartHealth::DecreaHealth(int damage) {

@@ -7,6 +7,7 @@
 #include "battle/damage/health_manager.hpp"
 #include "battle/enemy/enemy_links.hpp"
 #include "bosses/campaign/common/boss_defeat.hpp"
+#include "bosses/campaign/common/boss_endless.hpp"
 #include "bosses/campaign/common/gun_boss_manager.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/effects/camera_shake.hpp"
@@ -53,8 +54,7 @@ bool GunBossKit::AimAngle(const Transform& gun, float minAngle, float maxAngle, 
 }
 
 void GunBossKit::ResetHealthEndless(const std::vector<Ref<GunBossManager>>& all) {
-  const auto& start = EnemyLinks::Get().levelStartTime;
-  const float t = static_cast<float>(Time::time() - (start ? start() : 0.0));
+  const float growth = BossEndless::Factor(BossEndless::SecondsIntoLevel());
   std::vector<GunBossManager*> parts;
   for (const Ref<GunBossManager>& p : all)
     if (p) parts.push_back(p.get());
@@ -65,7 +65,7 @@ void GunBossKit::ResetHealthEndless(const std::vector<Ref<GunBossManager>>& all)
   // A weakest part authored without health would divide by zero; it then counts as one.
   const float weakest = static_cast<float>(std::max(1, parts.front()->BaseHealthGun));
   for (GunBossManager* p : parts) {
-    p->health = RoundToInt((t * kEndlessGrowth + 1) * kEndlessBase * (static_cast<float>(p->BaseHealthGun) / weakest));
+    p->health = RoundToInt(growth * kEndlessBase * (static_cast<float>(p->BaseHealthGun) / weakest));
     p->StartHealth = static_cast<float>(p->health);
     DebugLog(fmt::format("healthgunboss {}", p->health));
   }

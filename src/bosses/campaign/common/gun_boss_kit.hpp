@@ -13,7 +13,7 @@ class GunBossManager;
 
 // The recipes of the bosses made only of breakable parts.
 struct GunBossKit {
-  static constexpr float kEndlessBase = 900 * 20, kEndlessGrowth = 0.03f;  // health, per second of level
+  static constexpr float kEndlessBase = 900 * 20;  // health of the weakest part
   static constexpr float kZoneInset = 0.5f, kZoneEdge = 1.5f, kZoneHeight = 1;
   static constexpr int kDeathBlasts = 7;
   static constexpr float kDeathBlastGap = 0.5f, kDeathFinalWait = 1.4f;
