@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 levels="1:5 2:10 3:15 4:20 5:28 6:38"
 moment() {
   case $1 in
-    1) printf '%s\n' "until hurt 40" "pilot on" "until shown Battle/Level/Boss/HandV2_1 240" "wait 3.4" ;;
+    1) printf '%s\n' "until hurt 40" "pilot on" "until boss1secondform 240" ;;
     2) printf '%s\n' "pilot immortal" "wait 8" ;;
     3) printf '%s\n' "pilot immortal" "until boss3state1 300" "wait 9" ;;
     4) printf '%s\n' "pilot immortal" "wait 9" ;;
