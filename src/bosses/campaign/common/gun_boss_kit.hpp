@@ -1,5 +1,5 @@
-// What the bosses built of breakable gun parts share: wandering between four zones round a centre, the endless
-// health of their parts and the chain of explosions that ends them.
+// What bosses 1 and 2, built of breakable gun parts, share: wandering between four zones round a centre, the aim
+// of their turrets, the endless health of their parts and the chain of explosions that ends them.
 #pragma once
 
 #include <vector>
@@ -38,8 +38,9 @@ struct GunBossKit {
   // level began, and in proportion to the authored health for the others.
   static void ResetHealthEndless(const std::vector<Ref<GunBossManager>>& parts);
 
-  // The death of `boss`: its moves stopped, a long shake, seven big blasts about it, the final explosion, its gold, the
-  // kill and score, then the end of the level (the boss deactivated) or, in the endless mode, of the segment.
+  // The death of `boss`: its moves stopped, a long shake, seven big blasts about it, the final explosion, its
+  // gold, the kill and score, then the end of the level (the boss deactivated) or, in the endless mode, of the
+  // segment.
   static Routine Death(Ref<Transform> boss, Template finalExplosion);
 };
 
