@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "platform/content/scenes.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/core/asset_paths.hpp"
+#include "platform/core/component.hpp"
 #include "platform/core/errors.hpp"
 
 namespace sw {
@@ -80,9 +82,16 @@ bool CheckContent() {
       report(name + ": " + e.what());
     }
   }
+  // A base that content uses only through the kinds derived from it (the projectile base, say) is used.
+  std::vector<std::unique_ptr<Component>> used;
+  for (auto& type : ComponentRegistry::All())
+    if (type->usedByContent || type->usedByCode) used.push_back(type->create());
+  auto usedThroughAKind = [&](const ComponentType& type) {
+    return type.isA && std::any_of(used.begin(), used.end(), [&](auto& c) { return type.isA(*c); });
+  };
   int unused = 0;
   for (auto& type : ComponentRegistry::All())
-    if (!type->usedByContent && !type->usedByCode) {
+    if (!type->usedByContent && !type->usedByCode && !usedThroughAKind(*type)) {
       fmt::print("unused component: {}\n", type->name);
       ++unused;
     }

@@ -16,11 +16,12 @@ std::vector<const std::type_info*>& CodeUses() {
 }  // namespace
 
 ComponentType& ComponentRegistry::Register(std::string_view qualifiedName, const std::type_info& type,
-                                           std::unique_ptr<Component> (*create)()) {
+                                           std::unique_ptr<Component> (*create)(), bool (*isA)(const Component&)) {
   // Content names a type without its namespaces.
   size_t colon = qualifiedName.rfind("::");
   std::string name(colon == std::string_view::npos ? qualifiedName : qualifiedName.substr(colon + 2));
   auto t = std::make_unique<ComponentType>(ComponentType{name, &type, create});
+  t->isA = isA;
   auto& uses = CodeUses();
   t->usedByCode = std::any_of(uses.begin(), uses.end(), [&](auto* u) { return *u == type; });
   Types().push_back(std::move(t));

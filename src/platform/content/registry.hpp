@@ -23,12 +23,14 @@ struct ComponentType {
   std::unique_ptr<Component> (*create)();
   bool usedByContent = false;
   bool usedByCode = false;
+  // Whether a component is of this type or derives from it: a base that content uses through its kinds only.
+  bool (*isA)(const Component&) = nullptr;
 };
 
 class ComponentRegistry {
  public:
   static ComponentType& Register(std::string_view qualifiedName, const std::type_info& type,
-                                 std::unique_ptr<Component> (*create)());
+                                 std::unique_ptr<Component> (*create)(), bool (*isA)(const Component&) = nullptr);
   static ComponentType* Find(std::string_view name);
   static ComponentType* Find(const std::type_info& type);
   static const std::vector<std::unique_ptr<ComponentType>>& All();
@@ -38,8 +40,9 @@ class ComponentRegistry {
 
 template <class T>
 bool RegisterComponent(std::string_view qualifiedName) {
-  ComponentRegistry::Register(qualifiedName, typeid(T),
-                              []() -> std::unique_ptr<Component> { return std::make_unique<T>(); });
+  ComponentRegistry::Register(
+      qualifiedName, typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+      [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
   return true;
 }
 
