@@ -284,7 +284,11 @@ def build(level, title, file, variant=None, variant_file=""):
         if (variant.zone, variant.boss) != (level.zone, level.boss):
             raise LevelError(variant_file, 1, "a variant keeps its level's background and boss")
         variant_waves = _waves(variant, title + " (variant)", len(level.waves), variant_file, lists, paths)
-    manager = '      <LevelManager LevelBossObject="Boss">' if level.boss else "      <LevelManager>"
+    refs = ' LevelBossObject="Boss"' if level.boss else ""
+    # A black hole switches the zone for the world inside it, which the battle rig holds.
+    if any(f.enemy == BLACK_HOLE[1] for lv in (level, variant) if lv for w in lv.waves for f in w.formations):
+        refs += ' Bg_Main="Zone" Bg_BlackHole="BlackHoleWorld"'
+    manager = f"      <LevelManager{refs}>"
     boss = [f'      <object name="Boss" base="Bosses/{level.boss}"/>'] if level.boss else []
     scene = [f"<!-- {title}: made from its description by the level build. -->",
              f'<scene name="{title}">',

@@ -84,7 +84,8 @@ class Documents(unittest.TestCase):
         self.assertEqual(hold.get("FlyRandom"), "true")
         self.assertEqual(hold.findall(".//point")[-1].text, "0.8 3 0")
         self.assertEqual(scene.find("object[@name='PlayerRig']").get("base"), "Player/PlayerRig")
-        self.assertIsNone(battle.find("object[@name='Level']/LevelManager").get("LevelBossObject"))
+        manager = battle.find("object[@name='Level']/LevelManager")
+        self.assertEqual((manager.get("LevelBossObject"), manager.get("Bg_BlackHole")), (None, None))
 
     def test_a_variant_takes_wave_lists_after_its_levels_own(self):
         level = make_level.parse("background Void\nwave a\n  pincer Dart\nwave b\n  line Dart\n", "l.txt", ENEMIES)
@@ -98,6 +99,15 @@ class Documents(unittest.TestCase):
         with self.assertRaises(make_level.LevelError) as caught:
             make_level.build(level, "level9", "l.txt", other, "v.txt")
         self.assertIn("v.txt:1: a variant keeps its level's background and boss", str(caught.exception))
+
+    def test_a_black_hole_switches_the_zone_for_the_world_inside(self):
+        for text in ("background Void\nwave a\n  hole BlackHole\nwave b\n  line Dart\n",
+                     "background Void\nboss Boss2\nwave a\n  line Dart\n  hole BlackHole at 2\n"):
+            with self.subTest(text=text):
+                _, scene = waves_of(text)
+                manager = scene.find(".//object[@name='Level']/LevelManager")
+                self.assertEqual((manager.get("Bg_Main"), manager.get("Bg_BlackHole")), ("Zone", "BlackHoleWorld"))
+                self.assertEqual(manager.get("LevelBossObject"), "Boss" if "boss" in text else None)
 
     def test_a_boss_comes_after_the_waves(self):
         _, scene = waves_of("background Void\nboss Boss2\nwave a\n  line Dart\n")
