@@ -18,7 +18,9 @@ or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unl
 and ride S, which puts each enemy on a carrier that scrolls down with the ground at S units a second, its path
 then in the carrier's frame (a riding column, once it has driven in, goes on down at S until the bottom of the
 view takes it; one that does not ride halts where it drove to). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
-and a ride must keep that speed, so that what drives or sails on it looks planted. The enemy "BlackHole" is the
+and a ride must keep that speed, so that what drives or sails on it looks planted. With aboard G the enemies
+board the aircraft carrier last spawned and park in its deck group G: groups 1 and 2 take off one by one and
+then fly the formation's path, group 3 stays on deck; their first spawn comes after the carrier's. The enemy "BlackHole" is the
 black hole of the battle's data hub, not an entry of the enemy list. A "boss NAME" line names the boss template
 (Bosses/NAME) that comes after the last wave.
 
@@ -88,6 +90,7 @@ class Options:
     y: float = 3.0
     stay: float = -1.0
     ride: float = -1.0  # the ground carrier's speed, or none
+    aboard: int = 0  # the aircraft carrier's deck group its enemies park in, or none
     drops: dict = field(default_factory=dict)  # enemy index from 0 -> (code, difficulties)
 
 
@@ -364,6 +367,10 @@ def _options(words, fail):
             o.ride = _number(value, fail, "ride")
             if o.ride == 0:
                 fail("ride wants a speed above 0")
+        elif word == "aboard":
+            if value not in ("1", "2", "3"):
+                fail("aboard wants a deck group, 1, 2 or 3")
+            o.aboard = int(value)
         elif word in ("x", "y"):
             try:
                 setattr(o, word, float(value))
@@ -440,7 +447,8 @@ def _waves(level, title, first, file, lists, paths):
                 name = PATH_NAMES[len(names)]
                 names.append(f"Paths/W{w}/{name}")
                 enemies = "".join(_enemy(f.enemy, o, k if (shared or p == 0) else -1) for k in members)
-                doc.append(f'    <orbit id="{len(names) - 1}" timestart="{_num(start)}" timedelay="{_num(delay)}">')
+                child = f' idChild="{o.aboard}"' if o.aboard else ""
+                doc.append(f'    <orbit id="{len(names) - 1}" timestart="{_num(start)}" timedelay="{_num(delay)}"{child}>')
                 doc.append(f"      {enemies}")
                 doc.append("    </orbit>")
                 paths.append(_path_xml(name, path))

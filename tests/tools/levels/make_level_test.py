@@ -111,6 +111,11 @@ class Documents(unittest.TestCase):
             make_level.build(level, "level9", "l.txt", other, "v.txt")
         self.assertIn("v.txt:1: a variant keeps its level's background and boss", str(caught.exception))
 
+    def test_aircraft_board_the_carrier_in_their_deck_group(self):
+        waves, _ = waves_of("background Void\nwave a\n  column Tank x1 y 6.6 ride 0.6\n"
+                            "  loop Dart x3 at 0.2 every 0.1 aboard 2\n  line Dart x2 at 3\n")
+        self.assertEqual([o.get("idChild") for o in waves.iter("orbit")], [None, "2", None])
+
     def test_a_black_hole_switches_the_zone_for_the_world_inside(self):
         for text in ("background Void\nwave a\n  hole BlackHole\nwave b\n  line Dart\n",
                      "background Void\nboss Boss2\nwave a\n  line Dart\n  hole BlackHole at 2\n"):
@@ -224,6 +229,7 @@ class Faults(unittest.TestCase):
             ("background Void\nboss Boss1\nboss Boss2\nwave a\n  line Dart\n", 3, "one boss"),
             ("background Void\nboss\nwave a\n  line Dart\n", 2, "boss wants one template name"),
             ("background Void\nwave a\n  column Tank ride 0\n", 3, "ride wants a speed above 0"),
+            ("background Void\nwave a\n  loop Dart aboard 4\n", 3, "aboard wants a deck group, 1, 2 or 3"),
             ("background Void\nscenery Rock\nwave a\n  line Dart\n", 2, "scenery before the first wave"),
             ("background Void\nwave a\n  line Dart\n  scenery Tree\n", 4, 'unknown scenery "Tree"'),
             ("background Void\nwave a\n  line Dart\n  scenery Rock side left\n", 4, 'unknown scenery option "side"'),
