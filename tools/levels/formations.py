@@ -100,13 +100,14 @@ def sweep(o):
     return [Path(_sided(pts, o.side), 2.6)]
 
 
-# Below the clean-up ring at the bottom, which takes a ground unit that scrolls past it back to the pool.
-GROUND_EXIT = -13.0
+# Where a riding unit's path ends and it goes back to the pool: just below the view, past the half-length of the
+# longest hull (2.2 units), so that nothing is seen to vanish and no wave waits on a unit long out of sight.
+GROUND_EXIT = -7.2
 
 
 def column(o):
     """Ground units that drive in at x from above the view down to y and halt there; with ride they scroll on
-    with the ground below them, at its speed, until the bottom of the view takes them."""
+    with the ground below them, at its speed, until they are out of the view."""
     drive_in = [(o.x, TOP), (o.x, o.y)]
     if o.ride > 0:
         return [Path(drive_in, 2.4, extra=[Path([(o.x, GROUND_EXIT)], o.ride)])]

@@ -16,8 +16,8 @@ at T the first spawn (s from the wave's start), every D the spacing (s), side le
 the recipes that take one, stay S how long an enemy that stays wanders before leaving (s), and drop N:item
 or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2),
 and ride S, which puts each enemy on a carrier that scrolls down with the ground at S units a second, its path
-then in the carrier's frame (a riding column, once it has driven in, goes on down at S until the bottom of the
-view takes it; one that does not ride halts where it drove to). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
+then in the carrier's frame (a riding column, once it has driven in, goes on down at S until it is out of the
+view; one that does not ride halts where it drove to). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
 and a ride must keep that speed, so that what drives or sails on it looks planted. With aboard G the enemies
 board the aircraft carrier last spawned and park in its deck group G: groups 1 and 2 take off one by one and
 then fly the formation's path, group 3 stays on deck; their first spawn comes after the carrier's. The enemy "BlackHole" is the

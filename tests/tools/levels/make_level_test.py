@@ -161,13 +161,13 @@ class Documents(unittest.TestCase):
 
     def test_ground_units_ride_at_the_grounds_speed(self):
         # A riding unit drives in on its carrier, then goes on down with the ground, in the world's coordinates
-        # and at the ground's speed, past the clean-up ring; one that does not ride halts where it drove to.
+        # and at the ground's speed, until it is out of the view; one that does not ride halts where it drove to.
         _, scene = waves_of("background Ocean\nwave a\n  column Tank x 1.2 y 2 ride 0.6\n  column Tank x -1\n")
         riding, halting = scene.findall(".//object[@name='W0']/object/Orbit")
         self.assertIsNone(riding.get("DontDestroyObject"))
         further = riding.findall("AdditonOrbit/path")
         self.assertEqual([(p.get("duration"), [q.text for q in p.iter("point")]) for p in further],
-                         [("0.6", ["1.2 -13 0"])])
+                         [("0.6", ["1.2 -7.2 0"])])
         self.assertEqual(halting.get("DontDestroyObject"), "true")
         self.assertIsNone(halting.find("AdditonOrbit"))
         waves_of("background Violet\nwave a\n  column Tank ride 0.9\n")
