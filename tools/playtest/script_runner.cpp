@@ -311,8 +311,15 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
   }
   if (cmd == "dump") return Dump(w.size() > 1 ? w[1] : "");
   if (cmd == "draw") {
-    // A frame drawn as the window would draw it, for its draw calls; nothing is saved.
+    // A frame drawn as the window would draw it, for its draw calls; nothing is saved. "draw unless CONDITION"
+    // draws only while the condition does not hold ("draw unless victory" counts the fight, not its end).
     if (!Engine::renderer()) return "no renderer in this run: drawing needs OpenGL ES 3.0";
+    if (w.size() > 1) {
+      if (w[1] != "unless" || w.size() < 3) return "usage: draw [unless CONDITION]";
+      std::string why;
+      if (Holds(w, 2, w.size(), why)) return "";
+      if (why.rfind("usage", 0) == 0 || why.rfind("unknown", 0) == 0) return why;
+    }
     runtime_.Draw(1);
     drawCallsMax_ = std::max(drawCallsMax_, runtime_.drawCalls());
     return "";
