@@ -114,6 +114,18 @@ def column(o):
     return [Path(drive_in, 2.4, holds=True)]
 
 
+# Where a carrier's runway leaves its aircraft, low in the view: a climb starts there.
+RUNWAY_END = -1.5
+
+
+def climb(o):
+    """A file that climbs from low in the view at x, bends over the upper view and leaves by the side: the flight
+    of aircraft that take off from a carrier, whose runway ends there."""
+    out = SIDE if o.side == "right" else -SIDE
+    pts = [(o.x, RUNWAY_END), (o.x, 1.2), (o.x + (out - o.x) * 0.4, 3.4), (out, 4.4)]
+    return [Path(pts, 3.0)]
+
+
 def hole(o):
     """The black hole: it drifts down at x to y and waits there for the ship."""
     return [Path([(o.x, TOP), (o.x, o.y)], 3.0)]
@@ -130,6 +142,7 @@ RECIPES = {
     "rain": rain,
     "sweep": sweep,
     "column": column,
+    "climb": climb,
     "hole": hole,
 }
 

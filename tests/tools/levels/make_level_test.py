@@ -115,6 +115,11 @@ class Documents(unittest.TestCase):
         waves, _ = waves_of("background Void\nwave a\n  column Tank x1 y 6.6 ride 0.6\n"
                             "  loop Dart x3 at 0.2 every 0.1 aboard 2\n  line Dart x2 at 3\n")
         self.assertEqual([o.get("idChild") for o in waves.iter("orbit")], [None, "2", None])
+        # Taken off, an aircraft climbs from low in the view where the runway ends and leaves by its side.
+        _, scene = waves_of("background Void\nwave a\n  climb Dart x 1 side right aboard 1\n  climb Dart x 1\n")
+        right, left = [[tuple(map(float, p.text.split()[:2])) for p in o.iter("point")]
+                       for o in scene.findall(".//object[@name='W0']/object/Orbit")]
+        self.assertEqual((right[0], right[-1][0], left[-1][0]), ((1, -1.5), 3.8, -3.8))
 
     def test_a_black_hole_switches_the_zone_for_the_world_inside(self):
         for text in ("background Void\nwave a\n  hole BlackHole\nwave b\n  line Dart\n",
