@@ -114,6 +114,18 @@ def column(o):
     return [Path(drive_in, 2.4, holds=True)]
 
 
+# How far a stalking walker strides to either side of its lane (world units), and how long a stride takes (s).
+STRIDE, STRIDE_SECONDS = 0.8, 1.2
+
+
+def stalk(o):
+    """Walkers that ride the ground in at x and, once in the view, stride from one side of their lane to the other
+    and back, a leg at a time, while the ground carries them down and out (the spider robot sweeps its lasers
+    after every leg). Ride them: the strides are in the frame of the ground."""
+    legs = [Path([(o.x + side * STRIDE, TOP - 0.4)], STRIDE_SECONDS) for side in (1, -1)]
+    return [Path([(o.x, TOP), (o.x, TOP - 0.1)], 2.4, extra=legs)]
+
+
 # Where a carrier's runway leaves its aircraft, low in the view: a climb starts there.
 RUNWAY_END = -1.5
 
@@ -143,6 +155,7 @@ RECIPES = {
     "sweep": sweep,
     "column": column,
     "climb": climb,
+    "stalk": stalk,
     "hole": hole,
 }
 

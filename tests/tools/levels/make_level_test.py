@@ -121,6 +121,12 @@ class Documents(unittest.TestCase):
                        for o in scene.findall(".//object[@name='W0']/object/Orbit")]
         self.assertEqual((right[0], right[-1][0], left[-1][0]), ((1, -1.5), 3.8, -3.8))
 
+    def test_a_stalker_strides_across_its_lane_leg_by_leg(self):
+        _, scene = waves_of("background Ocean\nwave a\n  stalk Tank x 1.2 ride 0.6\n")
+        orbit = scene.find(".//object[@name='W0']/object/Orbit")
+        legs = [(p.get("duration"), [q.text for q in p.iter("point")]) for p in orbit.findall("AdditonOrbit/path")]
+        self.assertEqual(legs, [("1.2", ["2 6.2 0"]), ("1.2", ["0.4 6.2 0"])])
+
     def test_a_black_hole_switches_the_zone_for_the_world_inside(self):
         for text in ("background Void\nwave a\n  hole BlackHole\nwave b\n  line Dart\n",
                      "background Void\nboss Boss2\nwave a\n  line Dart\n  hole BlackHole at 2\n"):
