@@ -127,7 +127,7 @@ def stalk(o):
 
 
 # Where a carrier's runway leaves its aircraft, low in the view: a climb starts there.
-RUNWAY_END = -1.5
+RUNWAY_END = -1.0
 
 
 def climb(o):

@@ -119,7 +119,7 @@ class Documents(unittest.TestCase):
         _, scene = waves_of("background Void\nwave a\n  climb Dart x 1 side right aboard 1\n  climb Dart x 1\n")
         right, left = [[tuple(map(float, p.text.split()[:2])) for p in o.iter("point")]
                        for o in scene.findall(".//object[@name='W0']/object/Orbit")]
-        self.assertEqual((right[0], right[-1][0], left[-1][0]), ((1, -1.5), 3.8, -3.8))
+        self.assertEqual((right[0], right[-1][0], left[-1][0]), ((1, -1), 3.8, -3.8))
 
     def test_a_stalker_strides_across_its_lane_leg_by_leg(self):
         _, scene = waves_of("background Ocean\nwave a\n  stalk Tank x 1.2 ride 0.6\n")
