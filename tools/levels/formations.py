@@ -100,17 +100,42 @@ def sweep(o):
     return [Path(_sided(pts, o.side), 2.6)]
 
 
-# Below the clean-up ring at the bottom, which takes a ground unit that scrolls past it back to the pool.
-GROUND_EXIT = -13.0
+# Where a riding unit's path ends and it goes back to the pool: just below the view, past the half-length of the
+# longest hull (2.2 units), so that nothing is seen to vanish and no wave waits on a unit long out of sight.
+GROUND_EXIT = -7.2
 
 
 def column(o):
     """Ground units that drive in at x from above the view down to y and halt there; with ride they scroll on
-    with the ground below them, at its speed, until the bottom of the view takes them."""
+    with the ground below them, at its speed, until they are out of the view."""
     drive_in = [(o.x, TOP), (o.x, o.y)]
     if o.ride > 0:
         return [Path(drive_in, 2.4, extra=[Path([(o.x, GROUND_EXIT)], o.ride)])]
     return [Path(drive_in, 2.4, holds=True)]
+
+
+# How far a stalking walker strides to either side of its lane (world units), and how long a stride takes (s).
+STRIDE, STRIDE_SECONDS = 0.8, 1.2
+
+
+def stalk(o):
+    """Walkers that ride the ground in at x and, once in the view, stride from one side of their lane to the other
+    and back, a leg at a time, while the ground carries them down and out (the spider robot sweeps its lasers
+    after every leg). Ride them: the strides are in the frame of the ground."""
+    legs = [Path([(o.x + side * STRIDE, TOP - 0.4)], STRIDE_SECONDS) for side in (1, -1)]
+    return [Path([(o.x, TOP), (o.x, TOP - 0.1)], 2.4, extra=legs)]
+
+
+# Where a carrier's runway leaves its aircraft, low in the view: a climb starts there.
+RUNWAY_END = -1.0
+
+
+def climb(o):
+    """A file that climbs from low in the view at x, bends over the upper view and leaves by the side: the flight
+    of aircraft that take off from a carrier, whose runway ends there."""
+    out = SIDE if o.side == "right" else -SIDE
+    pts = [(o.x, RUNWAY_END), (o.x, 1.2), (o.x + (out - o.x) * 0.4, 3.4), (out, 4.4)]
+    return [Path(pts, 3.0)]
 
 
 def hole(o):
@@ -129,6 +154,8 @@ RECIPES = {
     "rain": rain,
     "sweep": sweep,
     "column": column,
+    "climb": climb,
+    "stalk": stalk,
     "hole": hole,
 }
 

@@ -16,9 +16,11 @@ at T the first spawn (s from the wave's start), every D the spacing (s), side le
 the recipes that take one, stay S how long an enemy that stays wanders before leaving (s), and drop N:item
 or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2),
 and ride S, which puts each enemy on a carrier that scrolls down with the ground at S units a second, its path
-then in the carrier's frame (a riding column, once it has driven in, goes on down at S until the bottom of the
-view takes it; one that does not ride halts where it drove to). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
-and a ride must keep that speed, so that what drives or sails on it looks planted. The enemy "BlackHole" is the
+then in the carrier's frame (a riding column, once it has driven in, goes on down at S until it is out of the
+view; one that does not ride halts where it drove to). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
+and a ride must keep that speed, so that what drives or sails on it looks planted. With aboard G the enemies
+board the aircraft carrier last spawned and park in its deck group G: groups 1 and 2 take off one by one and
+then fly the formation's path, group 3 stays on deck; their first spawn comes after the carrier's. The enemy "BlackHole" is the
 black hole of the battle's data hub, not an entry of the enemy list. A "boss NAME" line names the boss template
 (Bosses/NAME) that comes after the last wave.
 
@@ -88,6 +90,7 @@ class Options:
     y: float = 3.0
     stay: float = -1.0
     ride: float = -1.0  # the ground carrier's speed, or none
+    aboard: int = 0  # the aircraft carrier's deck group its enemies park in, or none
     drops: dict = field(default_factory=dict)  # enemy index from 0 -> (code, difficulties)
 
 
@@ -364,6 +367,10 @@ def _options(words, fail):
             o.ride = _number(value, fail, "ride")
             if o.ride == 0:
                 fail("ride wants a speed above 0")
+        elif word == "aboard":
+            if value not in ("1", "2", "3"):
+                fail("aboard wants a deck group, 1, 2 or 3")
+            o.aboard = int(value)
         elif word in ("x", "y"):
             try:
                 setattr(o, word, float(value))
@@ -440,7 +447,8 @@ def _waves(level, title, first, file, lists, paths):
                 name = PATH_NAMES[len(names)]
                 names.append(f"Paths/W{w}/{name}")
                 enemies = "".join(_enemy(f.enemy, o, k if (shared or p == 0) else -1) for k in members)
-                doc.append(f'    <orbit id="{len(names) - 1}" timestart="{_num(start)}" timedelay="{_num(delay)}">')
+                child = f' idChild="{o.aboard}"' if o.aboard else ""
+                doc.append(f'    <orbit id="{len(names) - 1}" timestart="{_num(start)}" timedelay="{_num(delay)}"{child}>')
                 doc.append(f"      {enemies}")
                 doc.append("    </orbit>")
                 paths.append(_path_xml(name, path))
@@ -480,7 +488,11 @@ def build(level, title, file, variant=None, variant_file=""):
         if variant is not None:
             raise LevelError(variant_file, 1, "the endless run has no variants")
         return waves, _endless_scene(level, title, lists, paths)
-    manager = '      <LevelManager LevelBossObject="Boss">' if level.boss else "      <LevelManager>"
+    refs = ' LevelBossObject="Boss"' if level.boss else ""
+    # A black hole switches the zone for the world inside it, which the battle rig holds.
+    if any(f.enemy == BLACK_HOLE[1] for lv in (level, variant) if lv for w in lv.waves for f in w.formations):
+        refs += ' Bg_Main="Zone" Bg_BlackHole="BlackHoleWorld"'
+    manager = f"      <LevelManager{refs}>"
     boss = [f'      <object name="Boss" base="Bosses/{level.boss}"/>'] if level.boss else []
     scene = [f"<!-- {title}: made from its description by the level build. -->",
              f'<scene name="{title}">',

@@ -95,7 +95,8 @@ class Documents(unittest.TestCase):
         self.assertEqual(hold.get("FlyRandom"), "true")
         self.assertEqual(hold.findall(".//point")[-1].text, "0.8 3 0")
         self.assertEqual(scene.find("object[@name='PlayerRig']").get("base"), "Player/PlayerRig")
-        self.assertIsNone(battle.find("object[@name='Level']/LevelManager").get("LevelBossObject"))
+        manager = battle.find("object[@name='Level']/LevelManager")
+        self.assertEqual((manager.get("LevelBossObject"), manager.get("Bg_BlackHole")), (None, None))
 
     def test_a_variant_takes_wave_lists_after_its_levels_own(self):
         level = make_level.parse("background Void\nwave a\n  pincer Dart\nwave b\n  line Dart\n", "l.txt", ENEMIES)
@@ -109,6 +110,31 @@ class Documents(unittest.TestCase):
         with self.assertRaises(make_level.LevelError) as caught:
             make_level.build(level, "level9", "l.txt", other, "v.txt")
         self.assertIn("v.txt:1: a variant keeps its level's background and boss", str(caught.exception))
+
+    def test_aircraft_board_the_carrier_in_their_deck_group(self):
+        waves, _ = waves_of("background Void\nwave a\n  column Tank x1 y 6.6 ride 0.6\n"
+                            "  loop Dart x3 at 0.2 every 0.1 aboard 2\n  line Dart x2 at 3\n")
+        self.assertEqual([o.get("idChild") for o in waves.iter("orbit")], [None, "2", None])
+        # Taken off, an aircraft climbs from low in the view where the runway ends and leaves by its side.
+        _, scene = waves_of("background Void\nwave a\n  climb Dart x 1 side right aboard 1\n  climb Dart x 1\n")
+        right, left = [[tuple(map(float, p.text.split()[:2])) for p in o.iter("point")]
+                       for o in scene.findall(".//object[@name='W0']/object/Orbit")]
+        self.assertEqual((right[0], right[-1][0], left[-1][0]), ((1, -1), 3.8, -3.8))
+
+    def test_a_stalker_strides_across_its_lane_leg_by_leg(self):
+        _, scene = waves_of("background Ocean\nwave a\n  stalk Tank x 1.2 ride 0.6\n")
+        orbit = scene.find(".//object[@name='W0']/object/Orbit")
+        legs = [(p.get("duration"), [q.text for q in p.iter("point")]) for p in orbit.findall("AdditonOrbit/path")]
+        self.assertEqual(legs, [("1.2", ["2 6.2 0"]), ("1.2", ["0.4 6.2 0"])])
+
+    def test_a_black_hole_switches_the_zone_for_the_world_inside(self):
+        for text in ("background Void\nwave a\n  hole BlackHole\nwave b\n  line Dart\n",
+                     "background Void\nboss Boss2\nwave a\n  line Dart\n  hole BlackHole at 2\n"):
+            with self.subTest(text=text):
+                _, scene = waves_of(text)
+                manager = scene.find(".//object[@name='Level']/LevelManager")
+                self.assertEqual((manager.get("Bg_Main"), manager.get("Bg_BlackHole")), ("Zone", "BlackHoleWorld"))
+                self.assertEqual(manager.get("LevelBossObject"), "Boss" if "boss" in text else None)
 
     def test_a_boss_comes_after_the_waves(self):
         _, scene = waves_of("background Void\nboss Boss2\nwave a\n  line Dart\n")
@@ -146,13 +172,13 @@ class Documents(unittest.TestCase):
 
     def test_ground_units_ride_at_the_grounds_speed(self):
         # A riding unit drives in on its carrier, then goes on down with the ground, in the world's coordinates
-        # and at the ground's speed, past the clean-up ring; one that does not ride halts where it drove to.
+        # and at the ground's speed, until it is out of the view; one that does not ride halts where it drove to.
         _, scene = waves_of("background Ocean\nwave a\n  column Tank x 1.2 y 2 ride 0.6\n  column Tank x -1\n")
         riding, halting = scene.findall(".//object[@name='W0']/object/Orbit")
         self.assertIsNone(riding.get("DontDestroyObject"))
         further = riding.findall("AdditonOrbit/path")
         self.assertEqual([(p.get("duration"), [q.text for q in p.iter("point")]) for p in further],
-                         [("0.6", ["1.2 -13 0"])])
+                         [("0.6", ["1.2 -7.2 0"])])
         self.assertEqual(halting.get("DontDestroyObject"), "true")
         self.assertIsNone(halting.find("AdditonOrbit"))
         waves_of("background Violet\nwave a\n  column Tank ride 0.9\n")
@@ -214,6 +240,7 @@ class Faults(unittest.TestCase):
             ("background Void\nboss Boss1\nboss Boss2\nwave a\n  line Dart\n", 3, "one boss"),
             ("background Void\nboss\nwave a\n  line Dart\n", 2, "boss wants one template name"),
             ("background Void\nwave a\n  column Tank ride 0\n", 3, "ride wants a speed above 0"),
+            ("background Void\nwave a\n  loop Dart aboard 4\n", 3, "aboard wants a deck group, 1, 2 or 3"),
             ("background Void\nscenery Rock\nwave a\n  line Dart\n", 2, "scenery before the first wave"),
             ("background Void\nwave a\n  line Dart\n  scenery Tree\n", 4, 'unknown scenery "Tree"'),
             ("background Void\nwave a\n  line Dart\n  scenery Rock side left\n", 4, 'unknown scenery option "side"'),
