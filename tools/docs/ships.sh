@@ -11,8 +11,12 @@ trap 'rm -rf "$work"' EXIT
 
 # Upgrade level 80 is the last level of rank A, the highest rank a tiny ship reaches.
 rank=80
-# Seconds of fire before a main ship's shot: past the opening banner, with its fire up the screen.
+# Seconds of fire before a main ship's first shot: past the opening banner, with its fire up the screen. Some
+# ships strike in a rhythm (ship 4's lightning rests between strikes), so each is shot a few times, a third of a
+# second apart, and the sheet keeps the shot with the brightest column of fire above it.
 fire=4
+main_shots=6
+main_column=200x420+170+300
 # Tiny ships fire in bursts, so each is shot every half second over this many seconds after the banner, and the
 # sheet keeps the shot with the brightest column of fire above the tiny ship.
 tiny_shots=8
@@ -31,7 +35,12 @@ script="$work/ships.txt"
     echo "pref StatusUpgradeMainShip$n $rank"
     echo "battle campaign 1 normal"
     echo "wait $fire"
-    echo "shot $work/main_$((n + 1)).png"
+    i=1
+    while [ "$i" -le "$main_shots" ]; do
+      echo "shot $work/mainburst_$((n + 1))_$i.png"
+      echo "wait 0.33"
+      i=$((i + 1))
+    done
   done
   # Tiny ships beside main ship 1 at its first level, so the tiny ship's fire stands out.
   echo "pref SelectedMainShip 0"
@@ -51,11 +60,17 @@ script="$work/ships.txt"
 } >"$script"
 (cd "$work" && "$play" "$script" >/dev/null 2>"$work/log") || { cat "$work/log" >&2; exit 1; }
 
+# The brightest of a ship's shots, by the mean grey of a column of the frame: brightest PREFIX COLUMN
+brightest() {
+  for shot in "$work/$1"_*.png; do
+    echo "$(convert "$shot" -crop "$2" -colorspace gray -format '%[fx:mean]' info:) $shot"
+  done | sort -g | tail -n 1 | cut -d' ' -f2
+}
+for n in 1 2 3 4 5 6 7 8 9 10; do
+  cp "$(brightest "mainburst_$n" "$main_column")" "$work/main_$n.png"
+done
 for n in 1 2 3 4 5 6 7 8; do
-  best=$(for shot in "$work/burst_${n}"_*.png; do
-    echo "$(convert "$shot" -crop "$tiny_column" -colorspace gray -format '%[fx:mean]' info:) $shot"
-  done | sort -g | tail -n 1 | cut -d' ' -f2)
-  cp "$best" "$work/tiny_$n.png"
+  cp "$(brightest "burst_$n" "$tiny_column")" "$work/tiny_$n.png"
 done
 
 for kind in main tiny; do

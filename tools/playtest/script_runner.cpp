@@ -276,7 +276,8 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
   if (cmd == "until") return Until(w);
   if (cmd == "expect") {
     std::string why;
-    if (w.size() < 2) return "usage: expect scene NAME|shown PATH|text PATH TEXT|pref KEY VALUE";
+    if (w.size() < 2)
+      return "usage: expect scene NAME|shown PATH|hidden PATH|none PREFIX|text PATH TEXT|pref KEY VALUE";
     if (w[1] == "text") {
       if (w.size() < 3) return "usage: expect text PATH TEXT";
       Object* o = FindWidget(w[2]);
@@ -323,7 +324,8 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
   return "unknown command";
 }
 
-// "scene NAME", "shown PATH" or a registered condition such as "victory".
+// "scene NAME", "shown PATH", "hidden PATH" (absent or not shown), "none PREFIX" (no object shown whose name
+// begins so) or a registered condition such as "victory".
 bool ScriptRunner::Holds(const std::vector<std::string>& w, size_t begin, size_t end, std::string& why) {
   if (begin >= end) return why = "nothing to check", false;
   const std::string& what = w[begin];
@@ -341,6 +343,21 @@ bool ScriptRunner::Holds(const std::vector<std::string>& w, size_t begin, size_t
     if (o && o->activeInHierarchy()) return true;
     return why = "\"" + w[begin + 1] + "\" is not shown", false;
   }
+  if (what == "none") {
+    if (end - begin != 2) return why = "usage: none PREFIX", false;
+    const std::string& prefix = w[begin + 1];
+    std::string seen;
+    World::Get().ForEachObject([&](Object& o) {
+      if (seen.empty() && o.activeInHierarchy() && o.name().compare(0, prefix.size(), prefix) == 0) seen = o.name();
+    });
+    return seen.empty() ? true : (why = "\"" + seen + "\" is shown", false);
+  }
+  if (what == "hidden") {
+    if (end - begin != 2) return why = "usage: hidden PATH", false;
+    Object* o = FindWidget(w[begin + 1]);
+    if (!o || !o->activeInHierarchy()) return true;
+    return why = "\"" + w[begin + 1] + "\" is shown", false;
+  }
   if (const auto* condition = PlayCommands::FindCondition(what)) {
     if (end - begin != 1) return why = "usage: " + what, false;
     return (*condition)() ? true : (why = what + " has not come", false);
@@ -350,7 +367,8 @@ bool ScriptRunner::Holds(const std::vector<std::string>& w, size_t begin, size_t
 
 std::string ScriptRunner::Until(const std::vector<std::string>& w) {
   double seconds;
-  if (w.size() < 3 || !ParseSeconds(w.back(), seconds)) return "usage: until scene NAME|shown PATH|CONDITION SECONDS";
+  if (w.size() < 3 || !ParseSeconds(w.back(), seconds))
+    return "usage: until scene NAME|shown PATH|hidden PATH|none PREFIX|CONDITION SECONDS";
   long limit = runtime_.frames() + FramesOf(seconds);
   std::string why;
   while (!Holds(w, 1, w.size() - 1, why)) {

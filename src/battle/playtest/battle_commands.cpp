@@ -1,5 +1,6 @@
 // The play scripts' way straight into a battle ("battle campaign 5 hard", "battle scene NAME 5 hard",
-// "battle endless", "battle trial"), the check of the ship flown ("flying 3"), the conditions "victory",
+// "battle endless", "battle trial"), a pickup dropped where a script wants it ("item ItemMainShip5 0 -1.5"), the
+// check of the ship flown ("flying 3"), the conditions "victory",
 // "defeat", "hurt" (the ship), "shaking" (the camera) and "notrialship" that scripts wait for, and the check of
 // saved campaign progress:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
@@ -20,6 +21,7 @@
 #include "platform/app/engine.hpp"
 #include "platform/app/play_commands.hpp"
 #include "platform/content/scenes.hpp"
+#include "platform/content/templates.hpp"
 #include "platform/storage/pref_store.hpp"
 
 namespace sw {
@@ -98,6 +100,25 @@ const bool kBattle = PlayCommands::Add("battle", [](const std::vector<std::strin
   return usage;
 });
 
+// "item NAME X Y": a pickup "Items/NAME" from the pool at (X, Y), to fall like a drop.
+const bool kItem = PlayCommands::Add("item", [](const std::vector<std::string>& args) -> std::string {
+  const std::string usage = "usage: item NAME X Y";
+  if (args.size() != 3) return usage;
+  float x = 0, y = 0;
+  try {
+    size_t a = 0, b = 0;
+    x = std::stof(args[1], &a);
+    y = std::stof(args[2], &b);
+    if (a != args[1].size() || b != args[2].size()) return usage;
+  } catch (...) {
+    return usage;
+  }
+  const std::string name = "Items/" + args[0];
+  if (!Templates::Has(name)) return "no item template \"" + name + "\"";
+  Pool::Spawn(Template(name), {x, y}, 0);
+  return "";
+});
+
 // "flying N": the battle's main ship is ship N (0-based), the one a trial or the hangar chose.
 const bool kFlying = PlayCommands::Add("flying", [](const std::vector<std::string>& args) -> std::string {
   if (args.size() != 1) return "usage: flying SHIP";
@@ -116,10 +137,11 @@ const bool kVictory = PlayCommands::AddCondition("victory", [] {
   return level && level->PassLevel;
 });
 
-// The player's ship has lost health.
+// The player's ship has lost health, or been hit in this battle (an immortal pilot's ship loses none).
 const bool kHurt = PlayCommands::AddCondition("hurt", [] {
   PlayerClient* ship = PlayerClient::instance.get();
-  return ship && static_cast<float>(ship->currentHealth) < ship->StartHealth;
+  LevelManager* level = LiveLevel();
+  return ship && (static_cast<float>(ship->currentHealth) < ship->StartHealth || (level && !level->UnDamaged));
 });
 
 // The battle camera is shaking.

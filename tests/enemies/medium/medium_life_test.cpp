@@ -14,7 +14,7 @@ namespace {
 const char* const kKinds[] = {"MediumEnemy1", "MediumEnemy3",  "MediumEnemy8",  "MediumEnemy5Pink", "MediumEnemy5Red",
                               "MediumEnemy2", "MediumEnemy10", "MediumEnemy11", "MediumEnemy4",     "MediumEnemy4Laser",
                               "MediumEnemy5", "MediumEnemy7",  "mEnemy25",      "mEnemy13",         "MEnemy14",
-                              "mEnemy9",      "mEnemy18"};
+                              "mEnemy9",      "mEnemy18",      "MediumEnemy16"};
 
 class MediumLife : public test::OffscreenRuntime, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
  protected:
