@@ -14,7 +14,8 @@ import tempfile
 # Every baked sound peaks at or below this level, so nothing clips after decoding and mixing headroom is
 # the engine's to spend (dB relative to full scale).
 PEAK_DBFS = -1.0
-SAMPLE_RATE = 44100
+# The mixer's rate, so that loading a sound needs no resampling.
+SAMPLE_RATE = 48000
 
 
 class BakeError(Exception):

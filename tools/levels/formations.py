@@ -16,7 +16,8 @@ class Path:
     points: list
     duration: float
     stays: bool = False  # the enemy wanders the upper screen once the path ends instead of leaving
-    extra: list = field(default_factory=list)  # further paths flown after the first
+    extra: list = field(default_factory=list)  # further paths flown after the first, in the world's coordinates
+    holds: bool = False  # the enemy stays where its last path ends
 
 
 def _mirror(points):
@@ -99,10 +100,17 @@ def sweep(o):
     return [Path(_sided(pts, o.side), 2.6)]
 
 
+# Below the clean-up ring at the bottom, which takes a ground unit that scrolls past it back to the pool.
+GROUND_EXIT = -13.0
+
+
 def column(o):
     """Ground units that drive in at x from above the view down to y and halt there; with ride they scroll on
-    with the ground below them."""
-    return [Path([(o.x, TOP), (o.x, o.y)], 2.4)]
+    with the ground below them, at its speed, until the bottom of the view takes them."""
+    drive_in = [(o.x, TOP), (o.x, o.y)]
+    if o.ride > 0:
+        return [Path(drive_in, 2.4, extra=[Path([(o.x, GROUND_EXIT)], o.ride)])]
+    return [Path(drive_in, 2.4, holds=True)]
 
 
 def hole(o):

@@ -1,13 +1,14 @@
 """Turns a level description (assets/levels/levelN.txt) into the level's wave document and its battle scene.
 
-A description is a background zone, then waves; each wave is a list of formations:
+A description is a background zone, then waves; each wave is a list of formations and scenery:
 
-    background Void
+    background Desert
     wave "Opening" box 4,12
       line SmallEnemy1 x6 at 0.5 every 0.45 side right drop 6:upgrade
       hold MediumEnemy1 x1 at 3 x -1.4 y 3 stay 14
-      column Tank1 x2 at 6 every 1.5 x 1 ride 0.8
+      column Tank1 x2 at 6 every 1.5 x 1 ride 0.6
       hole BlackHole at 2 x 0 y 2.5
+      scenery Wreck at 1 x -1.8 scale 1.2 angle 30
     boss Boss1
 
 A formation line is its recipe's name (formations.py), the enemy's template name, then options: xN the count,
@@ -15,8 +16,27 @@ at T the first spawn (s from the wave's start), every D the spacing (s), side le
 the recipes that take one, stay S how long an enemy that stays wanders before leaving (s), and drop N:item
 or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2),
 and ride S, which puts each enemy on a carrier that scrolls down with the ground at S units a second, its path
-then in the carrier's frame. The enemy "BlackHole" is the black hole of the battle's data hub, not an entry of
-the enemy list. A "boss NAME" line names the boss template (Bosses/NAME) that comes after the last wave.
+then in the carrier's frame (a riding column, once it has driven in, goes on down at S until the bottom of the
+view takes it; one that does not ride halts where it drove to). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
+and a ride must keep that speed, so that what drives or sails on it looks planted. The enemy "BlackHole" is the
+black hole of the battle's data hub, not an entry of the enemy list. A "boss NAME" line names the boss template
+(Bosses/NAME) that comes after the last wave.
+
+A scenery line names an entry of the rig's scenery list and passes it straight down the view: xN, at T and
+every D as for a formation, x its lane, scale S and angle A its size and turn, and speed V how fast it passes, by
+default the speed of the zone's ground (or a drift, in open space). Scenery never holds a wave open.
+
+The endless run is one description (levelEndless.txt) of many waves, which the run shuffles into segments. In
+place of the background it names the zones of its seven map kinds and the fixed maps (Scenery/NAME) that waves of
+map kinds 5 and 6 show, and each wave names its map kind:
+
+    maps Violet Asteroids Ember Desert Ocean Station Glacier
+    fixed FixedDock FixedFloes
+    wave "Convoy" map 4
+    wave "Dock run" map 5 fixed 0
+
+Kinds 0 to 2 share one pool of waves cut into threes, kind 3 forms threes of its own, and kinds 4 to 6 are single
+waves; the bosses come from the rig's list, so the run names none.
 
 A variant (levelN_normal.txt) describes other waves for level N on one difficulty, in level N's scene: its waves
 are numbered after the level's own, whose scene lists both.
@@ -33,7 +53,18 @@ from xml.etree import ElementTree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import formations  # noqa: E402
 
-ZONES = ("Violet", "Void", "Ember", "Glacier", "Verdant")
+ZONES = ("Violet", "Void", "Ember", "Glacier", "Verdant", "Ocean", "Desert", "Station", "Asteroids")
+# The zones with ground, and the speed at which it scrolls (units a second): their backgrounds' ground layers.
+GROUND = {"Ocean": 0.6, "Desert": 0.6, "Station": 0.6}
+# How fast scenery drifts by in open space (units a second): a little faster than the nearest background layer.
+DRIFT = 0.8
+# Where scenery passes: from above the view to below it, beyond the largest scenery's reach.
+SCENERY_TOP, SCENERY_BOTTOM = 9.0, -9.0
+# The endless run's map kinds: 0-2 ordinary, 3 segments of its own, 4-6 single waves, 5 and 6 with a fixed map.
+MAP_KINDS = 7
+ORDINARY_MAPS, SEGMENT_MAP, SINGLE_MAP = (0, 1, 2), 3, 4
+FIXED_MAPS = (5, 6)
+SEGMENT_WAVES = 3
 DROPS = {"health": 1, "mainship": 2, "tinyship": 3, "upgrade": 4, "shield": 5, "bomb": 6, "power": 7}
 PATH_NAMES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 # The wave document's id for the black hole, which the wave runner takes from the data hub.
@@ -69,10 +100,28 @@ class Formation:
 
 
 @dataclass
+class Scenery:
+    item: int
+    count: int = 1
+    at: float = 0.0
+    every: float = 1.0
+    x: float = 0.0
+    scale: float = 1.0
+    angle: float = 0.0
+    speed: float = -1.0  # units a second, or the zone's own
+    line: int = 0
+
+
+@dataclass
 class Wave:
     name: str
     box: str
+    line: int = 0
+    map: int = 0
+    fixed: int = -1
+    named_map: bool = False  # the wave names a map kind or a fixed map
     formations: list = field(default_factory=list)
+    scenery: list = field(default_factory=list)
 
 
 @dataclass
@@ -81,20 +130,40 @@ class Level:
     hard: float = 3.0
     crazy: float = 5.0
     boss: str = ""
+    maps: list = field(default_factory=list)  # the endless run's zones by map kind
+    fixed: list = field(default_factory=list)  # the endless run's fixed maps
     waves: list = field(default_factory=list)
+
+    @property
+    def endless(self):
+        return bool(self.maps)
+
+    def zone_of(self, wave):
+        return self.maps[wave.map] if self.endless else self.zone
+
+
+def _listed(rig_path, attribute):
+    root = ElementTree.parse(rig_path).getroot()
+    for e in root.iter("GeneralData"):
+        ids = {}
+        for i, n in enumerate(e.get(attribute, "").split()):
+            ids.setdefault(n.split("/")[-1], i)  # a name listed twice keeps its first id
+        return ids
+    raise LevelError(rig_path, 1, "the rig has no data hub")
 
 
 def enemy_ids(rig_path):
     """The enemy ids of the wave documents by template name, from the rig's list of enemy templates."""
-    root = ElementTree.parse(rig_path).getroot()
-    for e in root.iter("GeneralData"):
-        names = e.get("ListEnemyPrefabs", "").split()
-        ids = {}
-        for i, n in enumerate(names):
-            ids.setdefault(n.split("/")[-1], i)  # a name listed twice keeps its first id
-        ids[BLACK_HOLE[0]] = BLACK_HOLE[1]
-        return ids
-    raise LevelError(rig_path, 1, "the rig lists no enemy templates")
+    ids = _listed(rig_path, "ListEnemyPrefabs")
+    if not ids:
+        raise LevelError(rig_path, 1, "the rig lists no enemy templates")
+    ids[BLACK_HOLE[0]] = BLACK_HOLE[1]
+    return ids
+
+
+def scenery_ids(rig_path):
+    """The scenery ids of the wave documents by template name, from the rig's list of scenery templates."""
+    return _listed(rig_path, "ListEnvironmentPrefabs")
 
 
 def _number(text, fail, what, kind=float):
@@ -107,7 +176,8 @@ def _number(text, fail, what, kind=float):
     return value
 
 
-def parse(text, file, enemies):
+def parse(text, file, enemies, scenery=None):
+    scenery = scenery or {}
     level = Level()
     for number, raw in enumerate(text.splitlines(), 1):
         def fail(message, number=number):
@@ -125,6 +195,14 @@ def parse(text, file, enemies):
             if len(rest) != 1 or rest[0] not in ZONES:
                 fail("background wants one of " + ", ".join(ZONES))
             level.zone = rest[0]
+        elif head == "maps":
+            if len(rest) != MAP_KINDS or any(z not in ZONES for z in rest):
+                fail(f"maps wants {MAP_KINDS} zones, one per map kind, of " + ", ".join(ZONES))
+            level.maps = rest
+        elif head == "fixed":
+            if not rest or not all(re.fullmatch(r"[A-Za-z0-9_]+", n) for n in rest):
+                fail("fixed wants the template names of the fixed maps")
+            level.fixed = rest
         elif head == "health":
             if len(rest) != 4 or rest[0] != "hard" or rest[2] != "crazy":
                 fail("health wants: health hard N crazy N")
@@ -137,14 +215,15 @@ def parse(text, file, enemies):
                 fail("a level has one boss")
             level.boss = rest[0]
         elif head == "wave":
+            level.waves.append(_wave(rest, number, fail))
+        elif head == "scenery":
+            if not level.waves:
+                fail("scenery before the first wave")
             if not rest:
-                fail("a wave wants a name")
-            box = ""
-            if len(rest) == 3 and rest[1] == "box" and re.fullmatch(r"\d+(\.\d+)?(,\d+(\.\d+)?)*", rest[2]):
-                box = rest[2]
-            elif len(rest) != 1:
-                fail("a wave wants: wave NAME [box T,T...]")
-            level.waves.append(Wave(rest[0], box))
+                fail("scenery wants a template")
+            if rest[0] not in scenery:
+                fail(f"unknown scenery \"{rest[0]}\"")
+            level.waves[-1].scenery.append(_scenery(scenery[rest[0]], rest[1:], number, fail))
         elif head in formations.RECIPES:
             if not level.waves:
                 fail("a formation before the first wave")
@@ -156,31 +235,126 @@ def parse(text, file, enemies):
             level.waves[-1].formations.append(Formation(head, enemies[rest[0]], options, number))
         else:
             fail(f"unknown word \"{head}\"")
-    if not level.zone:
+    if level.endless:
+        _check_endless(level, file)
+    elif not level.zone:
         raise LevelError(file, 1, "the description names no background")
+    elif level.fixed:
+        raise LevelError(file, 1, "fixed maps belong to the endless run")
+    else:
+        for wave in level.waves:
+            if wave.named_map:
+                raise LevelError(file, wave.line, "map kinds and fixed maps belong to the endless run")
     if not level.waves:
         raise LevelError(file, 1, "the description has no wave")
     for wave in level.waves:
         if not wave.formations:
-            raise LevelError(file, 1, f"wave \"{wave.name}\" has no formation")
+            raise LevelError(file, wave.line, f"wave \"{wave.name}\" has no formation")
+        _check_ground(level, wave, file)
     return level
 
 
-def _options(words, fail):
-    o = Options()
+def _wave(words, number, fail):
+    if not words:
+        fail("a wave wants a name")
+    wave = Wave(words[0], "", number)
+    i = 1
+    while i < len(words):
+        if i + 1 >= len(words) or words[i] not in ("box", "map", "fixed"):
+            fail("a wave wants: wave NAME [box T,T...] [map N] [fixed N]")
+        word, value = words[i], words[i + 1]
+        if word == "box":
+            if not re.fullmatch(r"\d+(\.\d+)?(,\d+(\.\d+)?)*", value):
+                fail("a wave wants: wave NAME [box T,T...] [map N] [fixed N]")
+            wave.box = value
+        elif word == "map":
+            wave.named_map = True
+            if not value.isdigit() or int(value) >= MAP_KINDS:
+                fail(f"map wants a map kind from 0 to {MAP_KINDS - 1}")
+            wave.map = int(value)
+        else:
+            wave.named_map = True
+            if not value.isdigit():
+                fail("fixed wants the number of a fixed map")
+            wave.fixed = int(value)
+        i += 2
+    return wave
+
+
+def _pairs(words, fail, at_least):
+    """The options of a line: (None, N) for a count xN, else (word, value)."""
     i = 0
     while i < len(words):
         word = words[i]
         if re.fullmatch(r"x\d+", word):
-            o.count = int(word[1:])
-            if o.count < 1:
-                fail("a formation wants at least one enemy")
+            if int(word[1:]) < 1:
+                fail(at_least)
+            yield None, int(word[1:])
             i += 1
             continue
         if i + 1 >= len(words):
             fail(f"{word} wants a value")
-        value = words[i + 1]
-        if word == "at":
+        yield word, words[i + 1]
+        i += 2
+
+
+def _scenery(item, words, number, fail):
+    s = Scenery(item, line=number)
+    for word, value in _pairs(words, fail, "scenery wants a count of at least one"):
+        if word is None:
+            s.count = value
+        elif word in ("at", "every", "scale", "speed"):
+            setattr(s, word, _number(value, fail, word))
+            if word in ("scale", "speed") and getattr(s, word) == 0:
+                fail(f"{word} wants a value above 0")
+        elif word in ("x", "angle"):
+            try:
+                setattr(s, word, float(value))
+            except ValueError:
+                fail(f"{word} wants a number, not \"{value}\"")
+        else:
+            fail(f"unknown scenery option \"{word}\"")
+    return s
+
+
+def _check_endless(level, file):
+    """What the endless run needs of its waves: a boss-free run of waves it can cut into segments, a single wave
+    of map kind 4, and a fixed map for every wave of kinds 5 and 6."""
+    if level.zone or level.boss:
+        raise LevelError(file, 1, "the endless run names its maps, not a background or a boss")
+    kinds = [w.map for w in level.waves]
+    if sum(k in ORDINARY_MAPS for k in kinds) < SEGMENT_WAVES:
+        raise LevelError(file, 1, f"the endless run wants at least {SEGMENT_WAVES} waves of map kinds 0 to 2")
+    segment = kinds.count(SEGMENT_MAP)
+    if 0 < segment < SEGMENT_WAVES:
+        raise LevelError(file, 1, f"waves of map kind {SEGMENT_MAP} play in threes; {segment} would never play")
+    if SINGLE_MAP not in kinds:
+        raise LevelError(file, 1, f"the endless run wants a wave of map kind {SINGLE_MAP}")
+    for wave in level.waves:
+        if (wave.map in FIXED_MAPS) != (wave.fixed >= 0):
+            raise LevelError(file, wave.line, "waves of map kinds 5 and 6, and only they, name a fixed map")
+        if wave.fixed >= len(level.fixed):
+            raise LevelError(file, wave.line, f"fixed map {wave.fixed} is not among the {len(level.fixed)} named")
+
+
+def _check_ground(level, wave, file):
+    """On ground, a carrier must keep the ground's speed, or what rides it slides."""
+    zone = level.zone_of(wave)
+    ground = GROUND.get(zone)
+    if ground is None:
+        return
+    for f in wave.formations:
+        if f.options.ride > 0 and abs(f.options.ride - ground) > 1e-6:
+            raise LevelError(file, f.line, f"ride {_num(f.options.ride)} slides on the {zone} ground, which "
+                             f"scrolls at {_num(ground)}")
+
+
+def _options(words, fail):
+    o = Options()
+    for word, value in _pairs(words, fail, "a formation wants at least one enemy"):
+        if word is None:
+            o.count = value
+        elif word == "at":
             o.at = _number(value, fail, "at")
         elif word == "every":
             o.every = _number(value, fail, "every")
@@ -210,7 +384,6 @@ def _options(words, fail):
             o.drops[which] = (DROPS[parts[1]], levels)
         else:
             fail(f"unknown option \"{word}\"")
-        i += 2
     for which in o.drops:
         if which < 0 or which >= o.count:
             fail(f"drop {which + 1} is past the formation's {o.count} enemies")
@@ -240,9 +413,13 @@ def _waves(level, title, first, file, lists, paths):
     doc = [f"<!-- {title}: made from its description by the level build. -->",
            f'<root IncreaseHealthHard="{_num(level.hard)}" IncreaseHealthCrazy="{_num(level.crazy)}">']
     for w, wave in enumerate(level.waves, first):
-        box = f' timeSpawnBox="{wave.box}"' if wave.box else ""
+        extra = f' timeSpawnBox="{wave.box}"' if wave.box else ""
+        if level.endless:
+            extra += f' mapType="{wave.map}"'
+            if wave.fixed >= 0:
+                extra += f' fixedMapEndless="{wave.fixed}"'
         doc.append(f"  <!-- {wave.name} -->")
-        doc.append(f'  <wave id="{w}"{box}>')
+        doc.append(f'  <wave id="{w}"{extra}>')
         names = []
         paths.append(f'        <object name="W{w}">')
         for f in wave.formations:
@@ -267,6 +444,21 @@ def _waves(level, title, first, file, lists, paths):
                 doc.append(f"      {enemies}")
                 doc.append("    </orbit>")
                 paths.append(_path_xml(name, path))
+        for entry in wave.scenery:
+            if len(names) >= len(PATH_NAMES):
+                raise LevelError(file, entry.line, f"wave \"{wave.name}\" has too many paths")
+            name = PATH_NAMES[len(names)]
+            names.append(f"Paths/W{w}/{name}")
+            speed = entry.speed if entry.speed > 0 else GROUND.get(level.zone_of(wave), DRIFT)
+            scale = _num(entry.scale)
+            one = (f'<environment id="{entry.item}" startScaleX="{scale}" startScaleY="{scale}" '
+                   f'startAngle="{_num(entry.angle)}"/>')
+            timing = f'timestart="{_num(entry.at)}" timedelay="{_num(entry.every)}"'
+            doc.append(f'    <orbit id="{len(names) - 1}" {timing}>')
+            doc.append(f"      {one * entry.count}")
+            doc.append("    </orbit>")
+            passing = formations.Path([(entry.x, SCENERY_TOP), (entry.x, SCENERY_BOTTOM)], speed)
+            paths.append(_path_xml(name, passing))
         doc.append("  </wave>")
         paths.append("        </object>")
         lists.append(f'        <wave orbit="{" ".join(names)}"/>')
@@ -284,6 +476,10 @@ def build(level, title, file, variant=None, variant_file=""):
         if (variant.zone, variant.boss) != (level.zone, level.boss):
             raise LevelError(variant_file, 1, "a variant keeps its level's background and boss")
         variant_waves = _waves(variant, title + " (variant)", len(level.waves), variant_file, lists, paths)
+    if level.endless:
+        if variant is not None:
+            raise LevelError(variant_file, 1, "the endless run has no variants")
+        return waves, _endless_scene(level, title, lists, paths)
     manager = '      <LevelManager LevelBossObject="Boss">' if level.boss else "      <LevelManager>"
     boss = [f'      <object name="Boss" base="Bosses/{level.boss}"/>'] if level.boss else []
     scene = [f"<!-- {title}: made from its description by the level build. -->",
@@ -305,15 +501,51 @@ def build(level, title, file, variant=None, variant_file=""):
     return (waves, scene) if variant is None else (waves, scene, variant_waves)
 
 
+def _endless_scene(level, title, lists, paths):
+    """The endless run's scene: the battle rig with the zone of each map kind and the fixed maps, all hidden
+    until the run shows them, the cloud that covers a change of zone, and the panel that an endless boss's death
+    shows with its stars and gems."""
+    zones = [f'      <object name="Map{k}" base="Scenery/Background_{z}" active="false"/>'
+             for k, z in enumerate(level.maps)]
+    fixed = [f'      <object name="Fixed{k}" base="Scenery/{n}" active="false"/>' for k, n in enumerate(level.fixed)]
+    refs = (f'ListBackGround="{" ".join(f"Zones/Map{k}" for k in range(len(level.maps)))}"'
+            f' fixedMapsEndless="{" ".join(f"FixedMaps/Fixed{k}" for k in range(len(level.fixed)))}"')
+    scene = [f"<!-- {title}: made from its description by the level build. -->",
+             f'<scene name="{title}">',
+             '  <object name="Battle" base="Battle/Rig">',
+             '    <object name="Background" active="false"/>',
+             '    <object name="Zones">', *zones, "    </object>",
+             '    <object name="FixedMaps">', *fixed, "    </object>",
+             '    <object name="Cloud" base="Scenery/CloudBank" active="false"/>',
+             '    <object name="Level">',
+             f'      <LevelManager {refs} CloudChangeBackground="Cloud" bonustarAnimator="Hud/BossReward">',
+             "        <ListWaveOrbit>", *lists, "        </ListWaveOrbit>",
+             "      </LevelManager>",
+             '      <object name="Paths">', *paths, "      </object>",
+             "    </object>",
+             '    <object name="Hud">',
+             '      <object name="BossReward" base="Bosses/EndlessBossReward" active="false"/>',
+             "    </object>",
+             "  </object>",
+             '  <object name="PlayerRig" base="Player/PlayerRig"/>',
+             "</scene>"]
+    return "\n".join(scene) + "\n"
+
+
 def _points(points):
     return "".join(f"<point>{_num(x)} {_num(y)} 0</point>" for x, y in points)
 
 
 def _path_xml(name, path):
     random = "true" if path.stays else "false"
-    return (f'          <object name="{name}"><Orbit FlyRandom="{random}">'
+    holds = ' DontDestroyObject="true"' if path.holds else ""
+    # Further paths are flown at their own speed; the speed flag is the main path's.
+    extra = "".join(f'<path duration="{_num(p.duration)}"><waypoints>{_points(p.points)}</waypoints></path>'
+                    for p in path.extra)
+    extra = f"<AdditonOrbit>{extra}</AdditonOrbit>" if extra else ""
+    return (f'          <object name="{name}"><Orbit FlyRandom="{random}"{holds}>'
             f'<MainOrbit duration="{_num(path.duration)}" speedBased="true">'
-            f"<waypoints>{_points(path.points)}</waypoints></MainOrbit></Orbit></object>")
+            f"<waypoints>{_points(path.points)}</waypoints></MainOrbit>{extra}</Orbit></object>")
 
 
 def _write(path, text):
@@ -336,12 +568,12 @@ def main(argv):
     variant_file, variant_out = (argv[5], argv[6]) if len(argv) == 7 else ("", "")
     title = os.path.splitext(os.path.basename(scene_out))[0]
     try:
-        enemies = enemy_ids(rig)
+        enemies, scenery = enemy_ids(rig), scenery_ids(rig)
         with open(description, encoding="utf-8") as f:
-            level = parse(f.read(), description, enemies)
+            level = parse(f.read(), description, enemies, scenery)
         if variant_file:
             with open(variant_file, encoding="utf-8") as f:
-                variant = parse(f.read(), variant_file, enemies)
+                variant = parse(f.read(), variant_file, enemies, scenery)
             waves, scene, variant_waves = build(level, title, description, variant, variant_file)
         else:
             waves, scene = build(level, title, description)

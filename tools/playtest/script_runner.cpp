@@ -89,8 +89,8 @@ void SendKey(Key key) {
 std::string RunStats::Json() const {
   return fmt::format(
       "{{\"frames\": {}, \"errors\": {}, \"peak_objects\": {}, \"logic_ms_mean\": {:.4f}, \"logic_ms_p99\": {:.4f}, "
-      "\"draw_calls_max\": {}, \"peak_rss_mb\": {:.1f}}}",
-      frames, errors, peakObjects, logicMsMean, logicMsP99, drawCallsMax, peakRssMb);
+      "\"draw_calls_max\": {}, \"peak_rss_mb\": {:.1f}, \"first_picture_ms\": {:.0f}, \"scene_load_ms_max\": {:.1f}}}",
+      frames, errors, peakObjects, logicMsMean, logicMsP99, drawCallsMax, peakRssMb, firstPictureMs, sceneLoadMsMax);
 }
 
 RunStats ScriptRunner::Stats() const {
@@ -109,6 +109,8 @@ RunStats ScriptRunner::Stats() const {
   }
   s.drawCallsMax = drawCallsMax_;
   s.peakRssMb = PeakRssMb();
+  s.firstPictureMs = runtime_.firstPictureSeconds() * 1000;
+  s.sceneLoadMsMax = Scenes::slowestLoadSeconds() * 1000;
   return s;
 }
 
@@ -308,6 +310,20 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
     return Shot(w[1]);
   }
   if (cmd == "dump") return Dump(w.size() > 1 ? w[1] : "");
+  if (cmd == "draw") {
+    // A frame drawn as the window would draw it, for its draw calls; nothing is saved. "draw unless CONDITION"
+    // draws only while the condition does not hold ("draw unless victory" counts the fight, not its end).
+    if (!Engine::renderer()) return "no renderer in this run: drawing needs OpenGL ES 3.0";
+    if (w.size() > 1) {
+      if (w[1] != "unless" || w.size() < 3) return "usage: draw [unless CONDITION]";
+      std::string why;
+      if (Holds(w, 2, w.size(), why)) return "";
+      if (why.rfind("usage", 0) == 0 || why.rfind("unknown", 0) == 0) return why;
+    }
+    runtime_.Draw(1);
+    drawCallsMax_ = std::max(drawCallsMax_, runtime_.drawCalls());
+    return "";
+  }
   if (cmd == "print") {
     need(1, "print KEY");
     PrefStore& prefs = Engine::prefs();

@@ -18,6 +18,8 @@ struct RunStats {
   double logicMsMean = 0, logicMsP99 = 0;
   int drawCallsMax = 0;
   double peakRssMb = 0;
+  double firstPictureMs = -1;  // from start-up to the first drawn frame; negative when none was drawn
+  double sceneLoadMsMax = 0;   // the longest scene load's work
   std::string Json() const;
 };
 

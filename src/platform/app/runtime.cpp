@@ -102,6 +102,7 @@ Runtime::Systems*& Runtime::LiveSystems() {
 Runtime::~Runtime() { Stop(); }
 
 bool Runtime::Start() {
+  startedAt_ = std::chrono::steady_clock::now();
   Systems& s = *systems_;
   try {
     assetRoot_ = AssetRoot();
@@ -244,6 +245,8 @@ void Runtime::Draw(float alpha) {
   s.draw->Draw(alpha);
   if (afterDraw) afterDraw();
   s.window->Swap();
+  if (firstPictureSeconds_ < 0)
+    firstPictureSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - startedAt_).count();
 }
 
 int Runtime::drawCalls() const { return systems_->draw ? systems_->draw->drawCalls() : 0; }

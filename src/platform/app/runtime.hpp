@@ -3,6 +3,7 @@
 // display frame in between. Both the game and the play-script tool run on it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,8 @@ class Runtime {
   void Stop();
 
   long frames() const { return frames_; }
+  // Seconds from the start of Start to the end of the first drawn frame; negative until one is drawn.
+  double firstPictureSeconds() const { return firstPictureSeconds_; }
   // Draw calls of the last drawn frame; 0 without a window.
   int drawCalls() const;
   bool quitRequested() const { return quit_; }
@@ -70,6 +73,8 @@ class Runtime {
   std::unique_ptr<Systems> systems_;
   std::string error_, notice_, assetRoot_;
   long frames_ = 0;
+  std::chrono::steady_clock::time_point startedAt_{};
+  double firstPictureSeconds_ = -1;
   bool quit_ = false;
   bool stopped_ = false;
   bool started_ = false;

@@ -78,6 +78,13 @@ AudioClip Convert(std::string name, SDL_AudioFormat format, int channels, int so
   AudioClip clip;
   clip.name = std::move(name);
   clip.channels = channels >= 2 ? 2 : 1;
+  if (format == AUDIO_S16SYS && channels <= 2 && sourceRate == rate) {
+    // Already what the mixer plays (sounds are baked at its rate): the samples as they are.
+    const auto* first = static_cast<const int16_t*>(data);
+    clip.samples.assign(first, first + bytes / static_cast<int>(sizeof(int16_t)));
+    clip.samples.resize(clip.samples.size() - clip.samples.size() % clip.channels);
+    return clip;
+  }
   std::unique_ptr<SDL_AudioStream, FreeStream> stream(SDL_NewAudioStream(
       format, static_cast<Uint8>(channels), sourceRate, AUDIO_F32SYS, static_cast<Uint8>(clip.channels), sourceRate));
   if (!stream || SDL_AudioStreamPut(stream.get(), data, bytes) != 0 || SDL_AudioStreamFlush(stream.get()) != 0)

@@ -1,6 +1,7 @@
 // Templates and scenes: reading their documents, building objects from them, extending bases, binding
 // references once a hierarchy is complete, and switching scenes.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -428,6 +429,7 @@ struct SceneLoad::Work {
   std::vector<pugi::xml_node> pending;
   size_t next = 0, built = 0, total = 0;
   bool activateQueued = false;
+  double seconds = 0;  // spent building and activating, whatever the frames in between
 };
 
 namespace {
@@ -465,8 +467,21 @@ std::shared_ptr<SceneLoad> Begin(std::string_view name) {
   return load;
 }
 
+double& SlowestLoad() {
+  static double slowest = 0;
+  return slowest;
+}
+
+// Adds the wall time from its construction to its end to a load's account.
+struct LoadTimer {
+  SceneLoad::Work& w;
+  std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+  ~LoadTimer() { w.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); }
+};
+
 // Builds up to `budget` objects; true when the scene is complete and bound.
 bool Step(SceneLoad::Work& w, size_t budget) {
+  LoadTimer timer{w};
   Library& lib = Lib();
   lib.documents.push_back(std::move(w.owned));
   struct Restore {
@@ -491,6 +506,11 @@ bool Step(SceneLoad::Work& w, size_t budget) {
 
 void Activate(SceneLoad& load) {
   auto& w = *load.work_;
+  struct Account {
+    SceneLoad::Work& w;
+    ~Account() { SlowestLoad() = std::max(SlowestLoad(), w.seconds); }
+  } account{w};
+  LoadTimer timer{w};
   World& world = World::Get();
   world.ActivateScene(*w.scene);
   Lib().activeScene = load.name_;
@@ -596,6 +616,8 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(std::string_view name) {
 }
 
 const std::string& Scenes::activeName() { return Lib().activeScene; }
+
+double Scenes::slowestLoadSeconds() { return SlowestLoad(); }
 
 size_t Scenes::BuildForCheck(std::string_view name) {
   auto load = Begin(name);

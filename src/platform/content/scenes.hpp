@@ -43,6 +43,9 @@ class Scenes {
   static std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
   // The name of the active scene, as its document names it.
   static const std::string& activeName();
+  // The longest that any scene of this process took to build and go live, in seconds of work: the frames that
+  // an asynchronous load spreads over are not counted, only the time spent on it.
+  static double slowestLoadSeconds();
   // Builds a scene's objects into a scene that never goes live, for content checks; returns the object count.
   static size_t BuildForCheck(std::string_view name);
 };

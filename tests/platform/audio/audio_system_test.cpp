@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_clip.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/world.hpp"
 
@@ -298,6 +299,19 @@ TEST_F(SoundFolder, LoadsFilesByNameAndNamesWhatIsMissingOrBroken) {
   AudioSystem elsewhere(AudioOutput::None);
   elsewhere.SetSoundFolder((folder / "missing").string());
   EXPECT_THROW(elsewhere.Clip("ui/click"), EngineError);
+}
+
+// A 16-bit file at the mixer's rate, as the bake writes sounds, loads with every sample as it was written; one at
+// another rate is resampled to the same length in time.
+TEST_F(SoundFolder, AFileAtTheMixerRateKeepsItsSamplesExactly) {
+  const std::vector<float> tone = Sine(960);
+  WriteWav(folder / "exact.wav", tone, kRate);
+  WriteWav(folder / "half.wav", tone, kRate / 2);
+  const AudioClip exact = DecodeAudioFile((folder / "exact.wav").string(), kRate);
+  ASSERT_EQ(exact.frames(), 960);
+  for (size_t i = 0; i < tone.size(); ++i)
+    ASSERT_EQ(exact.samples[i], static_cast<int16_t>(std::lround(tone[i] * 32767))) << i;
+  EXPECT_EQ(DecodeAudioFile((folder / "half.wav").string(), kRate).frames(), 1920);
 }
 
 // With the dummy driver or one that fails to start, the system comes up silent, reports nothing, and keeps game

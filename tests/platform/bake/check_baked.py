@@ -19,10 +19,11 @@ import xml.etree.ElementTree as ElementTree
 
 BAKE_SCRIPTS = os.path.join(os.path.dirname(__file__), "..", "..", "..", "tools", "bake")
 sys.path.insert(0, BAKE_SCRIPTS)
+import bake_common  # noqa: E402
 import bake_music  # noqa: E402
 
 FONTS = ["Play-Regular", "Play-Bold", "Inter-Regular", "Inter-Bold"]
-SAMPLE_RATE = 44100
+SAMPLE_RATE = bake_common.SAMPLE_RATE
 
 
 def png_size(path):

@@ -14,12 +14,23 @@ sys.path.insert(0, TOOLS)
 import make_level  # noqa: E402
 
 ENEMIES = {"Dart": 0, "Gunner": 1, "Wing": 2, "Tank": 3, "BlackHole": 500}
+SCENERY = {"Rock": 0, "Island": 1}
+# An endless run with the fewest waves it accepts: three ordinary ones and one of map kind 4.
+ENDLESS = ("maps Violet Asteroids Ember Desert Ocean Station Glacier\nfixed FixedDock FixedFloes\n"
+           "wave a\n  line Dart\nwave b map 1\n  line Dart\nwave c map 2\n  line Dart\nwave d map 4\n  line Dart\n")
 
 
-def waves_of(text):
-    level = make_level.parse(text, "level9.txt", ENEMIES)
-    waves, scene = make_level.build(level, "level9", "level9.txt")
+def waves_of(text, title="level9"):
+    level = make_level.parse(text, "level9.txt", ENEMIES, SCENERY)
+    waves, scene = make_level.build(level, title, "level9.txt")
     return ElementTree.fromstring(waves), ElementTree.fromstring(scene)
+
+
+def path_of(scene, listed):
+    """The points and speed of a path that a wave list names."""
+    _, w, name = listed.split("/")
+    main = scene.find(f".//object[@name='Paths']/object[@name='{w}']/object[@name='{name}']/Orbit/MainOrbit")
+    return [tuple(map(float, p.text.split()[:2])) for p in main.iter("point")], float(main.get("duration"))
 
 
 def orbits(root):
@@ -106,6 +117,81 @@ class Documents(unittest.TestCase):
         self.assertEqual(level.find("object[@name='Boss']").get("base"), "Bosses/Boss2")
 
 
+    def test_scenery_passes_down_at_the_speed_of_its_zone(self):
+        cases = [
+            # On ground, scenery keeps the ground's speed, so it looks planted; the count repeats it.
+            ("background Desert\nwave a\n  column Tank ride 0.6\n  scenery Island x2 at 1 every 3 x -1.5 scale 1.2 "
+             "angle 30\n", 0.6, ("1", "3"), 2,
+             {"id": "1", "startScaleX": "1.2", "startScaleY": "1.2", "startAngle": "30"}),
+            # In open space it drifts, unless it is given its own speed.
+            ("background Void\nwave a\n  line Dart\n  scenery Rock\n", make_level.DRIFT, ("0", "1"), 1,
+             {"id": "0", "startScaleX": "1", "startScaleY": "1", "startAngle": "0"}),
+            ("background Void\nwave a\n  line Dart\n  scenery Rock speed 1.5 x 2\n", 1.5, ("0", "1"), 1,
+             {"id": "0", "startScaleX": "1", "startScaleY": "1", "startAngle": "0"}),
+        ]
+        for text, speed, timing, count, attributes in cases:
+            with self.subTest(text=text):
+                waves, scene = waves_of(text)
+                orbit = waves[0][-1]
+                self.assertEqual((orbit.get("timestart"), orbit.get("timedelay")), timing)
+                self.assertEqual([e.tag for e in orbit], ["environment"] * count)
+                self.assertEqual(dict(orbit[0].attrib), attributes)
+                listed = next(scene.iter("wave")).get("orbit").split()[-1]
+                points, duration = path_of(scene, listed)
+                self.assertEqual(duration, speed)
+                # From above the view to below it, in its lane.
+                self.assertGreater(points[0][1], 7)
+                self.assertLess(points[-1][1], -7)
+                self.assertEqual({x for x, _ in points}, {points[0][0]})
+
+    def test_ground_units_ride_at_the_grounds_speed(self):
+        # A riding unit drives in on its carrier, then goes on down with the ground, in the world's coordinates
+        # and at the ground's speed, past the clean-up ring; one that does not ride halts where it drove to.
+        _, scene = waves_of("background Ocean\nwave a\n  column Tank x 1.2 y 2 ride 0.6\n  column Tank x -1\n")
+        riding, halting = scene.findall(".//object[@name='W0']/object/Orbit")
+        self.assertIsNone(riding.get("DontDestroyObject"))
+        further = riding.findall("AdditonOrbit/path")
+        self.assertEqual([(p.get("duration"), [q.text for q in p.iter("point")]) for p in further],
+                         [("0.6", ["1.2 -13 0"])])
+        self.assertEqual(halting.get("DontDestroyObject"), "true")
+        self.assertIsNone(halting.find("AdditonOrbit"))
+        waves_of("background Violet\nwave a\n  column Tank ride 0.9\n")
+        with self.assertRaises(make_level.LevelError) as caught:
+            waves_of("background Station\nwave a\n  line Dart\n  column Tank x2 ride 0.8\n")
+        self.assertIn("level9.txt:4: ride 0.8 slides on the Station ground, which scrolls at 0.6",
+                      str(caught.exception))
+        # In the endless run the ground is the wave's map's.
+        with self.assertRaises(make_level.LevelError) as caught:
+            waves_of(ENDLESS + "wave e map 3\n  column Tank ride 1\n" * 3, "levelEndless")
+        self.assertIn("ride 1 slides on the Desert ground", str(caught.exception))
+
+    def test_the_endless_run_names_maps_per_wave_and_its_scene_holds_them(self):
+        text = ENDLESS + ("wave e map 3\n  column Tank ride 0.6\n" * 3 + "wave f map 5 fixed 0\n  line Wing\n"
+                          "wave g map 6 fixed 1\n  hold Gunner\n")
+        waves, scene = waves_of(text, "levelEndless")
+        self.assertEqual([(w.get("mapType"), w.get("fixedMapEndless")) for w in waves],
+                         [("0", None), ("1", None), ("2", None), ("4", None), ("3", None), ("3", None), ("3", None),
+                          ("5", "0"), ("6", "1")])
+        battle = scene.find("object[@name='Battle']")
+        manager = battle.find("object[@name='Level']/LevelManager")
+        self.assertIsNone(manager.get("LevelBossObject"))
+        self.assertIsNone(battle.find("object[@name='Zone']"))
+        # Every object the runner is given is in the scene, hidden until the run shows it, in map-kind order.
+        zones = manager.get("ListBackGround").split()
+        self.assertEqual(len(zones), make_level.MAP_KINDS)
+        bases = []
+        for ref in zones + manager.get("fixedMapsEndless").split() + [manager.get("CloudChangeBackground"),
+                                                                      manager.get("bonustarAnimator")]:
+            found = battle.find("/".join(f"object[@name='{n}']" for n in ref.split("/")))
+            self.assertIsNotNone(found, ref)
+            self.assertEqual(found.get("active"), "false", ref)
+            bases.append(found.get("base"))
+        self.assertEqual(bases[:9], [f"Scenery/Background_{z}" for z in
+                                     ("Violet", "Asteroids", "Ember", "Desert", "Ocean", "Station", "Glacier")]
+                         + ["Scenery/FixedDock", "Scenery/FixedFloes"])
+        self.assertEqual(len(list(scene.iter("wave"))), len(waves))
+
+
 class Faults(unittest.TestCase):
     def test_faults_name_the_file_and_line(self):
         cases = [
@@ -124,15 +210,30 @@ class Faults(unittest.TestCase):
             ("background Void\nwave a\n  line Dart x0\n", 3, "at least one enemy"),
             ("background Void\nwave a\n  line Dart stay\n", 3, "stay wants a value"),
             ("background Void\nwave a box 4,x\n  line Dart\n", 2, "wave NAME [box"),
-            ("background Void\nwave a\nwave b\n  line Dart\n", 1, 'wave "a" has no formation'),
+            ("background Void\nwave a\nwave b\n  line Dart\n", 2, 'wave "a" has no formation'),
             ("background Void\nboss Boss1\nboss Boss2\nwave a\n  line Dart\n", 3, "one boss"),
             ("background Void\nboss\nwave a\n  line Dart\n", 2, "boss wants one template name"),
             ("background Void\nwave a\n  column Tank ride 0\n", 3, "ride wants a speed above 0"),
+            ("background Void\nscenery Rock\nwave a\n  line Dart\n", 2, "scenery before the first wave"),
+            ("background Void\nwave a\n  line Dart\n  scenery Tree\n", 4, 'unknown scenery "Tree"'),
+            ("background Void\nwave a\n  line Dart\n  scenery Rock side left\n", 4, 'unknown scenery option "side"'),
+            ("background Void\nwave a\n  line Dart\n  scenery Rock scale 0\n", 4, "scale wants a value above 0"),
+            ("background Void\nwave a\n  scenery Rock\n", 2, 'wave "a" has no formation'),
+            ("background Void\nwave a map 2\n  line Dart\n", 2, "map kinds and fixed maps belong to the endless run"),
+            ("background Void\nwave a map 7\n  line Dart\n", 2, "map wants a map kind from 0 to 6"),
+            ("maps Void Void\nwave a\n  line Dart\n", 1, "maps wants 7 zones"),
+            ("background Void\n" + ENDLESS, 1, "names its maps, not a background or a boss"),
+            (ENDLESS.replace("wave d map 4", "wave d map 0"), 1, "wants a wave of map kind 4"),
+            (ENDLESS.replace("wave c map 2", "wave c map 4"), 1, "at least 3 waves of map kinds 0 to 2"),
+            (ENDLESS + "wave e map 3\n  line Dart\n" * 2, 1, "2 would never play"),
+            (ENDLESS + "wave e map 5\n  line Dart\n", 11, "name a fixed map"),
+            (ENDLESS + "wave e map 1 fixed 0\n  line Dart\n", 11, "name a fixed map"),
+            (ENDLESS + "wave e map 6 fixed 2\n  line Dart\n", 11, "fixed map 2 is not among the 2 named"),
         ]
         for text, line, message in cases:
             with self.subTest(text=text):
                 with self.assertRaises(make_level.LevelError) as caught:
-                    make_level.parse(text, "levels/level9.txt", ENEMIES)
+                    make_level.parse(text, "levels/level9.txt", ENEMIES, SCENERY)
                 self.assertIn(f"levels/level9.txt:{line}: ", str(caught.exception))
                 self.assertIn(message, str(caught.exception))
 
