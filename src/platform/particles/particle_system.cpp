@@ -11,6 +11,7 @@
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene/draw_pose.hpp"
 #include "platform/render/scene/draw_scene.hpp"
+#include "platform/ui/canvas.hpp"
 
 namespace sw {
 
@@ -378,8 +379,15 @@ void ParticleSystem::Draw(DrawContext& ctx) {
              space && main.simulationSpace == SimulationSpace::Custom) {
     toWorld = DrawPose(*space, ctx.alpha);
   }
-  float spaceAngle = Vec2{toWorld.c, toWorld.d}.Angle();  // where the space's up axis points
   float sizeScale = LargestScale(transform());
+  // Inside a screen canvas the system lives in the canvas's pixels: carry that space onto the view, sizes too.
+  if (const Canvas* canvas = Canvas::Of(object()); canvas && canvas->renderMode == RenderMode::ScreenSpace) {
+    const Affine pixelsToWorld =
+        canvas->LocalToWorld(canvas->transform(), ctx.renderer.View()) * canvas->transform().World().Inverse();
+    toWorld = pixelsToWorld * toWorld;
+    sizeScale *= Vec2{pixelsToWorld.a, pixelsToWorld.b}.Length();
+  }
+  float spaceAngle = Vec2{toWorld.c, toWorld.d}.Angle();  // where the space's up axis points
   const auto& frames = textureSheet.frames;
   SpriteId fixed = renderer.sprite.empty() ? ctx.renderer.WhiteSprite() : renderer.sprite.Resolve(pass.sprites());
   SpriteDraw d;

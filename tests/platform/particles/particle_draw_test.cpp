@@ -5,6 +5,8 @@
 #include "../render/scene/scene_fixture.hpp"
 #include "platform/particles/particle_system.hpp"
 #include "platform/render/scene/draw_scene.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace sw {
 namespace {
@@ -51,6 +53,40 @@ class ParticleDraw : public test::RenderTest {
 
   std::unique_ptr<DrawScene> pass;
 };
+
+// A system inside a screen canvas is laid out in the canvas's pixels: a 200-pixel particle 270 pixels right of
+// the canvas's centre shows there on the view, at that size, and nowhere near the world's origin.
+TEST_F(ParticleDraw, ASystemInAScreenCanvasDrawsInTheCanvasPixels) {
+  Object& canvas = World::Get().Create("Canvas");
+  canvas.Add<RectTransform>();
+  canvas.Add<Canvas>();
+  Object& o = World::Get().Create("sparks", &canvas.transform());
+  auto& rt = o.Add<RectTransform>();
+  rt.anchorMin = rt.anchorMax = {0.5f, 0.5f};
+  rt.anchoredPosition = {270, 0};
+  rt.sizeDelta = {0, 0};
+  o.SetActive(false);
+  auto& ps = o.Add<ParticleSystem>();
+  ps.shape.enabled = false;
+  ps.emission.rateOverTime = 0;
+  ps.emission.bursts = {{.time = 0, .count = 1}};
+  ps.main.startSize = 200;  // pixels of the reference canvas
+  ps.main.startSpeed = 0;
+  ps.main.startColor = Color{1, 0, 0, 1};
+  ps.main.simulationSpace = SimulationSpace::Local;
+  ps.renderer.sprite = SpriteName("white");
+  ps.order = 1;  // above the canvas, whose layer it shares
+  o.SetActive(true);
+  World::Get().Frame();
+  Frame();  // the first draw lays the canvas out
+
+  Image image = Frame();
+  const Camera& view = renderer->View();
+  EXPECT_PRED2(Near, At(image, view.CanvasToWorld({810, 960})), kRed);
+  EXPECT_PRED2(Near, At(image, view.CanvasToWorld({810 + 80, 960 - 80})), kRed);
+  EXPECT_PRED2(Near, At(image, view.CanvasToWorld({810 + 130, 960})), kBlack);
+  EXPECT_PRED2(Near, At(image, view.CanvasToWorld({540, 960})), kBlack);
+}
 
 TEST_F(ParticleDraw, WorldParticlesStayWhereBornAndStretchedOnesLieAlongTheirFlight) {
   auto& still = Emitter({-2, 2}, 1, 0);
