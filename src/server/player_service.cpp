@@ -8,6 +8,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace sw {
@@ -708,12 +709,21 @@ bool PlayerService::Start(std::string* error) {
     return false;
   }
   port_ = static_cast<uint16_t>(port);
-  thread_ = std::thread([&impl] { impl.http.listen_after_bind(); });
+  listenerEnded_ = false;
+  thread_ = std::thread([this, &impl] {
+    impl.http.listen_after_bind();
+    listenerEnded_ = true;
+  });
   return true;
 }
 
 void PlayerService::Stop() {
-  if (impl_) impl_->http.stop();
+  // A stop asked before the listener has begun would be lost and leave it listening for ever: wait until it
+  // listens (or has given up) first.
+  if (impl_ && thread_.joinable()) {
+    while (!impl_->http.is_running() && !listenerEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    impl_->http.stop();
+  }
   if (thread_.joinable()) thread_.join();
 }
 

@@ -3,6 +3,7 @@
 // with SQLite behind it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +45,7 @@ class PlayerService {
  private:
   std::unique_ptr<Impl> impl_;
   std::thread thread_;
+  std::atomic<bool> listenerEnded_{false};  // the listening thread has returned
   uint16_t port_ = 0;
 };
 

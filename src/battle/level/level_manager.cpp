@@ -419,7 +419,18 @@ void LevelManager::SpawnEnvironment(DataXMl::OrbitData& orbit, const DataXMl::En
 
 Object& LevelManager::MovingParent(float speed, float toY) {
   Object& parent = GeneralData::instance->EmptyPrefab.Instantiate(Vec2{}, 0.f);
-  Tween::Move(parent.transform(), {0, toY}, speed).BySpeed().Ease(Easing::Linear);
+  // At the end of its way, far below the screen, a carrier has done its work: whatever still rides it goes back
+  // to the pool, and the carrier goes, so that carriers do not pile up over a long battle.
+  Tween::Move(parent.transform(), {0, toY}, speed)
+      .BySpeed()
+      .Ease(Easing::Linear)
+      .OnDone(*this, [carrier = Ref<Object>(parent)] {
+        Object* done = carrier.get();
+        if (!done) return;
+        for (Transform* child : std::vector<Transform*>(done->transform().children()))
+          if (Pool::IsSpawned(child->object())) Pool::Despawn(child->object());
+        done->Destroy();
+      });
   return parent;
 }
 

@@ -8,6 +8,8 @@
 #include "battle/level/level_manager.hpp"
 #include "battle/player/player_links.hpp"
 #include "battle/support/support_ship.hpp"
+#include "foundation/state/transform_utils.hpp"
+#include "platform/ui/text.hpp"
 
 namespace sw {
 namespace {
@@ -28,6 +30,15 @@ void LevelManager::ConnectNeighbours() {
   };
   LevelLinks::showMiniLevelVictory = [] {
     if (EndGameManager::instance) EndGameManager::instance->ShowMiniLevelVictory();
+  };
+
+  // An endless boss's death: the end of battle shows the missions' progress, and the reward panel its amounts.
+  LevelLinks::endlessBossDestroyed = [] {
+    if (EndGameManager::instance) EndGameManager::instance->SetDataEndlessMissionDestroyBosses();
+  };
+  LevelLinks::setPanelText = [](Object& panel, const std::string& which, const std::string& text) {
+    if (Object* field = TransformUtils::GetRecursive(panel.transform(), which))
+      if (Text* label = field->Get<Text>()) label->text = text;
   };
 
   EndGameLinks::passLevel = [] { return Level() && Level()->PassLevel; };

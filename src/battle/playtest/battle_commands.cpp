@@ -1,8 +1,8 @@
 // The play scripts' way straight into a battle ("battle campaign 5 hard", "battle scene NAME 5 hard",
 // "battle endless", "battle trial"), a pickup dropped where a script wants it ("item ItemMainShip5 0 -1.5"), the
-// check of the ship flown ("flying 3"), the conditions "victory",
-// "defeat", "hurt" (the ship), "shaking" (the camera) and "notrialship" that scripts wait for, and the check of
-// saved campaign progress:
+// check of the ship flown ("flying 3"), the conditions "victory", "defeat", "over" (won, lost or the ship down),
+// "hurt" (the ship), "shaking" (the camera) and "notrialship" that scripts wait for, and the check of saved
+// campaign progress:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
 // and a record of the fight to compare later ("fight remember", then "fight same"): every ship, enemy, shot and
 // pickup where it is, the run's score and gold, and the ship's health.
@@ -151,12 +151,21 @@ const bool kShaking = PlayCommands::AddCondition("shaking", [] {
 });
 
 // The run is lost: failed for good, or its end dialog shows without the level passed.
-const bool kDefeat = PlayCommands::AddCondition("defeat", [] {
+bool Defeated() {
   EndGameManager* run = EndGameManager::instance.get();
   LevelManager* level = LiveLevel();
   if (!run || (LevelManager::instance && !level)) return false;
   bool dialog = run->DialogEndGame && run->DialogEndGame->activeSelf();
   return run->levelFailed || (dialog && !(level && level->PassLevel));
+}
+
+const bool kDefeat = PlayCommands::AddCondition("defeat", Defeated);
+
+// The fight is decided: the level is won, or lost, or the ship is down and a revive is on offer.
+const bool kOver = PlayCommands::AddCondition("over", [] {
+  LevelManager* level = LiveLevel();
+  PlayerClient* ship = PlayerClient::instance.get();
+  return (level && level->PassLevel) || (ship && ship->is_died) || Defeated();
 });
 
 bool ParseWhole(const std::string& text, int& out) {

@@ -35,8 +35,7 @@ constexpr float kAssumedFallSpeed = 4;     // world units a second, for a shot t
 constexpr float kRamWidth = 0.75f;         // world units: an enemy this near the ship's lane rams it
 constexpr float kMaxEnemySpeed = 15;       // world units a second: a faster jump is a reuse, not a flight
 constexpr float kShotWidth = 0.55f;        // half-width of the lane an enemy shot threatens
-constexpr float kFlameReach = 6.5f;        // world units a burner's flame carries
-constexpr float kFlameSpread = 0.15f;      // widening of a flame, world units per unit of reach
+constexpr size_t kFlameSample = 3;         // every third particle of a flame counts as a shot
 constexpr int kImmortalReserve = 1000000;  // health an immortal pilot's ship holds above its full health
 constexpr float kStepSeconds = 0.2f;       // length of one steering stroke
 constexpr float kFollowLift = 0.5f;        // the follow steering keeps the ship this far above the finger
@@ -154,18 +153,18 @@ void Steer() {
           threats.push_back({{(g.lower.x + g.upper.x) / 2, shipY}, {0, 0}, (g.upper.x - g.lower.x) / 2 + kShotWidth});
       }
     } else if (o.CompareTag("ParticleTrigger")) {
-      // A burner's flame hurts along its axis as far as its particles fly: where that reaches the ship's line,
-      // the lane there burns while the flame is lit.
-      ParticleSystem* flame = o.Get<ParticleSystem>();
-      Vec2 from = o.transform().position(), axis = o.transform().up();
-      if (flame && flame->isPlaying() && axis.y < -kMinFallSpeed) {
-        float along = (kHomeY - from.y) / axis.y;
-        if (along > 0 && along < kFlameReach)
-          threats.push_back({{from.x + axis.x * along, kHomeY}, {0, 0}, kShotWidth + along * kFlameSpread});
+      // A burner's flame hurts with each of its particles: each is a shot of its own, where it is and how it
+      // flies (sampled, as a flame holds dozens).
+      if (ParticleSystem* flame = o.Get<ParticleSystem>()) {
+        auto particles = flame->particles();
+        for (size_t i = 0; i < particles.size(); i += kFlameSample)
+          threats.push_back({flame->WorldPosition(particles[i]), particles[i].velocity, kShotWidth});
       }
     } else if (o.CompareTag("enemy")) {
       Vec2 at = o.transform().position();
-      enemies.push_back(at);
+      // Aimed at only while shots can reach it: a boss's broken or still closed part has its collider off.
+      Collider* hull = o.Get<Collider>();
+      if (!hull || hull->enabled()) enemies.push_back(at);
       auto last = LastSeen().find(&o);
       Vec2 velocity = last != LastSeen().end() ? (at - last->second) / Time::kFrameSeconds : Vec2{0, 0};
       if (velocity.Length() > kMaxEnemySpeed) velocity = {0, 0};  // a pooled enemy reused elsewhere

@@ -30,9 +30,12 @@ void BoundaryCollect::OnTriggerEnter(Collider& other) {
       // Stars stay with their group.
     } else if (Object* owner = PooledOwner(*parent)) {
       // The group goes back to the pool whole. A part deeper in it (a laser on a horn) takes the group, not
-      // just its own holder, which the pool did not hand out and would destroy; a part of an object that the
-      // pool never handed out (a boss placed in the scene) stays.
+      // just its own holder, which the pool did not hand out and would destroy.
       Pool::Despawn(*owner);
+    } else if (Pool::IsSpawned(leaving)) {
+      // Carried by something the pool never handed out (a ground unit on the scrolling ground's carrier): the
+      // unit itself goes back. A part of an object placed in the scene (a boss) stays.
+      Pool::Despawn(leaving);
     }
     return;
   }

@@ -116,6 +116,25 @@ TEST_F(LevelManagerTest, SpawnsAtThePathsStartOnTimeAndGapsOnlyWait) {
   EXPECT_EQ(level.totalEnemyActive, 3);
 }
 
+// A carrier that reaches the end of its way, 25 units down, returns whatever still rides it to the pool and goes.
+TEST_F(LevelManagerTest, ACarrierAtTheEndOfItsWayReturnsItsRiderAndGoes) {
+  LevelManager& level = Level({{Path({0, 6})}}, R"(<root><wave><orbit><enemy id="0" speedParentMove="5"/></orbit>
+                                                      </wave></root>)");
+  level.SpawnWave(0);
+  Run(0.1f);
+  auto& riders = level.waveLevel.waves[0].orbits[0].enemyInOrbit;
+  ASSERT_EQ(riders.size(), 1u);
+  Ref<Object> rider = riders[0];
+  Ref<Object> carrier = *rider->parent();
+  Run(4.8f);
+  EXPECT_TRUE(carrier);
+  Run(0.3f);  // 25 units at 5 a second
+  EXPECT_FALSE(carrier);
+  ASSERT_TRUE(rider);
+  EXPECT_FALSE(rider->activeSelf());
+  EXPECT_FALSE(Pool::IsSpawned(*rider));
+}
+
 TEST_F(LevelManagerTest, AClearedWaveStartsTheNextAndTheLastEndsTheLevelOnce) {
   LevelManager& level = Level({{Path({0, 6})}, {Path({0, 6})}},
                               R"(<root><wave><orbit><enemy id="0"/><enemy id="0"/></orbit></wave>

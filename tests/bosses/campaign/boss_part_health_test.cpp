@@ -1,5 +1,5 @@
-// The part health of bosses 4 and 6: start health by mode and difficulty, one break that tells the listener,
-// and the flash that hits do not restart.
+// The part health of bosses 4 to 6: start health by mode and difficulty, one break that tells the listener and
+// shakes the camera the boss's way, and the flash that hits do not restart.
 #include "bosses/campaign/common/boss_part_health.hpp"
 
 #include <gtest/gtest.h>
@@ -7,8 +7,10 @@
 #include <tuple>
 
 #include "battle/enemy/enemy_links.hpp"
+#include "bosses/campaign/boss5/boss5_health_manager.hpp"
 #include "bosses/campaign/common/boss_aim.hpp"
 #include "bosses/campaign/common/late_boss_ending.hpp"
+#include "foundation/effects/camera_shake.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "support/offscreen_runtime.hpp"
 
@@ -94,6 +96,32 @@ TEST_F(PartHealth, BreaksOnceAndTellsItsListener) {
   alone.DecreaHealth(100);
   EXPECT_FALSE(alone.isHurt);
   EXPECT_TRUE(alone.healthbar->object().activeSelf());
+}
+
+// A break shakes the camera: bosses 4 and 6 with the camera's own settings (0.3 s here), boss 5 with its own
+// 0.6 s. Only a part with a listener shakes.
+TEST_F(PartHealth, ABreakShakesTheBossesWay) {
+  StaticVariable::Selected_Level = 20;
+  Object& camera = World::Get().Create("Camera");
+  CameraShake& shake = camera.Add<CameraShake>();
+  Steps(1);
+  Listener listener;
+  auto breakAndTime = [&](BossPartHealth& part, bool heard) {
+    if (heard) part.registerListener(&listener);
+    part.isHurt = true;
+    part.DecreaHealth(part.health);
+    int frames = 0;
+    while (shake.shaking() && frames < 120) {
+      Steps(1);
+      ++frames;
+    }
+    return static_cast<float>(frames) / 60.f;
+  };
+  EXPECT_NEAR(breakAndTime(Part<Boss4_HealthManager>(100), true), 0.3f, 0.05f);
+  EXPECT_NEAR(breakAndTime(Part<Boss6_HealthManager>(100), true), 0.3f, 0.05f);
+  EXPECT_NEAR(breakAndTime(Part<Boss5_HealthManager>(100), true), 0.6f, 0.05f);
+  EXPECT_EQ(breakAndTime(Part<Boss5_HealthManager>(100), false), 0.f);
+  camera.Destroy();
 }
 
 // Hits during a flash start no new one; the first hit after it has ended does.

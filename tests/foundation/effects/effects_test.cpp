@@ -11,12 +11,15 @@
 #include "foundation/effects/damageable_effect.hpp"
 #include "foundation/effects/my_particle.hpp"
 #include "foundation/effects/my_spawn_particle.hpp"
+#include "foundation/effects/particle_scale.hpp"
 #include "foundation/effects/particle_system_extensions.hpp"
 #include "foundation/effects/time_scale.hpp"
 #include "foundation/effects/vestige_explosion.hpp"
 #include "foundation/effects/warning.hpp"
 #include "platform/core/world.hpp"
 #include "platform/particles/particle_system.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace sw {
 namespace {
@@ -341,6 +344,26 @@ TEST(TimeScale, SlowMotionTakesThePhysicsStepAlongAndAPauseLeavesIt) {
   EXPECT_FLOAT_EQ(Time::physicsStep(), 0.005f);
   setTimeScale(1);
   EXPECT_FLOAT_EQ(Time::physicsStep(), kPhysicsStep);
+}
+
+// An interface particle keeps its authored scale while the canvas shows a reference pixel as 1/192 of a world
+// unit, as it always does here; a particle outside any canvas takes on its world scale.
+TEST(SyncParticleScale, InterfaceParticlesKeepTheirScaleAndOthersTakeTheirWorldScale) {
+  Object& canvas = World::Get().Create("Canvas");
+  canvas.Add<RectTransform>();
+  canvas.Add<Canvas>();
+  Object& spark = World::Get().Create("Spark", &canvas.transform());
+  spark.Add<RectTransform>();
+  spark.SetActive(false);
+  spark.Add<SyncParticleScale>();
+  spark.SetActive(true);
+  Object& ship = World::Get().Create("Ship");
+  ship.transform().SetLocalScale({3, 3});
+  Object& flame = World::Get().Create("Flame", &ship.transform());
+  flame.Add<SyncParticleScale>();
+  Frames(2);
+  EXPECT_NEAR(spark.transform().localScale().x, 1, 1e-3f);
+  EXPECT_NEAR(flame.transform().localScale().x, 3, 1e-3f);
 }
 
 }  // namespace

@@ -320,8 +320,8 @@ TEST_F(BoundaryTest, ALooseObjectLeavesAndAChildTakesItsGroupExceptCoinsAndStars
   EXPECT_TRUE(pushed.activeInHierarchy());
 }
 
-// A laser on a horn of a pooled enemy takes the whole enemy back to the pool and leaves the horn on it; a part of
-// an object placed in the scene (a boss) is left where it is.
+// A laser on a horn of a pooled enemy takes the whole enemy back to the pool and leaves the horn on it; a pooled
+// unit on a carrier of the scene goes back alone; a part of an object placed in the scene (a boss) stays.
 TEST_F(BoundaryTest, ADeepPartTakesItsPooledGroupAndAPlacedObjectStays) {
   Object& enemy = World::Get().Create("Enemy");
   enemy.SetActive(false);
@@ -335,6 +335,18 @@ TEST_F(BoundaryTest, ADeepPartTakesItsPooledGroupAndAPlacedObjectStays) {
   ASSERT_TRUE(spawnedHorn);
   EXPECT_EQ(&Pool::Spawn(Template(enemy), {0, 0}, 0), &spawned);  // whole, and handed out again
   EXPECT_EQ(&spawned.transform().child(0).object(), spawnedHorn.get());
+
+  // A unit the pool handed out, riding a carrier that it did not: the unit goes back and the carrier stays.
+  Object& carrier = World::Get().Create("Carrier");
+  Object& unit = World::Get().Create("Unit");
+  unit.SetActive(false);
+  unit.Add<CircleCollider>();
+  Object& riding = Pool::Spawn(Template(unit), {0, 0}, 0);
+  riding.transform().SetParent(&carrier.transform());
+  Leave(riding);
+  Frames(1);
+  EXPECT_FALSE(riding.activeSelf());
+  EXPECT_TRUE(carrier.activeSelf());
 
   Object& boss = World::Get().Create("Boss");
   Ref<Object> part = World::Get().Create("Part", &boss.transform());

@@ -1,7 +1,5 @@
 #include "bosses/campaign/boss4/boss4_controller.hpp"
 
-#include "battle/enemy/enemy_links.hpp"
-#include "battle/level/level_manager.hpp"
 #include "bosses/campaign/boss4/boss4_weapons.hpp"
 #include "bosses/campaign/common/late_boss_ending.hpp"
 #include "enemies/addons/target_list_members.hpp"
@@ -198,26 +196,9 @@ void Boss4_Controller::EnterFinal() {
 }
 
 void Boss4_Controller::OnDestroyWeapon() {
-  EnemyLinks::AddScore(kKillScore);
-  auto& links = EnemyLinks::Get();
-  if (links.removeTarget) links.removeTarget(transform());
-  if (links.countKill) links.countKill();
-  StartRoutine(Death());
-}
-
-Routine Boss4_Controller::Death() {
-  LateBossEnding::BlastOffset offset = LateBossEnding::Diagonal(kBlastReach);
-  Routine blasts = LateBossEnding::DeathBlasts(Ref<Transform>(transform()), offset);
-  co_await blasts;
-  Pool::Spawn(ExplosionBoss, transform().position(), 0);
-  co_await Seconds(kDeathLinger);
-  object().SetActive(false);
-  LevelManager* level = LevelManager::instance.get();
-  if (!level) co_return;
-  if (StaticVariable::playmode() == PlayMode::ENDLESS)
-    level->BossEndLessDied();
-  else
-    level->DoneLevel();
+  LateBossEnding::CountKill(transform(), kKillScore);
+  StartRoutine(LateBossEnding::DeathSequence(Ref<Transform>(transform()), LateBossEnding::Diagonal(kBlastReach),
+                                             ExplosionBoss, kDeathLinger));
 }
 
 }  // namespace sw::Boss4::Manager

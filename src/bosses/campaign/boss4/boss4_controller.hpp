@@ -94,7 +94,6 @@ class Boss4_Controller : public Singleton<Boss4_Controller>, public IBoss4 {
   Routine Phase2();
   void EnterPhase2();
   void EnterFinal();
-  Routine Death();
   void KillMoves();
   template <class F>
   void EachHand(F&& f);

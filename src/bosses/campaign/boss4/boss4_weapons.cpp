@@ -45,11 +45,12 @@ void SetHittable(Component& part, const Ref<Collider>& collider, bool on) {
   if (AutoAddTolistEnemy* target = part.Get<AutoAddTolistEnemy>()) target->SetEnabled(on);
 }
 
-// What every weapon does as its part breaks: the body counts it, the part goes dark to fire and to aim, and
-// scores.
-void ReportBreak(Component& weapon, const Ref<Collider>& collider, int score) {
+// What every weapon does as its part breaks: the body counts it, the part goes dark to fire and to aim, what
+// the weapon alone shows is put out, and it scores.
+void ReportBreak(Component& weapon, const Ref<Collider>& collider, int score, void (*putOut)(Component&) = nullptr) {
   if (Boss4_Controller* body = Boss4_Controller::instance()) body->UpdateState();
   SetHittable(weapon, collider, false);
+  if (putOut) putOut(weapon);
   EnemyLinks::AddScore(score);
   weapon.StopAllRoutines();
   weapon.SetEnabled(false);
@@ -194,9 +195,11 @@ void Boss4_LaserHand::OnStopFire() {
 }
 
 void Boss4_LaserHand::OnDestroyWeapon() {
-  Stop(muzzleShot);
-  DisableLaser();
-  ReportBreak(*this, m_collider, kBreakScore);
+  ReportBreak(*this, m_collider, kBreakScore, [](Component& weapon) {
+    auto& hand = static_cast<Boss4_LaserHand&>(weapon);
+    Stop(hand.muzzleShot);
+    hand.DisableLaser();
+  });
 }
 
 // The missile pod.

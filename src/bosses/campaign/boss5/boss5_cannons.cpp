@@ -13,15 +13,6 @@ SW_ACTION(Boss5_CannonAirm, OnFireLeft);
 SW_ACTION(Boss5_CannonWing, OnFireLeft);
 SW_ACTION(Boss5_CannonWing, PauseFireRight);
 
-const ByDifficulty<float> Boss5_CannonAirm::kShotGap{0.3f, 0.23f, 0.16f};
-const ByDifficulty<int> Boss5_CannonAirm::kBurstShots{5, 6, 7};
-const ByDifficulty<float> Boss5_CannonAirm::kFlamePause{4.5f, 4.f, 3.5f};
-const ByDifficulty<float> Boss5_CannonAirm::kSweepRest{1.f, 0.8f, 0.6f};
-const ByDifficulty<int> Boss5_CannonAirm::kSweeps{3, 4, 5};
-const ByDifficulty<float> Boss5_CannonWing::kSwingDelay{4.f, 3.f, 2.f};
-const ByDifficulty<float> Boss5_CannonWing::kSpreadGap{1.f, 0.85f, 0.7f};
-const ByDifficulty<int> Boss5_CannonWing::kSpreads{6, 7, 8};
-
 namespace {
 
 void PlayIf(AudioSource* sound) {
@@ -46,7 +37,7 @@ void Boss5_CannonAirm::OnFire() {
   Open();
   if (isRight) {
     OnFireRight();
-    StartRoutine(rotateFollowPlayer(m_transform, m_transform, kAimLimit, kAimRate));
+    StartRoutine(rotateFollowPlayer(m_transform, kAimLimit, kAimRate));
   } else {
     OnFireLeft();
     GunLeft->SetActive(true);
@@ -131,7 +122,7 @@ void Boss5_CannonWing::OnFire() {
     OnFireRight();
   } else {
     OnFireLeft();
-    StartRoutine(rotateFollowPlayer(m_transform, m_transform, 0, kAimRate));
+    StartRoutine(rotateFollowPlayer(m_transform, 0, kAimRate));
   }
 }
 

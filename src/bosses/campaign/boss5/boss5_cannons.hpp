@@ -19,12 +19,13 @@ namespace sw::Boss4::Manager {
 class Boss5_CannonAirm : public Boss5Part {
  public:
   static constexpr float kAimLimit = 60, kAimRate = 2;
-  static constexpr float kBurstPause = 3;     // seconds before and between bursts
-  static constexpr float kShotScatter = 10;   // degrees either way of the muzzle
-  static const ByDifficulty<float> kShotGap;  // seconds
-  static const ByDifficulty<int> kBurstShots;
-  static const ByDifficulty<float> kFlamePause, kSweepRest;  // seconds
-  static const ByDifficulty<int> kSweeps;
+  static constexpr float kBurstPause = 3;                             // seconds before and between bursts
+  static constexpr float kShotScatter = 10;                           // degrees either way of the muzzle
+  static constexpr ByDifficulty<float> kShotGap{0.3f, 0.23f, 0.16f};  // seconds
+  static constexpr ByDifficulty<int> kBurstShots{5, 6, 7};
+  static constexpr ByDifficulty<float> kFlamePause{4.5f, 4.f, 3.5f};  // seconds
+  static constexpr ByDifficulty<float> kSweepRest{1.f, 0.8f, 0.6f};   // seconds
+  static constexpr ByDifficulty<int> kSweeps{3, 4, 5};
   static constexpr float kSweepAngle = 15;  // degrees either side
   static constexpr float kTurnSeconds = 0.75f;
   static constexpr float kTurnRate = 40;    // degrees a second
@@ -62,16 +63,16 @@ class Boss5_CannonAirm : public Boss5Part {
 class Boss5_CannonWing : public Boss5Part {
  public:
   static constexpr float kAimRate = 1;
-  static const ByDifficulty<float> kSwingDelay;           // seconds
-  static constexpr float kSwingMin = 10, kSwingMax = 45;  // degrees either side
-  static constexpr float kSwingRate = 60;                 // degrees a second
+  static constexpr ByDifficulty<float> kSwingDelay{4.f, 3.f, 2.f};  // seconds
+  static constexpr float kSwingMin = 10, kSwingMax = 45;            // degrees either side
+  static constexpr float kSwingRate = 60;                           // degrees a second
   static constexpr int kStreamShots = 12;
-  static constexpr float kStreamGap = 0.08f;                        // seconds
-  static constexpr float kSpreadFirst = 3, kSpreadRest = 5;         // seconds before the first cycle and after each
-  static const ByDifficulty<float> kSpreadGap;                      // seconds
-  static const ByDifficulty<int> kSpreads;                          // per cycle
-  static constexpr float kSpreadScatter = 15;                       // degrees either way
-  static constexpr float kSpreadOffsets[] = {0, 15, 30, -15, -30};  // degrees, in firing order
+  static constexpr float kStreamGap = 0.08f;                          // seconds
+  static constexpr float kSpreadFirst = 3, kSpreadRest = 5;           // seconds before the first cycle and after each
+  static constexpr ByDifficulty<float> kSpreadGap{1.f, 0.85f, 0.7f};  // seconds
+  static constexpr ByDifficulty<int> kSpreads{6, 7, 8};               // per cycle
+  static constexpr float kSpreadScatter = 15;                         // degrees either way
+  static constexpr float kSpreadOffsets[] = {0, 15, 30, -15, -30};    // degrees, in firing order
 
   void Describe(Fields& f) override;
   void OnFire() override;

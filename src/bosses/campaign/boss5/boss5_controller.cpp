@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/enemy/enemy_links.hpp"
-#include "battle/level/level_manager.hpp"
 #include "bosses/campaign/boss5/boss5_cannons.hpp"
 #include "bosses/campaign/boss5/boss5_health_manager.hpp"
 #include "bosses/campaign/boss5/boss5_main_weapons.hpp"
 #include "bosses/campaign/common/late_boss_ending.hpp"
 #include "foundation/effects/camera_shake.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
 
 namespace sw::Boss4::Manager {
@@ -232,26 +229,13 @@ void Boss5_Controller::OnStopFire() { StartRoutine(coroutineDestroy()); }
 Routine Boss5_Controller::coroutineDestroy() {
   if (CameraShake* camera = CameraShake::instance.get())
     camera->Shake(kDeathShakeSeconds, kDeathShakeMagnitude, kDeathShakePower);
-  LateBossEnding::BlastOffset offset = LateBossEnding::Diagonal(kDeathBlastReach);
-  co_await LateBossEnding::DeathBlasts(m_transform, offset);
-  Pool::Spawn(ExplosionBoss, m_transform->position(), 0);
-  co_await Seconds(kDeathFinalWait);
-  LevelManager* level = LevelManager::instance.get();
-  if (StaticVariable::playmode() == PlayMode::ENDLESS) {
-    // The body stays active; the level runner disposes of it.
-    if (level) level->BossEndLessDied();
-    co_return;
-  }
-  object().SetActive(false);
-  if (level) level->DoneLevel();
+  // In the endless mode the body stays active; the level runner disposes of it.
+  co_await LateBossEnding::DeathSequence(m_transform, LateBossEnding::Diagonal(kDeathBlastReach), ExplosionBoss,
+                                         kDeathFinalWait, true);
 }
 
 // Runs when the body is back from the tilt of its own break.
-void Boss5_Controller::OnDestroyWeapon() {
-  EnemyLinks::AddScore(kKillScore);
-  if (auto& remove = EnemyLinks::Get().removeTarget) remove(*m_transform);
-  if (auto& count = EnemyLinks::Get().countKill) count();
-}
+void Boss5_Controller::OnDestroyWeapon() { LateBossEnding::CountKill(*m_transform, kKillScore); }
 
 // ---- The final attack that a template may bind.
 

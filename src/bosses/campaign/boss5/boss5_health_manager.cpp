@@ -1,6 +1,7 @@
 #include "bosses/campaign/boss5/boss5_health_manager.hpp"
 
-#include "foundation/effects/camera_shake.hpp"
+#include <cmath>
+
 #include "platform/engine.hpp"
 
 namespace sw::Boss4::Manager {
@@ -9,26 +10,14 @@ SW_COMPONENT(Boss5_HealthManager);
 
 void Boss5_HealthManager::Describe(Fields& f) {
   BossPartHealth::Describe(f);
-  f("isHurt", isHurt)("mainBossTransform", mainBossTransform, kOptional);
-}
-
-void Boss5_HealthManager::DecreaHealth(int damage) {
-  // A break shakes with its own values. Started here, before the shared break effects, the camera then ignores
-  // their shake with its own settings, as it ignores any request while it shakes.
-  if (isHurt && WeaponListesner && health - damage <= 0)
-    if (CameraShake* camera = CameraShake::instance.get()) camera->Shake(kShakeSeconds, kShakeMagnitude, kShakePower);
-  BossPartHealth::DecreaHealth(damage);
-}
-
-void Boss5_HealthManager::TellListener() {
-  RotateEffectExplosion();
-  WeaponListesner->OnStopFire();
+  f("mainBossTransform", mainBossTransform, kOptional);
 }
 
 void Boss5_HealthManager::RotateEffectExplosion() {
   Transform* body = mainBossTransform.get();
   if (!body) return;
   DefaultAngle = body->rotation();
+  DefaultAngle -= 360 * std::floor(DefaultAngle / 360);
   // Also cancels a tilt still under way, and with it the report that its return would have made.
   Tween::Kill(*body);
   const float angle = body->rotation();

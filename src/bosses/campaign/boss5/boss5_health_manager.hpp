@@ -8,9 +8,9 @@ namespace sw::Boss4::Manager {
 // Boss 4's part health with three changes: a part is closed to damage until its weapon first fires, a break
 // shakes the camera with fixed values, and every break kicks the boss body toward the middle of the screen and
 // back; the break goes to the listener at once (OnStopFire) and again once the body is back (OnDestroyWeapon).
-class Boss5_HealthManager : public Boss4_HealthManager {
+class Boss5_HealthManager : public BossPartHealth {
  public:
-  static constexpr float kShakeSeconds = 0.6f, kShakeMagnitude = 0.6f, kShakePower = 0.2f;
+  static constexpr Shake kBreakShake{0.6f, 0.6f, 0.2f};
   static constexpr float kPushDistance = 1;  // world units toward the middle
   static constexpr float kTiltAngle = 7;     // degrees
   static constexpr float kTiltSeconds = 0.7f, kBackTurnSeconds = 0.7f, kBackMoveSeconds = 1;
@@ -19,15 +19,17 @@ class Boss5_HealthManager : public Boss4_HealthManager {
     isHurt = false;
     transitionInDuration = 0.02f;
     transitionOutDuration = 0.18f;
+    breakShake = kBreakShake;
   }
   void Describe(Fields& f) override;
-  void DecreaHealth(int damage) override;
 
   Ref<Transform> mainBossTransform;  // the body that the tilt moves; the body sets it on parts that lack it
   float DefaultAngle = 0;            // degrees, 0 to 360: the body's angle when the latest tilt began
 
  protected:
-  void TellListener() override;
+  int CalculateHealth() override { return EndlessArenaOrCut(); }
+  void AfterBlast() override { RotateEffectExplosion(); }
+  void TellListener() override { WeaponListesner->OnStopFire(); }
 
  private:
   void RotateEffectExplosion();

@@ -15,13 +15,6 @@ SW_ACTION(Boss5_MainCannon, OnLaserFinal);
 SW_ACTION(Boss5_MainCannon, LaserFire);
 SW_ACTION(Boss5_SmallGunLeft, OnFireState1);
 
-const ByDifficulty<float> Boss5_MainCannon::kFanGap{1.f, 0.75f, 0.5f};
-const ByDifficulty<float> Boss5_MainCannon::kSalvoPause{3.f, 2.5f, 2.f};
-const ByDifficulty<float> Boss5_SmallGunLeft::kRightCycle{5.f, 4.5f, 4.f};
-const ByDifficulty<int> Boss5_SmallGunLeft::kRightShots{10, 14, 18};
-const ByDifficulty<float> Boss5_SmallGunLeft::kLeftGap{1.f, 0.75f, 0.5f};
-const ByDifficulty<float> Boss5_SmallGunLeft::kLeftPause{4.f, 3.5f, 3.f};
-
 namespace {
 
 template <class T>
@@ -150,7 +143,7 @@ void Boss5_SmallGunLeft::OnFireState1() {
 void Boss5_SmallGunLeft::OnFireState2() {
   StartRoutine(isRight ? ienumFireState2nd_Right() : ienumFireState2nd_Left());
   std::vector<Ref<Transform>> followers(_Guns.begin() + 1, _Guns.end());
-  StartRoutine(rotateFollowPlayer(_Guns[0], _Guns[0], kAimLimit, kAimRate, std::move(followers)));
+  StartRoutine(rotateFollowPlayer(_Guns[0], kAimLimit, kAimRate, std::move(followers)));
 }
 
 // The bar may then show up to 125 % on the next hit, as the start health stays.

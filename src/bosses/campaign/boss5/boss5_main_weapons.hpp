@@ -18,8 +18,9 @@ namespace sw::Boss4::Manager {
 // that fires at random gaps and cannot be hurt; and the repeated laser of the final sweep.
 class Boss5_MainCannon : public Boss5Part {
  public:
-  static const ByDifficulty<float> kFanGap, kSalvoPause;      // seconds
-  static constexpr float kLaserGapMin = 2, kLaserGapMax = 5;  // seconds between laser shots
+  static constexpr ByDifficulty<float> kFanGap{1.f, 0.75f, 0.5f};    // seconds
+  static constexpr ByDifficulty<float> kSalvoPause{3.f, 2.5f, 2.f};  // seconds
+  static constexpr float kLaserGapMin = 2, kLaserGapMax = 5;         // seconds between laser shots
   static constexpr float kChargeSeconds = 1.5f, kBeamSeconds = 1;
   static constexpr float kFinalDelay = 1, kFinalChargeSeconds = 1;
   static constexpr float kFinalGapMin = 0.2f, kFinalGapMax = 0.8f;
@@ -62,12 +63,13 @@ class Boss5_MainCannon : public Boss5Part {
 // from all three barrels, the left one fires them barrel by barrel.
 class Boss5_SmallGunLeft : public Boss5Part {
  public:
-  static constexpr float kMuzzleBack = 0.3f;         // world units behind a barrel's tip
-  static constexpr float kSecondLifeHealth = 1.25f;  // of the authored health
-  static const ByDifficulty<float> kRightCycle;      // seconds
-  static const ByDifficulty<int> kRightShots;        // per barrel
+  static constexpr float kMuzzleBack = 0.3f;                         // world units behind a barrel's tip
+  static constexpr float kSecondLifeHealth = 1.25f;                  // of the authored health
+  static constexpr ByDifficulty<float> kRightCycle{5.f, 4.5f, 4.f};  // seconds
+  static constexpr ByDifficulty<int> kRightShots{10, 14, 18};        // per barrel
   static constexpr float kRightSpread = 10, kRightGap = 0.1f, kRightBarrelDelay = 0.5f;
-  static const ByDifficulty<float> kLeftGap, kLeftPause;  // seconds
+  static constexpr ByDifficulty<float> kLeftGap{1.f, 0.75f, 0.5f};  // seconds
+  static constexpr ByDifficulty<float> kLeftPause{4.f, 3.5f, 3.f};  // seconds
   static constexpr int kLeftShots = 15;
   static constexpr float kLeftShotGap = 0.05f, kLeftSpread = 8;
   static constexpr float kAimLimit = 60, kAimRate = 2;

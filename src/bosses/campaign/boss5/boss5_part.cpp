@@ -39,13 +39,11 @@ void Boss5Part::StopBurnEffect() {
     if (ParticleSystem* fire = burn->Get<ParticleSystem>()) fire->Stop();
 }
 
-Routine Boss5Part::rotateFollowPlayer(Ref<Transform> mount, Ref<Transform> turned, float limit, float rate,
+Routine Boss5Part::rotateFollowPlayer(Ref<Transform> turned, float limit, float rate,
                                       std::vector<Ref<Transform>> followers) {
   for (;;) {
     if (const Transform* player = PlayerTransform()) {
-      float angle = BossAim::DownAt(mount->position(), player->position());
-      if (limit > 0) angle = BossAim::Clamp(angle, limit);
-      turned->SetRotation(BossAim::Blend(turned->rotation(), angle, rate, Time::delta()));
+      BossAim::Turn(*turned, player->position(), limit, rate);
       for (const Ref<Transform>& f : followers) f->SetRotation(turned->rotation());
     }
     co_await NextFrame();

@@ -30,10 +30,10 @@ class Boss5Part : public Component, public IBoss4 {
   // Turns the collider off and tells the body of the loss.
   void ReportLoss();
 
-  // Every frame until stopped: turns `turned` so that the down axis at `mount` points at the player's ship,
-  // eased by `rate` a second and held within `limit` degrees (0 for no limit); `followers` take the same angle.
-  // Waits while the ship is missing and holds still while time stands.
-  static Routine rotateFollowPlayer(Ref<Transform> mount, Ref<Transform> turned, float limit, float rate,
+  // Every frame until stopped: turns `turned` so that its down axis points at the player's ship, eased by `rate`
+  // a second and held within `limit` degrees (0 for no limit); `followers` take the same angle. Waits while the
+  // ship is missing and holds still while time stands.
+  static Routine rotateFollowPlayer(Ref<Transform> turned, float limit, float rate,
                                     std::vector<Ref<Transform>> followers = {});
 };
 

@@ -1,12 +1,9 @@
 #include "bosses/campaign/boss6/boss6_controller.hpp"
 
-#include "battle/enemy/enemy_links.hpp"
-#include "battle/level/level_manager.hpp"
 #include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/boss6/boss6_weapons.hpp"
 #include "bosses/campaign/common/late_boss_ending.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
 
 namespace sw::Boss4::Manager {
@@ -149,10 +146,7 @@ void Boss6_Controller::EnterFinal() {
 }
 
 void Boss6_Controller::OnStopFire() {
-  EnemyLinks::AddScore(kKillScore);
-  auto& links = EnemyLinks::Get();
-  if (links.removeTarget) links.removeTarget(transform());
-  if (links.countKill) links.countKill();
+  LateBossEnding::CountKill(transform(), kKillScore);
   StartRoutine(Die());
 }
 
@@ -161,16 +155,7 @@ Routine Boss6_Controller::Die() {
   LateBossEnding::BlastOffset offset = [] {
     return Vec2{Random::Range(-kBlastReachX, kBlastReachX), Random::Range(-kBlastReachY, kBlastReachY)};
   };
-  co_await LateBossEnding::DeathBlasts(m_Transform, offset);
-  Pool::Spawn(ExplosionBoss, m_Transform->position(), 0);
-  co_await Seconds(kFinalWait);
-  object().SetActive(false);
-  LevelManager* level = LevelManager::instance.get();
-  if (!level) co_return;
-  if (StaticVariable::playmode() == PlayMode::ENDLESS)
-    level->BossEndLessDied();
-  else
-    level->DoneLevel();
+  co_await LateBossEnding::DeathSequence(m_Transform, offset, ExplosionBoss, kFinalWait);
 }
 
 }  // namespace sw::Boss4::Manager

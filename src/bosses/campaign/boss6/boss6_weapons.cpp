@@ -33,14 +33,6 @@ ParticleSystem* Entry(const std::vector<Ref<ParticleSystem>>& list, size_t i) {
   return i < list.size() ? list[i].get() : nullptr;
 }
 
-// One eased turn of `pivot` toward `target`, its down axis leading; a negative limit leaves the aim free.
-float AimStep(Transform& pivot, const Transform& target, float limit, float rate) {
-  float angle = BossAim::DownAt(pivot.position(), target.position());
-  if (limit >= 0) angle = BossAim::Clamp(angle, limit);
-  pivot.SetRotation(BossAim::Blend(pivot.rotation(), angle, rate, Time::delta()));
-  return angle;
-}
-
 void Shoot(const Template& shot, const Transform& muzzle) { Pool::Spawn(shot, muzzle.position(), muzzle.rotation()); }
 
 }  // namespace
@@ -64,8 +56,8 @@ void Boss6_Weapon::SetHittable(bool on) {
 void Boss6_Weapon::OnStopFire() {
   StopAllRoutines();
   SetHittable(false);
-  OnBreak();
   if (Boss6_Controller* body = Boss6_Controller::instance()) body->UpdateState();
+  OnBreak();
   SetEnabled(false);
 }
 
@@ -89,7 +81,7 @@ void Boss6_MainCannon::OnFrame() {
     m_target = Ref<Transform>(PlayerTransform());
     return;
   }
-  tempAngle2bullet = AimStep(*m_transform, *m_target, -1, rotateSpeed);
+  tempAngle2bullet = BossAim::Turn(*m_transform, m_target->position(), 0, rotateSpeed);
 }
 
 void Boss6_MainCannon::OnFireFirstState() { StartRoutine(FirstStateSalvo()); }
@@ -152,7 +144,7 @@ void Boss6_HoodCannon::OnFrame() {
   }
   if (FirePoints.size() < kBarrels) return;
   Transform& pivot = *FirePoints[1]->parent();
-  tempAngle2bullet = AimStep(pivot, *m_target, limitAngle, rotateSpeed);
+  tempAngle2bullet = BossAim::Turn(pivot, m_target->position(), limitAngle, rotateSpeed);
   FirePoints[0]->parent()->SetRotation(pivot.rotation());
   FirePoints[2]->parent()->SetRotation(pivot.rotation());
 }
@@ -184,7 +176,7 @@ void Boss6_TailCannon::OnWake() {
 // Until its first call to fire it has no target, so it does not turn.
 void Boss6_TailCannon::OnFrame() {
   if (!m_Target) return;
-  tempAngle2bullet = AimStep(*m_Transform, *m_Target, limitAngle, rotateSpeed);
+  tempAngle2bullet = BossAim::Turn(*m_Transform, m_Target->position(), limitAngle, rotateSpeed);
 }
 
 void Boss6_TailCannon::OnFire() {

@@ -33,4 +33,11 @@ float BossAim::Blend(float current, float target, float rate, float dt) {
   return 2 * std::atan2(z, w) * kDegrees;
 }
 
+float BossAim::Turn(Transform& pivot, Vec2 target, float limit, float rate) {
+  float angle = DownAt(pivot.position(), target);
+  if (limit > 0) angle = Clamp(angle, limit);
+  pivot.SetRotation(Blend(pivot.rotation(), angle, rate, Time::delta()));
+  return angle;
+}
+
 }  // namespace sw

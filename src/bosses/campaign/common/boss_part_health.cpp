@@ -17,8 +17,8 @@ SW_COMPONENT(Boss6_HealthManager);
 void BossPartHealth::Describe(Fields& f) {
   HealthManager::Describe(f);
   f("_renderer", _renderer)("InColor", InColor)("OutColor", OutColor)("transitionInDuration", transitionInDuration)(
-      "transitionOutDuration", transitionOutDuration)("BaseHealth", BaseHealth)("bSpawnHealth", bSpawnHealth)(
-      "_burnEffect", _burnEffect, kOptional)("ratioHealth", ratioHealth);
+      "transitionOutDuration", transitionOutDuration)("BaseHealth", BaseHealth)("isHurt", isHurt)(
+      "bSpawnHealth", bSpawnHealth)("_burnEffect", _burnEffect, kOptional)("ratioHealth", ratioHealth);
 }
 
 void BossPartHealth::OnWake() {
@@ -67,7 +67,7 @@ float SecondsIntoLevel() {
 
 }  // namespace
 
-int Boss4_HealthManager::CalculateHealth() {
+int BossPartHealth::EndlessArenaOrCut() const {
   if (StaticVariable::playmode() == PlayMode::ENDLESS) return EndlessHealth(SecondsIntoLevel());
   if (StaticVariable::playmode() == PlayMode::ARENA) return BaseHealth * 3;
   return CutHealth();
@@ -97,10 +97,16 @@ void BossPartHealth::DecreaHealth(int damage) {
 }
 
 void BossPartHealth::DestroyEffect() {
-  if (CameraShake* camera = CameraShake::instance.get()) camera->Shake();
+  if (CameraShake* camera = CameraShake::instance.get()) {
+    if (breakShake)
+      camera->Shake(breakShake->duration, breakShake->magnitude, breakShake->power);
+    else
+      camera->Shake();
+  }
   if (Object* burn = _burnEffect.get()) burn->SetActive(true);
   const Vec2 at = transform().position();
   EnemyLinks::Explosion(Tags::Explosion_Medium, at);
+  AfterBlast();
   GeneralData* hub = GeneralData::instance.get();
   if (!hub) return;
   if (bSpawnHealth)

@@ -1,6 +1,7 @@
 // The part health of bosses 4 and 6: every breakable part and each body carries one.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/damage/health_manager.hpp"
@@ -18,13 +19,18 @@ class IBoss4 {
 };
 
 // A part's health with its bar and hit flash; when it runs out the part breaks once, shakes the camera, burns,
-// drops an item and gold and tells its listener. Boss 4 and boss 6 differ in their start health, the call that
-// tells the listener and the flash's defaults.
+// drops an item and gold and tells its listener. Each boss states its start health, the call that tells the
+// listener, its break shake, what its break does between the blast and the item, and the flash's defaults.
 class BossPartHealth : public HealthManager {
  public:
   static constexpr float kEndlessBase = 18000, kEndlessGrowth = 0.03f;  // health, per second of level
   static constexpr float kHardFactor = 1.5f, kCrazyFactor = 2.5f;
   static constexpr int kItemChance = 10;  // in 100
+
+  // A camera shake: seconds, magnitude, power.
+  struct Shake {
+    float duration, magnitude, power;
+  };
 
   void Describe(Fields& f) override;
   void DecreaHealth(int damage) override;
@@ -53,6 +59,13 @@ class BossPartHealth : public HealthManager {
   void OnDisable() override;
   virtual int CalculateHealth() = 0;
   virtual void TellListener() = 0;
+  // What the break does between its blast and its item; nothing unless a boss adds to it.
+  virtual void AfterBlast() {}
+  // Boss 4's start rule: endless by time, arena three times the authored health, else the campaign cut.
+  int EndlessArenaOrCut() const;
+
+  // The break's shake; without one the camera's own settings.
+  std::optional<Shake> breakShake;
 
  private:
   void DestroyEffect();
@@ -63,7 +76,7 @@ class BossPartHealth : public HealthManager {
 // The part health of boss 4: endless by time, arena three times the authored health, else the campaign cut.
 class Boss4_HealthManager : public BossPartHealth {
  protected:
-  int CalculateHealth() override;
+  int CalculateHealth() override { return EndlessArenaOrCut(); }
   void TellListener() override { WeaponListesner->OnDestroyWeapon(); }
 };
 

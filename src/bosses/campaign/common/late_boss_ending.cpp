@@ -2,6 +2,8 @@
 
 #include "battle/damage/health_manager.hpp"
 #include "battle/enemy/enemy_links.hpp"
+#include "battle/level/level_manager.hpp"
+#include "foundation/state/static_variable.hpp"
 #include "foundation/state/tags.hpp"
 #include "platform/engine.hpp"
 
@@ -42,6 +44,28 @@ LateBossEnding::BlastOffset LateBossEnding::Diagonal(float reach) {
     const float r = Random::Range(-reach, reach);
     return Vec2{r, r};
   };
+}
+
+void LateBossEnding::CountKill(Transform& body, int score) {
+  EnemyLinks::AddScore(score);
+  auto& links = EnemyLinks::Get();
+  if (links.removeTarget) links.removeTarget(body);
+  if (links.countKill) links.countKill();
+}
+
+Routine LateBossEnding::DeathSequence(Ref<Transform> body, BlastOffset offset, Template explosion, float linger,
+                                      bool keptInEndless) {
+  co_await DeathBlasts(body, offset);
+  if (Transform* t = body.get()) Pool::Spawn(explosion, t->position(), 0);
+  co_await Seconds(linger);
+  const bool endless = StaticVariable::playmode() == PlayMode::ENDLESS;
+  if (Transform* t = body.get(); t && !(endless && keptInEndless)) t->object().SetActive(false);
+  LevelManager* level = LevelManager::instance.get();
+  if (!level) co_return;
+  if (endless)
+    level->BossEndLessDied();
+  else
+    level->DoneLevel();
 }
 
 }  // namespace sw

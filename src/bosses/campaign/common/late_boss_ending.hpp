@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "platform/content/templates.hpp"
+
 namespace sw {
 
 class HealthManager;
@@ -30,6 +32,14 @@ struct LateBossEnding {
   static Routine DeathBlasts(Ref<Transform> body, BlastOffset offset);
   // An offset with one draw from `-reach` to `reach` on both axes: the blasts line up along the diagonal.
   static BlastOffset Diagonal(float reach);
+
+  // The kill's bookkeeping: `score` points, the body off the target list, one more enemy killed.
+  static void CountKill(Transform& body, int score);
+  // The death blasts, the body's big explosion right after the last, and `linger` seconds later the hand-over to
+  // the level runner: BossEndLessDied in the endless mode, DoneLevel otherwise. The body switches off before it
+  // tells the runner, except in the endless mode when `keptInEndless`, where the runner disposes of it.
+  static Routine DeathSequence(Ref<Transform> body, BlastOffset offset, Template explosion, float linger,
+                               bool keptInEndless = false);
 };
 
 }  // namespace sw

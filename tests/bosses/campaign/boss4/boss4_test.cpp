@@ -145,6 +145,29 @@ TEST_F(Boss4, GoesThroughItsPhasesToItsDeath) {
   EXPECT_FALSE(boss.activeSelf());
 }
 
+// The phases count breaks, not parts: any three guns, then the hands and pods in any order.
+TEST_F(Boss4, PhasesChangeWhateverTheBreakOrder) {
+  const std::vector<std::vector<const char*>> orders = {
+      {"GunCenter", "GunRight", "GunLeft", "PodRight", "PodLeft", "HandRight", "HandLeft"},
+      {"GunRight", "GunLeft", "GunCenter", "HandRight", "PodLeft", "PodRight", "HandLeft"}};
+  for (const auto& order : orders) {
+    Object& boss = Boss();
+    Boss4_Controller& b = boss.Require<Boss4_Controller>();
+    Until([&] { return b.mState == Boss4_Controller::STATE1; }, 8);
+    const Boss4_Controller::STATE expected[] = {
+        Boss4_Controller::STATE1, Boss4_Controller::STATE1, Boss4_Controller::STATE2, Boss4_Controller::STATE2,
+        Boss4_Controller::STATE2, Boss4_Controller::STATE2, Boss4_Controller::FINAL};
+    for (size_t i = 0; i < order.size(); ++i) {
+      Break(boss, order[i]);
+      EXPECT_EQ(b.mState, expected[i]) << "after breaking " << order[i];
+    }
+    EXPECT_TRUE(boss.Require<Collider>().enabled());
+    boss.Destroy();
+    Pool::DespawnAll();
+    Steps(1);
+  }
+}
+
 // Phase 2 runs in rounds: aimed volleys while swaying, and every third round the beams at the hover point; each
 // round ends with a salvo from the pods. A broken hand sits the rounds out; breaking a hand puts its beam out.
 TEST_F(Boss4, PhaseTwoRoundsAndItsBeams) {
@@ -247,7 +270,7 @@ TEST_F(Boss4, ItsShots) {
   for (size_t i = 0; i < 9; ++i) EXPECT_NEAR(angles[i], std::fmod(20 + 40.f * static_cast<float>(i), 360), 0.1f);
 
   Object& bolt = Pool::Spawn(Template("Bosses/Boss4Bolt"), {0, 0}, 0);
-  Steps(1);
+  Steps(3);  // physics steps at its own rate, so a single frame may not move it yet
   EXPECT_EQ(bolt.Require<Boss4_Projectile1>().BulletDamage, 35);
   EXPECT_LT(bolt.transform().position().y, 0);  // along its down axis
   Seconds(3.5f);

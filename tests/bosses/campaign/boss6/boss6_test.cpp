@@ -86,36 +86,58 @@ TEST_F(Boss6, HeadSalvoByDifficulty) {
   }
 }
 
-// Three breaks turn the boss about only at the next path; the head comes back whole; four more open the hull.
+// Three breaks turn the boss about only at the next path; the head comes back whole; four more open the hull,
+// in whichever order the parts of each phase break.
 TEST_F(Boss6, PhasesFollowTheBreaks) {
-  Boss6_Controller& boss = Boss();
-  EXPECT_EQ(boss.mState, Boss6_Controller::STATE1);
-  EXPECT_FALSE(boss.tailCannon->Require<Collider>().enabled());
-  EXPECT_FALSE(boss.leftCannon->Require<Collider>().enabled());
-  for (Component* part :
-       {static_cast<Component*>(boss.mainCannon.get()), static_cast<Component*>(boss.hoodCannonAbove.get()),
-        static_cast<Component*>(boss.hoodCannonBelow.get())})
-    Break(*part);
-  EXPECT_FALSE(boss.mainCannon->enabled());
-  Seconds(1);
-  EXPECT_EQ(boss.mState, Boss6_Controller::STATE1) << "the turn waits for the next path";
-  for (int s = 0; s < 40 && boss.mState == Boss6_Controller::STATE1; ++s) Seconds(1);
-  ASSERT_EQ(boss.mState, Boss6_Controller::STATE2);
-  auto& head = boss.mainCannon->Require<Boss4::Manager::Boss6_HealthManager>();
-  EXPECT_TRUE(boss.mainCannon->enabled());
-  EXPECT_EQ(head.health, head.BaseHealth);
-  EXPECT_TRUE(boss.tailCannon->Require<Collider>().enabled());
-  EXPECT_TRUE(boss.leftCannon->Require<Collider>().enabled());
-  EXPECT_NEAR(boss.transform().rotation(), 180, 0.01f);
-  for (Component* part :
-       {static_cast<Component*>(boss.mainCannon.get()), static_cast<Component*>(boss.tailCannon.get()),
-        static_cast<Component*>(boss.leftCannon.get())})
-    Break(*part);
-  EXPECT_EQ(boss.mState, Boss6_Controller::STATE2);
-  EXPECT_FALSE(boss.Require<Collider>().enabled());
-  Break(*boss.rightCannon);
-  EXPECT_EQ(boss.mState, Boss6_Controller::FINAL);
-  EXPECT_TRUE(boss.Require<Collider>().enabled());
+  enum Part { kHead, kAbove, kBelow, kTail, kLeft, kRight };
+  struct Order {
+    Part first[3], second[4];
+  } orders[] = {{{kHead, kAbove, kBelow}, {kHead, kTail, kLeft, kRight}},
+                {{kBelow, kAbove, kHead}, {kRight, kLeft, kTail, kHead}}};
+  for (const Order& order : orders) {
+    Boss6_Controller& boss = Boss();
+    auto part = [&](Part p) -> Component& {
+      switch (p) {
+        case kHead:
+          return *boss.mainCannon;
+        case kAbove:
+          return *boss.hoodCannonAbove;
+        case kBelow:
+          return *boss.hoodCannonBelow;
+        case kTail:
+          return *boss.tailCannon;
+        case kLeft:
+          return *boss.leftCannon;
+        case kRight:
+          break;
+      }
+      return *boss.rightCannon;
+    };
+    EXPECT_EQ(boss.mState, Boss6_Controller::STATE1);
+    EXPECT_FALSE(boss.tailCannon->Require<Collider>().enabled());
+    EXPECT_FALSE(boss.leftCannon->Require<Collider>().enabled());
+    for (Part p : order.first) Break(part(p));
+    EXPECT_FALSE(boss.mainCannon->enabled());
+    Seconds(1);
+    EXPECT_EQ(boss.mState, Boss6_Controller::STATE1) << "the turn waits for the next path";
+    for (int s = 0; s < 40 && boss.mState == Boss6_Controller::STATE1; ++s) Seconds(1);
+    ASSERT_EQ(boss.mState, Boss6_Controller::STATE2);
+    auto& head = boss.mainCannon->Require<Boss4::Manager::Boss6_HealthManager>();
+    EXPECT_TRUE(boss.mainCannon->enabled());
+    EXPECT_EQ(head.health, head.BaseHealth);
+    EXPECT_TRUE(boss.tailCannon->Require<Collider>().enabled());
+    EXPECT_TRUE(boss.leftCannon->Require<Collider>().enabled());
+    EXPECT_NEAR(boss.transform().rotation(), 180, 0.01f);
+    for (int i = 0; i < 3; ++i) Break(part(order.second[i]));
+    EXPECT_EQ(boss.mState, Boss6_Controller::STATE2);
+    EXPECT_FALSE(boss.Require<Collider>().enabled());
+    Break(part(order.second[3]));
+    EXPECT_EQ(boss.mState, Boss6_Controller::FINAL);
+    EXPECT_TRUE(boss.Require<Collider>().enabled());
+    boss.object().Destroy();
+    Pool::DespawnAll();
+    Steps(1);
+  }
 }
 
 }  // namespace
