@@ -3,9 +3,13 @@
 namespace sw {
 
 void Home(Body& body, const Transform& mover, Vec2 target, float gain, float speed) {
-  Vec2 d = (target - mover.position()).Normalized();
-  body.SetAngularVelocity(Vec2::Cross(d, mover.up()) * gain);
-  body.SetVelocity(mover.up() * speed);
+  HomeAlong(body, mover.position(), mover.up(), target, gain, speed);
+}
+
+void HomeAlong(Body& body, Vec2 from, Vec2 axis, Vec2 target, float gain, float speed) {
+  Vec2 d = (target - from).Normalized();
+  body.SetAngularVelocity(Vec2::Cross(d, axis) * gain);
+  body.SetVelocity(axis * speed);
 }
 
 }  // namespace sw

@@ -3,12 +3,10 @@
 #include "battle/enemy/enemy.hpp"
 #include "battle/recipes/aim.hpp"
 #include "battle/recipes/attack_window.hpp"
-#include "enemies/addons/rotate_to_player.hpp"
 #include "enemies/later/difficulty_records.hpp"
+#include "enemies/later/fly_up.hpp"
 #include "enemies/medium/medium_kit.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
-#include "foundation/data/general_data.hpp"
-#include "platform/render/scene/sorting_group.hpp"
 
 namespace sw {
 
@@ -26,11 +24,7 @@ void mEnemy23::OnWake() {
   if (Enemy* e = JoinAttackWindow(*this, &mEnemy23::StartAttack, &mEnemy23::StopAttack)) m_enemy = *e;
   muzzleGunLeft = SparksOf(FirePointLeft);
   muzzleGunRight = SparksOf(FirePointRight);
-  if (SortingGroup* g = Get<SortingGroup>()) def_sortingOrder = g->order;
-}
-
-void mEnemy23::SetSortingOrder(int order) {
-  if (SortingGroup* g = Get<SortingGroup>()) g->order = order;
+  def_sortingOrder = FlyUp::Order(*this);
 }
 
 void mEnemy23::ShowWings(bool flying) {
@@ -45,20 +39,15 @@ void mEnemy23::OnEnable() {
     PlayIfSet(sound_wing.get());
     return;
   }
-  if (Enemy* e = m_enemy.get())
-    if (Transform* bar = e->healthbar.get()) bar->object().SetActive(false);
-  SetSortingOrder(kWaitingOrder);
+  FlyUp::Wait(*this, m_enemy.get());
   StartRoutine(co_CheckMoveInScreen());
   ShowWings(false);
 }
 
 void mEnemy23::OnDisable() {
   StopAllRoutines();
-  if (!isFlyUpInScreen) return;
   // Its next life begins untouchable again.
-  if (Enemy* e = m_enemy.get())
-    if (Collider* c = e->m_collider.get()) c->SetEnabled(false);
-  if (EnemyRotateToPlayer* turn = Get<EnemyRotateToPlayer>()) turn->SetEnabled(false);
+  if (isFlyUpInScreen) FlyUp::Arm(*this, m_enemy.get(), false);
 }
 
 Routine mEnemy23::startSpawnBullet() {
@@ -82,41 +71,22 @@ Routine mEnemy23::startSpawnBullet() {
 
 Routine mEnemy23::co_CheckMoveInScreen() {
   co_await NextFrame();
-  transform().SetLocalScale(def_size.xy());
-  transform().SetRotation(0);
-  for (;;) {
-    Vec2 p = transform().position();
-    if (p.y < GeneralData::ScreenRangeY && std::fabs(p.x) < GeneralData::ScreenRangeX) break;
-    co_await NextFrame();
-  }
+  FlyUp::Lie(transform(), def_size);
+  while (!FlyUp::InSight(transform())) co_await NextFrame();
   StartRoutine(CoroutineFlyUp());
 }
 
 Routine mEnemy23::CoroutineFlyUp() {
   co_await Seconds(Random::Range(kLieMin, kLieMax));
   PlayIfSet(sound_wing.get());
-  Transform& self = transform();
-  Tween::Kill(self);  // its path ends here
-  self.SetParent(nullptr);
   ShowWings(true);
-  // Asked the shortest way, whole turns leave it facing as it was: it rises without a visible spin.
   float spin = -360.f * static_cast<float>(Random::Range(kSpinTurnsMin, kSpinTurnsEnd));
-  Tween::Rotate(self, spin, kFlyUpSeconds).Ease(Easing::InOutSine);
-  Tween::Scale(self, 1.f, kFlyUpSeconds).Ease(Easing::Linear);
-  Vec2 p = self.position();
-  Vec2 to{p.x + Random::Range(-kFlyUpDrift, kFlyUpDrift), p.y + kFlyUpRise};
-  Tween::Move(self, to, kFlyUpSeconds).Ease(Easing::Linear).OnDone(*this, [this] { FlyUpDone(); });
+  FlyUp::Rise(transform(), spin).OnDone(*this, [this] { FlyUpDone(); });
 }
 
 void mEnemy23::FlyUpDone() {
-  Tween::Kill(transform());
-  Enemy* e = m_enemy.get();
   // With its collider on inside the screen area, the attack window opens.
-  if (e)
-    if (Collider* c = e->m_collider.get()) c->SetEnabled(true);
-  if (EnemyRotateToPlayer* turn = Get<EnemyRotateToPlayer>()) turn->SetEnabled(true);
-  SetSortingOrder(def_sortingOrder);
-  if (e) e->MoveRandom();
+  FlyUp::Land(*this, m_enemy.get(), def_sortingOrder);
 }
 
 SW_COMPONENT(mEnemy23);

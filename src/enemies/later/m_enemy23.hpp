@@ -25,10 +25,7 @@ class mEnemy23 : public Component {
 
   static constexpr float kFirstWait = 1;            // seconds
   static constexpr float kLieMin = 3, kLieMax = 4;  // seconds in sight before the fly-up
-  static constexpr float kFlyUpSeconds = 2.5f;
-  static constexpr float kFlyUpRise = 1, kFlyUpDrift = 1;  // world units up, and at most either way
   static constexpr int kSpinTurnsMin = 1, kSpinTurnsEnd = 4;
-  static constexpr int kWaitingOrder = 1;  // drawing order while it lies on the screen
 
   void Describe(Fields& f) override;
   void StartAttack() { StartRoutine(startSpawnBullet()); }
@@ -56,7 +53,6 @@ class mEnemy23 : public Component {
   Routine co_CheckMoveInScreen();
   Routine CoroutineFlyUp();
   void FlyUpDone();
-  void SetSortingOrder(int order);
   void ShowWings(bool flying);
 };
 

@@ -22,7 +22,7 @@ float MediumEnemy16::DelayShotFor(int difficulty) {
 }
 
 void MediumEnemy16::Describe(Fields& f) {
-  f("Muzzle", Muzzle, kOptional)("weapon_laser", weapon_laser)("rotateSpeed", rotateSpeed);
+  f("Muzzle", Muzzle, kOptional)("_curve", _curve, kOptional)("weapon_laser", weapon_laser)("rotateSpeed", rotateSpeed);
   f("limitAngle", limitAngle);
 }
 

@@ -22,7 +22,8 @@ class MediumEnemy16 : public Component {
   Ref<ParticleSystem> Muzzle;
   Ref<Transform> m_transform;
   Ref<Body> m_rigid;
-  float delayShot = 2;  // seconds
+  AnimationCurve _curve;  // the ease of a roaming step of its own; its roaming is the enemy's, so none is taken
+  float delayShot = 2;    // seconds
   Template weapon_laser;
   Ref<mEnemy16_weapon> weapon_script;
   Ref<Transform> m_target;

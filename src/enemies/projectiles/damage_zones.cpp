@@ -109,7 +109,9 @@ void ColliderAttackPlayer::OnTriggerEnter(Collider&) {
 }
 
 void MissileEnemy::OnDisable() {
-  if (Object* marker = WarningMissile.get()) Pool::Despawn(*marker);
+  // Only a marker the pool handed out goes back to it; one that is part of the missile itself goes away with
+  // the missile and must come back with it, where the pool would destroy it as an object not its own.
+  if (Object* marker = WarningMissile.get(); marker && Pool::IsSpawned(*marker)) Pool::Despawn(*marker);
 }
 
 SW_COMPONENT(FlameParticle);

@@ -75,7 +75,8 @@ class ColliderAttackPlayer : public Component {
   void OnTriggerEnter(Collider& other) override;
 };
 
-// Takes a missile's warning marker back to the pool when the missile goes.
+// Takes a missile's warning marker back to the pool when the missile goes; a marker built into the missile stays
+// with it.
 class MissileEnemy : public Component {
  public:
   void Describe(Fields& f) override { f("WarningMissile", WarningMissile, kOptional); }

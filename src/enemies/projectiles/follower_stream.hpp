@@ -2,6 +2,8 @@
 // stay attached to it, so a whole stream swings as the carrier turns.
 #pragma once
 
+#include <vector>
+
 #include "battle/recipes/by_difficulty.hpp"
 #include "enemies/projectiles/damage_bullet_enemy.hpp"
 
@@ -25,6 +27,7 @@ class mEnemy16_weapon : public Component {
   void OnDespawn();
 
   Template prefab_projectile;
+  std::vector<Ref<Object>> listPool;  // never filled: the shots riding on the weapon are its children
   int FireRate = 10;
   float delayShot = kDefaultShotGap;  // seconds
   Ref<Transform> tf_parrent;          // the carrier

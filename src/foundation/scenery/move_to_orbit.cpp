@@ -8,10 +8,11 @@ void MoveToOrbit::StartMoving() { Begin(false); }
 void MoveToOrbit::StartLocalMoving() { Begin(true); }
 
 void MoveToOrbit::Begin(bool local) {
+  if (!_Orbit) return DeSpawnGameobject();  // its path went with the battle that made it
   Orbit& orbit = *_Orbit;
   FollowSettings how{.speedBased = orbit.MainOrbit.speedBased, .face = orbit.RotateToPath, .local = local};
   followOrbit(*this, transform(), orbit.MainOrbit, how, [this] {
-    if (_Orbit->AdditonOrbit.empty()) {
+    if (!_Orbit || _Orbit->AdditonOrbit.empty()) {
       DeSpawnGameobject();
     } else {
       ContinueMoveInOrbit(0);
@@ -20,6 +21,7 @@ void MoveToOrbit::Begin(bool local) {
 }
 
 void MoveToOrbit::ContinueMoveInOrbit(int index) {
+  if (!_Orbit) return DeSpawnGameobject();
   Orbit& orbit = *_Orbit;
   if (index >= static_cast<int>(orbit.AdditonOrbit.size())) {
     DeSpawnGameobject();
@@ -32,6 +34,9 @@ void MoveToOrbit::ContinueMoveInOrbit(int index) {
 }
 
 void MoveToOrbit::DeSpawnGameobject() { Pool::Despawn(object()); }
+
+// Back in the pool, or gone with its battle, it flies no further: a reused object starts its new path afresh.
+void MoveToOrbit::OnDisable() { Tween::Kill(transform()); }
 
 SW_COMPONENT(MoveToOrbit);
 

@@ -25,6 +25,7 @@ class MoveToOrbit : public Component {
 
  private:
   void OnWake() override { m_transform = transform(); }
+  void OnDisable() override;
   void Begin(bool local);
 };
 

@@ -37,6 +37,21 @@ TEST_F(Obstacles, ABlockSwallowsPlayerShotsAndCrushesARamOnceAContact) {
   EXPECT_EQ(ship->hits, (std::vector<int>{1000, 1000}));
 }
 
+TEST_F(Obstacles, ABlockSwallowsEnemyShotsUnlessItLetsThemThrough) {
+  struct Case {
+    bool ignoreEnemyShots;
+    float x;
+  };
+  for (const Case& c : {Case{false, -1.5f}, Case{true, 1.5f}}) {
+    SCOPED_TRACE(c.ignoreEnemyShots);
+    Object& block = Pool::Spawn(Template("Hazards/MetalBlock"), {c.x, 2}, 0);
+    block.Get<KZV::App::Enemys::MetalBlockController>()->IsIgnoreBulletEnemy = c.ignoreEnemyShots;
+    Ref<Object> shot(Pool::Spawn(Template("Bullets/Enemy/BulletEnemy"), {c.x, 1.5f}, 0));
+    Steps(3);
+    EXPECT_EQ(shot && shot->activeSelf(), c.ignoreEnemyShots);
+  }
+}
+
 TEST_F(Obstacles, ADoorNeedsFiveTimesTheBaseHealthAndPaysNothing) {
   GeneralData::BaseHealthEnemy = 2000;
   Object& door = Pool::Spawn(Template("Hazards/LevelDoor"), {0, 2}, 0);

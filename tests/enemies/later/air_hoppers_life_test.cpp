@@ -1,6 +1,6 @@
-// The winged gunner (both variants), the two hoppers and the bomb dropper from the real content through a life at
-// every difficulty: each comes in on a path, fires, can be hit and rammed once it is open to hits, is killed, lets
-// its wave end, and does it all again when the pool hands it out once more.
+// The winged gunner and the rotor gunship (both variants of each), the two hoppers and the bomb dropper from the real
+// content through a life at every difficulty: each comes in on a path, fires, can be hit and rammed once it is open to
+// hits, is killed, lets its wave end, and does it all again when the pool hands it out once more.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,11 +17,11 @@ struct Entry {
   Vec2 from, to;
   float seconds;
 };
-const Entry kKinds[] =
-    {
-        {"mEnemy23", {0, 7}, {0, 2.5f}, 1},     {"mEnemy23FlyUp", {0, 7}, {0.5f, 1}, 1.5f},
-        {"mEnemy17", {0, 7}, {-1, 2.5f}, 1},    {"mEnemy24", {0, 7}, {1, 2.5f}, 1},
-        {"mEnemy22", {4.5f, 3}, {-4.5f, 3}, 4},  // across the screen, dropping its bombs
+const Entry kKinds[] = {
+    {"mEnemy23", {0, 7}, {0, 2.5f}, 1},     {"mEnemy23FlyUp", {0, 7}, {0.5f, 1}, 1.5f},
+    {"MEnemy15", {0, 7}, {0, 2.5f}, 1},     {"MEnemy15FlyUp", {0, 7}, {-0.5f, 1}, 1.5f},
+    {"mEnemy17", {0, 7}, {-1, 2.5f}, 1},    {"mEnemy24", {0, 7}, {1, 2.5f}, 1},
+    {"mEnemy22", {4.5f, 3}, {-4.5f, 3}, 4},  // across the screen, dropping its bombs
 };
 void PrintTo(const Entry& e, std::ostream* os) { *os << e.kind; }
 

@@ -4,10 +4,12 @@
 
 #include "../../battle/battle_fixture.hpp"
 #include "enemies/addons/rotate_to_player.hpp"
+#include "enemies/later/m_enemy15.hpp"
 #include "enemies/later/m_enemy17.hpp"
 #include "enemies/later/m_enemy22.hpp"
 #include "enemies/later/m_enemy23.hpp"
 #include "enemies/later/m_enemy24.hpp"
+#include "foundation/scenery/spin.hpp"
 
 namespace sw {
 namespace {
@@ -72,6 +74,12 @@ class HoppersTest : public test::BattleFixture {
     for (int i = 0; i < depth; ++i) t = &world.Create("Link", t).transform();
     return top;
   }
+  // A fly-up variant's first life starts untouchable and still, as its template has it.
+  static Object& Untouchable(Object& proto) {
+    proto.Require<Collider>().SetEnabled(false);
+    proto.Add<EnemyRotateToPlayer>().SetEnabled(false);
+    return proto;
+  }
   Object& Winged(bool flyUp) {
     Object& proto = EnemyPrototype("Winged");
     auto& w = proto.Add<mEnemy23>();
@@ -80,13 +88,84 @@ class HoppersTest : public test::BattleFixture {
     w.bulletPrefab = Shot("Shell");
     w.isFlyUpInScreen = flyUp;
     w.parameter = {{0.1f, 0.3f, 2}, {0.1f, 0.2f, 1.5f}, {0.05f, 0.1f, 1}};
-    if (flyUp) {
-      proto.Require<Collider>().SetEnabled(false);
-      proto.Add<EnemyRotateToPlayer>().SetEnabled(false);
+    return flyUp ? Untouchable(proto) : proto;
+  }
+  Object& Rotor(bool flyUp) {
+    Object& proto = EnemyPrototype("Rotor");
+    auto& w = proto.Add<MEnemy15>();
+    w.FirePointHead = Points(proto, 2, "Head");
+    w.FirePointWing = Points(proto, 4, "Wing");
+    w.BulletPrefab = Shot("HeadShot");
+    w.MiniBulletPrefab = Shot("WingShot");
+    w.FlyUpInScreen = flyUp;
+    w.Wing.clear();
+    for (int i = 0; i < 2; ++i) {
+      AutoRotate& r = world.Create("Rotor", &proto.transform()).Add<AutoRotate>();
+      r.SetEnabled(!flyUp);
+      w.Wing.emplace_back(r);
     }
-    return proto;
+    return flyUp ? Untouchable(proto) : proto;
   }
 };
+
+// The rotor gunship.
+
+TEST_F(HoppersTest, TheRotorGunshipsVolleysGrowAtCrazyAndRestByTheDifficulty) {
+  struct Case {
+    int difficulty;
+    size_t wingShots;
+    double rest;  // seconds after a volley
+  };
+  for (const Case& c : {Case{0, 2, 3.0}, Case{1, 2, 2.0}, Case{2, 4, 1.5}}) {
+    SCOPED_TRACE(c.difficulty);
+    HopperShot::Notes().clear();
+    difficulty = c.difficulty;
+    // It fires from enabling, on screen or not.
+    Enemy& e = SpawnEnemy(Rotor(false), {0, 9});
+    double start = Time::time();
+    Run(1.35f + static_cast<float>(c.rest));
+    // 1 s, a head shot, 0.1 s, the other, 0.2 s, the wing shots together; then the rest and again.
+    std::vector<double> head = TimesOf("HeadShot", start), wing = TimesOf("WingShot", start);
+    ASSERT_EQ(head.size(), 3u);
+    EXPECT_NEAR(head[0], 1.0, 0.03);
+    EXPECT_NEAR(head[1], 1.1, 0.03);
+    EXPECT_NEAR(head[2], 1.3 + c.rest, 0.05);
+    ASSERT_EQ(wing.size(), c.wingShots);
+    for (double t : wing) EXPECT_NEAR(t, 1.3, 0.04);
+    Pool::Despawn(e.object());
+  }
+}
+
+TEST_F(HoppersTest, TheRotorGunshipFliesUpWithStillRotorsAndOpensFireOnlyAtTheTop) {
+  ScreenArea();
+  Object& proto = Rotor(true);
+  Enemy& e = SpawnEnemy(proto, {0, 8});  // brought in from above: an enemy spawned in sight grows in by itself
+  e.transform().SetPosition({0, 2});
+  MEnemy15& w = e.Require<MEnemy15>();
+  Collider& c = e.Require<Collider>();
+  Run(0.1f);
+  EXPECT_EQ(e.transform().localScale(), (Vec2{0.5f, 0.5f}));
+  Run(2.8f);  // it lies 3 to 5 s: still, untouchable and silent
+  EXPECT_FALSE(c.enabled());
+  EXPECT_FALSE(w.Wing[0]->enabled());
+  for (int i = 0; i < 150 && !w.Wing[0]->enabled(); ++i) Run(1.f / 60);
+  ASSERT_TRUE(w.Wing[1]->enabled());  // the rotors start with the rise
+  double rise = Time::time();
+  Run(2.45f);
+  EXPECT_FALSE(c.enabled());
+  EXPECT_TRUE(TimesOf("HeadShot", 0).empty());
+  Run(0.1f);
+  EXPECT_TRUE(c.enabled());
+  EXPECT_TRUE(e.Require<EnemyRotateToPlayer>().enabled());
+  Run(1.1f);
+  std::vector<double> head = TimesOf("HeadShot", rise);
+  ASSERT_FALSE(head.empty());
+  EXPECT_NEAR(head[0], 2.5 + 1, 0.05);  // its volleys start a second after the rise ends
+
+  Pool::Despawn(e.object());  // its next life begins untouchable, its rotors still
+  EXPECT_FALSE(c.enabled());
+  EXPECT_FALSE(w.Wing[0]->enabled());
+}
 
 // The winged gunner.
 

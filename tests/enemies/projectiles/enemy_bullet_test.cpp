@@ -59,16 +59,20 @@ TEST_F(EnemyBulletTest, TheHitRuleChoosesTheShipByTagAndRule) {
   EXPECT_EQ(HitTarget(TargetRule::Standard, onWing, {}), none);  // no support ship out: the contact is ignored
 }
 
-TEST_F(EnemyBulletTest, EnemyBulletsTouchThePlayersLayerAndTheBoundaryOnly) {
+TEST_F(EnemyBulletTest, EnemyBulletsTouchThePlayersLayerTheBoundaryAndMetalBlocksOnly) {
   const LayerMatrix& m = Physics::layers();
   int bullet = Layer("EnemyBullet");
-  for (const char* other : {"Player", "Boundary"}) EXPECT_TRUE(m.Meets(bullet, Layer(other))) << other;
-  for (const char* other : {"Enemy", "PlayerBullet", "EnemyBullet", "Pickup", "ScreenArea", "Ground", "MetalBox"})
+  for (const char* other : {"Player", "Boundary", "MetalBox"}) EXPECT_TRUE(m.Meets(bullet, Layer(other))) << other;
+  for (const char* other : {"Enemy", "PlayerBullet", "EnemyBullet", "Pickup", "ScreenArea", "Ground", "EnemyRam"})
     EXPECT_FALSE(m.Meets(bullet, Layer(other))) << other;
   // Player shots spend themselves on targets only; the boundary never takes a ship.
   for (const char* other : {"ScreenArea", "Player", "Pickup"})
     EXPECT_FALSE(m.Meets(Layer("PlayerBullet"), Layer(other)));
   EXPECT_FALSE(m.Meets(Layer("Boundary"), Layer("Player")));
+  // What hurts on any touch meets the ships alone.
+  for (const char* other : {"Enemy", "EnemyBullet", "PlayerBullet", "Boundary", "ScreenArea", "Ground", "MetalBox"})
+    EXPECT_FALSE(m.Meets(Layer("EnemyRam"), Layer(other))) << other;
+  EXPECT_TRUE(m.Meets(Layer("EnemyRam"), Layer("Player")));
   EXPECT_EQ(Layer("ScreenArea"), 17);
   EXPECT_TRUE(m.Meets(Layer("Enemy"), 17));
 }

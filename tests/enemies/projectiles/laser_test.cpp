@@ -174,5 +174,32 @@ TEST_F(LaserTest, TriggersThatHurtOnContact) {
   EXPECT_EQ(Logged(), "Blast, Blast");
 }
 
+TEST_F(LaserTest, AMissileReturnsAPooledMarkerAndKeepsOneBuiltIntoIt) {
+  Object& markerProto = world.Create("Marker");
+  markerProto.SetActive(false);
+  Object& proto = world.Create("Missile");
+  proto.SetActive(false);
+  world.Create("Light", &proto.transform());
+  proto.Add<MissileEnemy>();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    // A marker of its own, built in: it goes and comes back with the missile instead of being destroyed.
+    Object& missile = Pool::Spawn(proto, {0, 2}, 0);
+    Ref<Object> light(missile.transform().child(0).object());
+    missile.Require<MissileEnemy>().WarningMissile = light;
+    Pool::Despawn(missile);
+    Run(1.f / 60);
+    ASSERT_TRUE(light);
+    EXPECT_EQ(&Pool::Spawn(proto, {0, 2}, 0), &missile);
+    EXPECT_TRUE(light->activeInHierarchy());
+    // A marker the pool handed out goes back to it when the missile goes.
+    Object& marker = Pool::Spawn(markerProto, {0, -3}, 0);
+    missile.Require<MissileEnemy>().WarningMissile = marker;
+    Pool::Despawn(missile);
+    EXPECT_FALSE(Pool::IsSpawned(marker));
+    EXPECT_FALSE(marker.activeSelf());
+  }
+}
+
 }  // namespace
 }  // namespace sw

@@ -127,6 +127,29 @@ TEST(MoveToOrbit, FollowsTheMainPathThenEachFurtherOneAndGoesBackToThePool) {
   EXPECT_FALSE(Pool::IsSpawned(cloud));
 }
 
+// A battle that ends under a drifting piece of scenery takes its path along: the piece goes back to the pool with
+// no error, and one put back in the pool mid-flight flies no further.
+TEST(MoveToOrbit, APathThatGoesMidFlightSendsThePieceBackToThePool) {
+  Orbit& orbit = MakeOrbit({0, 0}, {1, 1}, Line({{0, -3, 0}}, 0.5f));
+  orbit.object().SetActive(true);
+  Object& cloud = Cloud(orbit);
+  cloud.Require<MoveToOrbit>().StartMoving();
+  Frames(10);
+  orbit.object().Destroy();
+  Frames(40);
+  EXPECT_FALSE(Pool::IsSpawned(cloud));
+
+  Orbit& next = MakeOrbit({0, 0}, {1, 1}, Line({{0, -3, 0}}, 0.5f));
+  next.object().SetActive(true);
+  Object& again = Cloud(next);
+  again.Require<MoveToOrbit>().StartMoving();
+  Frames(10);
+  const Vec2 at = again.transform().position();
+  Pool::Despawn(again);
+  Frames(30);
+  EXPECT_EQ(again.transform().position(), at);
+}
+
 TEST(MoveToOrbit, WithNoFurtherPathsItLeavesAtTheEndOfTheMainOne) {
   Orbit& orbit = MakeOrbit({0, 0}, {1, 1}, Line({{0, -3, 0}}, 0.5f));
   orbit.object().SetActive(true);

@@ -2,15 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
-#include "battle/enemy/enemy_links.hpp"
-#include "battle/level/level_manager.hpp"
+#include "battle/recipes/by_difficulty.hpp"
+#include "bosses/campaign/common/gun_boss_kit.hpp"
 #include "bosses/campaign/common/gun_boss_manager.hpp"
 #include "foundation/data/general_data.hpp"
-#include "foundation/effects/camera_shake.hpp"
 #include "foundation/state/static_variable.hpp"
-#include "foundation/state/tags.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -21,20 +17,6 @@ SW_COMPONENT(Boss1Manager);
 namespace {
 
 constexpr Easing kSineInOut = Easing::InOutSine;
-
-template <class T>
-T ByDifficulty(T normal, T hard, T crazy, T fallback) {
-  switch (StaticVariable::Choose_difficultly) {
-    case 0:
-      return normal;
-    case 1:
-      return hard;
-    case 2:
-      return crazy;
-    default:
-      return fallback;
-  }
-}
 
 void PlayTransform(Animator* a) {
   if (!a) return;
@@ -51,7 +33,7 @@ void Boss1Manager::Describe(Fields& f) {
   f("_animator_HandV1Transform", _animator_HandV1Transform)("_animator_HandV2Transform_1", _animator_HandV2Transform_1);
   f("_animator_HandV2Transform_2", _animator_HandV2Transform_2)("_animator_HeadTransform", _animator_HeadTransform);
   f("HandV2_1", HandV2_1)("HandV2_2", HandV2_2)("GunHead", GunHead)("totalGunWing", totalGunWing)(
-      "totalGunBoss1", totalGunBoss1)("ExplosionBossDie", ExplosionBossDie);
+      "totalGunBoss1", totalGunBoss1)("_curveIdle", _curveIdle)("ExplosionBossDie", ExplosionBossDie);
   f("WarningBoss", WarningBoss)("Shield1", Shield1)("Shield2", Shield2)("allGunOfBoss", allGunOfBoss);
   f("BulletMiniGunPrefabs", BulletMiniGunPrefabs)("BulletGunWingPrefabs", BulletGunWingPrefabs)(
       "BulletWaveSoundPrefabs", BulletWaveSoundPrefabs)("BulletGunHeadPrefabs", BulletGunHeadPrefabs)(
@@ -91,28 +73,28 @@ void Boss1Manager::OnWake() {
 
 void Boss1Manager::SetDifficultyValues() {
   const int d = StaticVariable::Choose_difficultly;
-  if (d < 0 || d > 2) return;
-  MiniGunMaxBullet = ByDifficulty(1, 2, 3, MiniGunMaxBullet);
-  MiniGunDelay1 = ByDifficulty(0.15f, 0.2f, 0.2f, MiniGunDelay1);
-  MiniGunDelay2 = ByDifficulty(3.f, 3.f, 2.7f, MiniGunDelay2);
-  WingGunMaxBullet = ByDifficulty(1, 3, 3, WingGunMaxBullet);
+  if (!ByDifficulty<int>::InRange(d)) return;  // the constructor values stay
+  MiniGunMaxBullet = ByDifficulty{1, 2, 3}.At(d);
+  MiniGunDelay1 = ByDifficulty{0.15f, 0.2f, 0.2f}.At(d);
+  MiniGunDelay2 = ByDifficulty{3.f, 3.f, 2.7f}.At(d);
+  WingGunMaxBullet = ByDifficulty{1, 3, 3}.At(d);
   WingGunDelay1 = 0.12f;
-  WingGunDelay2 = ByDifficulty(0.5f, 0.6f, 0.5f, WingGunDelay2);
-  WingGunDelay3 = ByDifficulty(7.f, 5.f, 4.f, WingGunDelay3);
-  GunWaveV1MaxBullet = ByDifficulty(3, 4, 5, GunWaveV1MaxBullet);
+  WingGunDelay2 = ByDifficulty{0.5f, 0.6f, 0.5f}.At(d);
+  WingGunDelay3 = ByDifficulty{7.f, 5.f, 4.f}.At(d);
+  GunWaveV1MaxBullet = ByDifficulty{3, 4, 5}.At(d);
   GunWaveV1Delay1 = 0.12f;
-  GunWaveV1Delay2 = ByDifficulty(1.f, 0.8f, 0.5f, GunWaveV1Delay2);
-  GunWaveV1Delay3 = ByDifficulty(7.f, 5.f, 3.f, GunWaveV1Delay3);
-  GunHeadMaxBullet = ByDifficulty(3, 5, 6, GunHeadMaxBullet);
+  GunWaveV1Delay2 = ByDifficulty{1.f, 0.8f, 0.5f}.At(d);
+  GunWaveV1Delay3 = ByDifficulty{7.f, 5.f, 3.f}.At(d);
+  GunHeadMaxBullet = ByDifficulty{3, 5, 6}.At(d);
   GunHeadDelay1 = 0.1f;
-  GunHeadDelay2 = ByDifficulty(3.f, 2.5f, 2.f, GunHeadDelay2);
-  GunWaveV2MaxBullet = ByDifficulty(1, 3, 5, GunWaveV2MaxBullet);
-  GunWaveV2Delay1 = ByDifficulty(0.4f, 0.3f, 0.3f, GunWaveV2Delay1);
-  GunWaveV2Delay2 = ByDifficulty(0.7f, 0.6f, 0.5f, GunWaveV2Delay2);
-  GunWaveV2Delay3 = ByDifficulty(3.f, 1.7f, 1.5f, GunWaveV2Delay3);
-  totalFlyLeftRight = ByDifficulty(3, 4, 5, totalFlyLeftRight);
-  delayFallingBoom = ByDifficulty(0.17f, 0.14f, 0.13f, delayFallingBoom);
-  delayhandAttack = ByDifficulty(7.f, 5.f, 4.5f, delayhandAttack);
+  GunHeadDelay2 = ByDifficulty{3.f, 2.5f, 2.f}.At(d);
+  GunWaveV2MaxBullet = ByDifficulty{1, 3, 5}.At(d);
+  GunWaveV2Delay1 = ByDifficulty{0.4f, 0.3f, 0.3f}.At(d);
+  GunWaveV2Delay2 = ByDifficulty{0.7f, 0.6f, 0.5f}.At(d);
+  GunWaveV2Delay3 = ByDifficulty{3.f, 1.7f, 1.5f}.At(d);
+  totalFlyLeftRight = ByDifficulty{3, 4, 5}.At(d);
+  delayFallingBoom = ByDifficulty{0.17f, 0.14f, 0.13f}.At(d);
+  delayhandAttack = ByDifficulty{7.f, 5.f, 4.5f}.At(d);
 }
 
 void Boss1Manager::OnDestroy() {
@@ -151,23 +133,7 @@ Routine Boss1Manager::BossV1Attack() {
   StartRoutine(GunWaveAttackType1());
 }
 
-void Boss1Manager::ResetHealthBossEndless() {
-  const auto& start = EnemyLinks::Get().levelStartTime;
-  const float t = static_cast<float>(Time::time() - (start ? start() : 0.0));
-  std::vector<GunBossManager*> parts;
-  for (const Ref<GunBossManager>& p : allGunOfBoss)
-    if (p) parts.push_back(p.get());
-  if (parts.empty()) return;
-  std::stable_sort(parts.begin(), parts.end(), [](const GunBossManager* a, const GunBossManager* b) {
-    return a->BaseHealthGun < b->BaseHealthGun;
-  });
-  const float weakest = static_cast<float>(std::max(1, parts.front()->BaseHealthGun));
-  for (GunBossManager* p : parts) {
-    p->health = RoundToInt((t * kEndlessGrowth + 1) * kEndlessBase * (static_cast<float>(p->BaseHealthGun) / weakest));
-    p->StartHealth = static_cast<float>(p->health);
-    DebugLog(fmt::format("healthgunboss {}", p->health));
-  }
-}
+void Boss1Manager::ResetHealthBossEndless() { GunBossKit::ResetHealthEndless(allGunOfBoss); }
 
 bool Boss1Manager::CheckBreakAllWingGun() {
   if (totalGunWing != 0) return false;
@@ -177,26 +143,13 @@ bool Boss1Manager::CheckBreakAllWingGun() {
   return true;
 }
 
-int Boss1Manager::CheckCurrentPosition(Vec2 p) {
-  if (p.x > kZoneCentre.x) return p.y > kZoneCentre.y ? 1 : 2;
-  return p.y > kZoneCentre.y ? 3 : 4;
-}
+int Boss1Manager::CheckCurrentPosition(Vec2 p) { return GunBossKit::Zone(p, kZoneCentre); }
 
-Vec2 Boss1Manager::GetRandomPosInRange(int zone) {
-  const float r = GeneralData::ScreenRangeX;
-  const bool right = zone <= 2, high = zone == 1 || zone == 3;
-  const float x = right ? Random::Range(0.5f, r - 1.5f) : Random::Range(1.5f - r, -0.5f);
-  const float y = high ? Random::Range(2.f, 3.f) : Random::Range(1.f, 2.f);
-  return {x, y};
-}
+Vec2 Boss1Manager::GetRandomPosInRange(int zone) { return GunBossKit::PointInZone(zone, kTargetCentre); }
 
 void Boss1Manager::MoveRandom() {
   CheckBreakAllWingGun();
-  const int here = CheckCurrentPosition(transform().position());
-  int zones[3], n = 0;
-  for (int z = 1; z <= 4; ++z)
-    if (z != here) zones[n++] = z;
-  const Vec2 to = GetRandomPosInRange(zones[Random::Range(0, 3)]);
+  const Vec2 to = GetRandomPosInRange(GunBossKit::OtherZone(CheckCurrentPosition(transform().position())));
   const float speed = Random::Range(kWanderSpeedMin, kWanderSpeedMax);
   Tween::Move(transform(), to, speed).BySpeed().Ease(_curveIdle).OnDone(*this, [this] { MoveRandom(); });
 }
@@ -312,33 +265,7 @@ Routine Boss1Manager::TransformToV2() {
 
 void Boss1Manager::BossDied() { StartRoutine(DelayBossDie()); }
 
-Routine Boss1Manager::DelayBossDie() {
-  KillTweens();
-  if (CameraShake* camera = CameraShake::instance.get())
-    camera->Shake(kDeathShakeSeconds, kDeathShakeMagnitude, kDeathShakePower);
-  for (int i = 0; i < kDeathBlasts; ++i) {
-    const Vec2 p = transform().position();
-    EnemyLinks::Explosion(Tags::Explosion_Big, {p.x + Random::Range(-2.f, 2.f), p.y + Random::Range(-1.f, 1.f)});
-    co_await Seconds(kDeathBlastGap);
-  }
-  Pool::Spawn(ExplosionBossDie, transform().position(), 0);
-  co_await Seconds(kDeathFinalWait);
-  const Vec2 at = transform().position();
-  if (auto& gold = EnemyLinks::Get().spawnGold) {
-    gold(at, 0, 15, 25);
-    gold(at, 1, 7, 14);
-    gold(at, 2, 1, 3);
-  }
-  LevelManager* level = LevelManager::instance.get();
-  if (level) level->SetTotalEnemyKilled(level->totalEnemyKilled() + 1);
-  EnemyLinks::AddScore(kKillScore);
-  if (StaticVariable::playmode() == PlayMode::ENDLESS) {
-    if (level) level->BossEndLessDied();
-    co_return;
-  }
-  if (level) level->DoneLevel();
-  object().SetActive(false);
-}
+Routine Boss1Manager::DelayBossDie() { return GunBossKit::Death(Ref<Transform>(transform()), ExplosionBossDie); }
 
 void Boss1Manager::ClearAll() { StopAllRoutines(); }
 

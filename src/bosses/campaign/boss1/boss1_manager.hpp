@@ -21,7 +21,9 @@ class Boss1Manager : public Component {
   static constexpr int kMiniGuns = 6, kParts = 13;
   static constexpr Vec2 kEntryPoint{0, 2};
   static constexpr float kEntryDelay = 2, kEntrySeconds = 2, kAttackDelay = 2;
-  static constexpr Vec2 kZoneCentre{0, 2.5f};
+  // The wandering reads its zone round one centre and draws its target a half unit lower, so a high target lies
+  // from 2 to 3 and a low one from 1 to 2.
+  static constexpr Vec2 kZoneCentre{0, 2.5f}, kTargetCentre{0, 2};
   static constexpr float kWanderSpeedMin = 0.7f, kWanderSpeedMax = 0.9f;  // units a second
   static constexpr float kRecoilSeconds = 0.7f, kRecoilBackSeconds = 1;
   static constexpr float kBombRunDelay = 3;
@@ -29,11 +31,6 @@ class Boss1Manager : public Component {
   static constexpr float kReturnSeconds = 1.5f, kReturnTurnSeconds = 0.2f;
   static constexpr float kBombWindow = 2.5f;  // seconds of a bombing sweep
   static constexpr float kChangeWait = 3, kChangeStep = 0.5f, kChangeSettle = 2.5f;
-  static constexpr int kDeathBlasts = 7;
-  static constexpr float kDeathBlastGap = 0.5f, kDeathFinalWait = 1.4f;
-  static constexpr float kDeathShakeSeconds = 5.5f, kDeathShakeMagnitude = 0.4f, kDeathShakePower = 0.3f;
-  static constexpr int kKillScore = 500;
-  static constexpr float kEndlessBase = 900 * 20, kEndlessGrowth = 0.03f;  // health, per second of level
 
   static inline Ref<Boss1Manager> _instance;
   static Boss1Manager* Registered() { return _instance.get(); }

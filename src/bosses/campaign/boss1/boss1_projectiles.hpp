@@ -53,7 +53,6 @@ class BulletGunWing : public DamageBulletEnemy {
 
  private:
   Routine SlowDown();
-  Vec2 heading_;  // its up axis when it set off
 };
 
 }  // namespace sw

@@ -1,9 +1,7 @@
 // The fire patterns of boss 1's two forms.
-#include <cmath>
-
-#include "battle/damage/health_manager.hpp"
-#include "battle/enemy/enemy_links.hpp"
 #include "bosses/campaign/boss1/boss1_manager.hpp"
+#include "bosses/campaign/common/gun_boss_kit.hpp"
+#include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_manager.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
@@ -28,16 +26,6 @@ constexpr float kIdleAngles[2][3][2] = {{{-9, 0}, {-3, 0}, {9, -5}}, {{-9, 0}, {
 
 void PlayKey(std::string_view key) {
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(key);
-}
-
-// The angle that turns a gun pointing down toward the player, clamped as the turret allows; none without a ship.
-bool AimAngle(const Transform& gun, float minAngle, float maxAngle, float& angle) {
-  HealthManager* ship = EnemyLinks::Player();
-  if (!ship) return false;
-  const Vec2 from = gun.position(), to = ship->transform().position();
-  angle = std::atan2(to.y - from.y, to.x - from.x) * 57.29578f + 90;
-  angle = std::clamp(angle, minAngle, maxAngle);
-  return true;
 }
 
 }  // namespace
@@ -82,7 +70,7 @@ void Boss1Manager::GunWingFire(int i, float angle) {
   const Transform& point = *FirePointWingGun[static_cast<size_t>(i)];
   Object& bullet = Pool::Spawn(BulletGunWingPrefabs, point.position(), point.rotation());
   if (bullet.transform().childCount() > 0) bullet.transform().child(0).SetRotation(angle);
-  PlayKey("smallbullet");
+  PlayKey(AudioConfig::smallbullet);
 }
 
 Routine Boss1Manager::GunWaveAttackType1() {
@@ -116,7 +104,7 @@ Routine Boss1Manager::RotateToPlayer(Transform& gun, float minAngle, float maxAn
   if (Animator* a = AnimatorWaveGun[static_cast<size_t>(i)].get()) a->SetEnabled(false);
   for (;;) {
     float angle = 0;
-    if (AimAngle(gun, minAngle, maxAngle, angle)) Tween::Rotate(gun, angle, kWaveAimEvery).Local();
+    if (GunBossKit::AimAngle(gun, minAngle, maxAngle, angle)) Tween::Rotate(gun, angle, kWaveAimEvery).Local();
     co_await Seconds(kWaveAimEvery);
   }
 }
@@ -125,7 +113,7 @@ Routine Boss1Manager::GunHeadRotateToPlayer(Transform& head, float minAngle, flo
   for (;;) {
     co_await Seconds(kHeadAimEvery);
     float angle = 0;
-    if (AimAngle(head, minAngle, maxAngle, angle)) Tween::Rotate(head, angle, kHeadAimTurn).Local();
+    if (GunBossKit::AimAngle(head, minAngle, maxAngle, angle)) Tween::Rotate(head, angle, kHeadAimTurn).Local();
   }
 }
 
@@ -141,7 +129,7 @@ Routine Boss1Manager::GunHeadAttack() {
 
 void Boss1Manager::SpawnBulletGunHead() {
   if (GunHeadBroken) return;
-  PlayKey("smallbullet");
+  PlayKey(AudioConfig::smallbullet);
   for (const Ref<Transform>* p : {&FirePointGunHead1, &FirePointGunHead2})
     Pool::Spawn(BulletGunHeadPrefabs, (*p)->position(), (*p)->rotation());
 }
@@ -162,7 +150,7 @@ Routine Boss1Manager::GunWaveAttackType2() {
 
 void Boss1Manager::SpawnBulletFireBall(int i) {
   if (WaveGunBroken[static_cast<size_t>(i)]) return;
-  PlayKey("smallexplosion");
+  PlayKey(AudioConfig::smallexplosion);
   Animator* a = AnimatorWaveGun[static_cast<size_t>(i)].get();
   if (a) {
     a->speed = kFireBallAnimSpeed;
@@ -266,7 +254,8 @@ void Boss1Manager::ActiveFireHand(int hand, float t) {
   ParticleSystem* flame = FireHandParticle[static_cast<size_t>(hand)].get();
   if (!flame) return;
   if (!flame->isPlaying()) flame->main.duration = t;
-  if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySoundInTime("fire_effect", t, flame->object());
+  if (AudioManager* audio = AudioManager::instance.get())
+    audio->PlaySoundInTime(AudioConfig::fire_effect, t, flame->object());
   flame->Play();
 }
 

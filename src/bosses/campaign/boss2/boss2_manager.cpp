@@ -1,7 +1,7 @@
 #include "bosses/campaign/boss2/boss2_manager.hpp"
 
 #include "battle/recipes/by_difficulty.hpp"
-#include "bosses/campaign/boss2/gun_boss_kit.hpp"
+#include "bosses/campaign/common/gun_boss_kit.hpp"
 #include "bosses/campaign/common/gun_boss_manager.hpp"
 #include "enemies/projectiles/laser_enemy.hpp"
 #include "foundation/effects/camera_shake.hpp"
@@ -243,9 +243,6 @@ void Boss2Manager::BossV2Attack() {
   miniGunType2_ = StartRoutine(StartMiniGunAttackType2());
 }
 
-void Boss2Manager::BossDied() {
-  Tween::Kill(transform());
-  StartRoutine(GunBossKit::Death(Ref<Transform>(transform()), ExplosionBossDie));
-}
+void Boss2Manager::BossDied() { StartRoutine(GunBossKit::Death(Ref<Transform>(transform()), ExplosionBossDie)); }
 
 }  // namespace sw

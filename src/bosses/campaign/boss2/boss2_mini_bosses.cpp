@@ -13,9 +13,8 @@ namespace {
 
 // The mini-boss's nose (its down axis) leads along the loops.
 constexpr Vec2 kFacing{0, -1};
-constexpr float kMissileTurn = 90;
-constexpr float kSamePoint =
-    1e-3f;  // units  // degrees from a fire point to the missile, which flies along its left axis
+constexpr float kMissileTurn = 90;   // degrees from a fire point to the missile, which flies along its left axis
+constexpr float kSamePoint = 1e-3f;  // units
 
 }  // namespace
 

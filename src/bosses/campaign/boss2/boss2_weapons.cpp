@@ -1,14 +1,10 @@
 // The weapons on boss 2's body: two lasers that track the ship and fire in turn, and two mini guns that fire
 // short turned bursts in the first form and spin round spraying bullets in the second.
-#include <algorithm>
-
-#include "battle/damage/health_manager.hpp"
-#include "battle/enemy/enemy_links.hpp"
 #include "bosses/campaign/boss2/boss2_manager.hpp"
+#include "bosses/campaign/common/gun_boss_kit.hpp"
 #include "enemies/projectiles/laser_enemy.hpp"
 #include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_manager.hpp"
-#include "foundation/state/static_funtion.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
@@ -31,11 +27,8 @@ Routine Boss2Manager::RotateToPlayer(Ref<Transform> t, float minAngle, float max
   Tween::Kill(*t);
   for (;;) {
     co_await Seconds(kAimEvery);
-    HealthManager* ship = EnemyLinks::Player();
-    if (!ship || !t) continue;  // no ship to follow: the laser holds where it points
-    float a = StaticFuntion::GetAngle2Vector(t->position(), ship->transform().position()) + 90;
-    a = std::clamp(a, minAngle, maxAngle);
-    Tween::Rotate(*t, a, d).Local();
+    // With no ship to follow the laser holds where it points.
+    if (float a = 0; t && GunBossKit::AimAngle(*t, minAngle, maxAngle, a)) Tween::Rotate(*t, a, d).Local();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "bosses/campaign/boss2/missile_boss2.hpp"
 
 #include "battle/enemy/enemy_links.hpp"
+#include "battle/recipes/homing.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
@@ -53,9 +54,7 @@ Routine MissileBoss2::Homing() {
   Body* body = myRigid.get();
   while (timeHoming > 0) {
     if (Transform* ship = PlayerTransform(); ship && body) {
-      const Vec2 d = (ship->position() - transform().position()).Normalized();
-      body->SetAngularVelocity(rotateSpeed * Vec2::Cross(d, transform().right()));
-      body->SetVelocity(transform().right() * moveSpeed);
+      HomeAlong(*body, transform().position(), transform().right(), ship->position(), rotateSpeed, moveSpeed);
     } else if (body) {
       body->SetAngularVelocity(0);
     }

@@ -3,7 +3,8 @@
 #include "battle/enemy/enemy_links.hpp"
 #include "bosses/campaign/boss3/boss3_pods.hpp"
 #include "bosses/campaign/boss3/boss3_weapons.hpp"
-#include "bosses/campaign/boss3/boss_defeat.hpp"
+#include "bosses/campaign/common/boss_defeat.hpp"
+#include "bosses/campaign/common/boss_endless.hpp"
 #include "bosses/campaign/common/boss_util.hpp"
 #include "enemies/ground/container_enemy_controller.hpp"
 #include "foundation/effects/camera_shake.hpp"
@@ -16,11 +17,6 @@ namespace sw {
 SW_COMPONENT(Boss3Controller);
 
 namespace {
-
-float SecondsIntoLevel() {
-  const auto& start = EnemyLinks::Get().levelStartTime;
-  return static_cast<float>(Time::time() - (start ? start() : 0.0));
-}
 
 void Shake() {
   if (CameraShake* camera = CameraShake::instance.get()) camera->Shake();
@@ -54,7 +50,7 @@ int Boss3Controller::DifficultyHealth(int cutHealth, int difficulty) {
 }
 
 int Boss3Controller::EndlessHealth(float secondsIntoLevel) {
-  return RoundToInt((1 + kEndlessGrowth * secondsIntoLevel) * kEndlessBase);
+  return RoundToInt(BossEndless::Factor(secondsIntoLevel) * kEndlessBase);
 }
 
 void Boss3Controller::OnWake() {
@@ -69,7 +65,7 @@ void Boss3Controller::OnWake() {
 void Boss3Controller::OnStart() {
   defaultAngle = transform().rotation();
   health = DifficultyHealth(health, StaticVariable::Choose_difficultly);
-  if (StaticVariable::playmode() == PlayMode::ENDLESS) health = EndlessHealth(SecondsIntoLevel());
+  if (StaticVariable::playmode() == PlayMode::ENDLESS) health = EndlessHealth(BossEndless::SecondsIntoLevel());
 }
 
 void Boss3Controller::OnEnable() { StartRoutine(Appear()); }

@@ -23,8 +23,8 @@ class ContainerCannon3Boss3;
 class Boss3Controller : public HealthManager {
  public:
   static constexpr int kBaseHealth = 35000;
-  static constexpr float kHardFactor = 1.5f, kCrazyFactor = 2.2f;
-  static constexpr float kEndlessBase = 36000 * 0.3f, kEndlessGrowth = 0.03f;  // health, per second of level
+  static constexpr float kHardFactor = 1.5f, kCrazyFactor = 2.2f;  // of the body and of each part
+  static constexpr float kEndlessBase = 36000 * 0.3f;              // health
   static constexpr Vec2 kHoldPoint{0, 5}, kLowPoint{0, 2.5f};
   static constexpr float kEntryDelay = 2, kEntrySpeed = 1, kDescentSpeed = 0.5f;  // seconds, units a second
   static constexpr float kArrived = 0.1f;                                         // world units

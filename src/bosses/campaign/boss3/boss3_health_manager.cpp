@@ -4,7 +4,8 @@
 #include "battle/pickups/item_manager.hpp"
 #include "bosses/campaign/boss3/boss3_controller.hpp"
 #include "bosses/campaign/boss3/boss3_weapons.hpp"
-#include "bosses/campaign/boss3/boss_part_gold.hpp"
+#include "bosses/campaign/common/boss_endless.hpp"
+#include "bosses/campaign/common/boss_part_gold.hpp"
 #include "bosses/campaign/common/boss_util.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/effects/camera_shake.hpp"
@@ -26,16 +27,9 @@ void Boss3HealthManager::Describe(Fields& f) {
 
 int Boss3HealthManager::StartHealthFor(int baseHealth, int level, int difficulty, bool endless, float ratio,
                                        float secondsIntoLevel) {
-  if (endless) return RoundToInt(ratio * ((1 + kEndlessGrowth * secondsIntoLevel) * kEndlessBase));
-  const int cut = BossUtil::adjustHealthGun(baseHealth, level, difficulty);
-  switch (difficulty) {
-    case 1:
-      return static_cast<int>(static_cast<float>(cut) * kHardFactor);
-    case 2:
-      return static_cast<int>(static_cast<float>(cut) * kCrazyFactor);
-    default:
-      return cut;
-  }
+  if (endless) return RoundToInt(ratio * (BossEndless::Factor(secondsIntoLevel) * kEndlessBase));
+  // The parts take the body's factors on hard and crazy.
+  return Boss3Controller::DifficultyHealth(BossUtil::adjustHealthGun(baseHealth, level, difficulty), difficulty);
 }
 
 void Boss3HealthManager::OnWake() {
@@ -48,8 +42,7 @@ void Boss3HealthManager::OnWake() {
     if (transform().childCount() > 0) CollisionSignal = Ref<Object>(&transform().child(0).object());
   }
   hashCollision = AnimationHash("Collision");
-  const auto& start = EnemyLinks::Get().levelStartTime;
-  const float seconds = static_cast<float>(Time::time() - (start ? start() : 0.0));
+  const float seconds = BossEndless::SecondsIntoLevel();
   BaseHealth = StartHealthFor(BaseHealth, StaticVariable::Selected_Level, StaticVariable::Choose_difficultly,
                               StaticVariable::playmode() == PlayMode::ENDLESS, ratioHealth, seconds);
   health = BaseHealth;

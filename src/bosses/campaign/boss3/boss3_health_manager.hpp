@@ -17,8 +17,7 @@ class Boss3HealthManager : public HealthManager {
   static constexpr const char* GUN_NAME = "Gun2";
   static constexpr const char* CANNON_2_NAME = "MainCannon2";
   static constexpr const char* CANNON_NAME = "MainCannon1";
-  static constexpr float kHardFactor = 1.5f, kCrazyFactor = 2.2f;
-  static constexpr float kEndlessBase = 18000, kEndlessGrowth = 0.03f;  // health, per second of level
+  static constexpr float kEndlessBase = 18000;  // health
   static constexpr int kLossScore = 50;
 
   void Describe(Fields& f) override;

@@ -139,14 +139,16 @@ Routine BulletCannon3Boss3::Homing() {
   }
 }
 
-Routine BulletCannon3Boss3::End() {
-  Switch(m_collider, false);
-  Switch(m_renderer, false);
-  Show(trailEnergy, false);
-  if (Body* body = m_rigid.get()) body->Sleep();
-  co_await Seconds(kEndSeconds);
-  Pool::Despawn(object());
+VanishParts BulletCannon3Boss3::Parts() {
+  return {.self = object(),
+          .collider = m_collider,
+          .body = m_renderer ? Ref<Object>(&m_renderer->object()) : Ref<Object>(),
+          .explosion = {},
+          .rigid = m_rigid,
+          .trail = trailEnergy};
 }
+
+Routine BulletCannon3Boss3::End() { return Vanish(Parts(), kEndSeconds); }
 
 void BulletCannon3Boss3::OnTriggerEnter(Collider& other) {
   if (!TouchedShipTag(other) || Time::scale() <= 0) return;
@@ -159,10 +161,7 @@ void BulletCannon3Boss3::OnTriggerEnter(Collider& other) {
 
 void BulletCannon3Boss3::OnDisable() {
   Show(m_explosion, false);
-  Switch(m_renderer, true);
-  Switch(m_collider, true);
-  Show(trailEnergy, true);
-  if (Body* body = m_rigid.get()) body->WakeUp();
+  Restore(Parts());
 }
 
 }  // namespace sw

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "enemies/projectiles/damage_bullet_enemy.hpp"
+#include "enemies/projectiles/hit_rule.hpp"
 
 namespace sw {
 
@@ -68,6 +69,8 @@ class BulletCannon3Boss3 : public DamageBulletEnemy {
   Routine LifeTime();
   Routine Homing();
   Routine End();
+  // Its picture and trail go out at its end and come back for its reuse; its burst shows only on a hit.
+  VanishParts Parts();
 };
 
 }  // namespace sw

@@ -2,6 +2,8 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/pickups/item_manager.hpp"
+#include "bosses/campaign/common/boss_endless.hpp"
+#include "bosses/campaign/common/boss_part_gold.hpp"
 #include "bosses/campaign/common/boss_util.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/effects/camera_shake.hpp"
@@ -42,7 +44,7 @@ void BossPartHealth::OnDisable() {
 }
 
 int BossPartHealth::EndlessHealth(float secondsIntoLevel) const {
-  return RoundToInt(ratioHealth * (secondsIntoLevel * kEndlessGrowth + 1) * kEndlessBase);
+  return RoundToInt(ratioHealth * BossEndless::Factor(secondsIntoLevel) * kEndlessBase);
 }
 
 int BossPartHealth::CutHealth() const {
@@ -58,24 +60,15 @@ int BossPartHealth::CutHealth() const {
   }
 }
 
-namespace {
-
-float SecondsIntoLevel() {
-  const auto& start = EnemyLinks::Get().levelStartTime;
-  return static_cast<float>(Time::time() - (start ? start() : 0.0));
-}
-
-}  // namespace
-
 int BossPartHealth::EndlessArenaOrCut() const {
-  if (StaticVariable::playmode() == PlayMode::ENDLESS) return EndlessHealth(SecondsIntoLevel());
+  if (StaticVariable::playmode() == PlayMode::ENDLESS) return EndlessHealth(BossEndless::SecondsIntoLevel());
   if (StaticVariable::playmode() == PlayMode::ARENA) return BaseHealth * 3;
   return CutHealth();
 }
 
 int Boss6_HealthManager::CalculateHealth() {
   const int cut = CutHealth();
-  return StaticVariable::playmode() == PlayMode::ENDLESS ? EndlessHealth(SecondsIntoLevel()) : cut;
+  return StaticVariable::playmode() == PlayMode::ENDLESS ? EndlessHealth(BossEndless::SecondsIntoLevel()) : cut;
 }
 
 void BossPartHealth::DecreaHealth(int damage) {
@@ -113,20 +106,7 @@ void BossPartHealth::DestroyEffect() {
     hub->SpawnItems(at, static_cast<int>(ItemManager::ItemType::health));
   else if (Random::Range(0, 100) < kItemChance)
     SpawnRandomItem();
-  switch (StaticVariable::Choose_difficultly) {
-    case 0:
-      hub->SpawnGolds(at, 0, 6, 10);
-      hub->SpawnGolds(at, 1, 3, 6);
-      break;
-    case 1:
-    case 2:
-      hub->SpawnGolds(at, 0, 8, 15);
-      hub->SpawnGolds(at, 1, 5, 9);
-      if (StaticVariable::Choose_difficultly == 2) hub->SpawnGolds(at, 2, 4, 8);
-      break;
-    default:
-      break;
-  }
+  BossPartGold::Pay(*hub, at, StaticVariable::Choose_difficultly);
 }
 
 void BossPartHealth::SpawnRandomItem() {

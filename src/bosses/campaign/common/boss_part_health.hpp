@@ -23,7 +23,7 @@ class IBoss4 {
 // listener, its break shake, what its break does between the blast and the item, and the flash's defaults.
 class BossPartHealth : public HealthManager {
  public:
-  static constexpr float kEndlessBase = 18000, kEndlessGrowth = 0.03f;  // health, per second of level
+  static constexpr float kEndlessBase = 18000;  // health
   static constexpr float kHardFactor = 1.5f, kCrazyFactor = 2.5f;
   static constexpr int kItemChance = 10;  // in 100
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
@@ -72,6 +73,13 @@ class Boss1 : public test::OffscreenRuntime {
   }
   static bool Hittable(GunBossManager& part) { return part.Require<Collider>().enabled(); }
   static void Break(GunBossManager& part) { part.DecreaHealth(part.health); }
+  // Breaks the parts in turn, the core staying shut before each of them.
+  static void BreakInTurn(Object& boss, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+      EXPECT_FALSE(Hittable(Part(boss, "Core"))) << path;
+      Break(Part(boss, path));
+    }
+  }
 
   std::vector<std::string> removed;
   int score = 0;
@@ -155,19 +163,44 @@ TEST_F(Boss1, GoesThroughEveryPhaseToItsDeath) {
   Seconds(8);  // the second form's weapons run with no ship to aim at
 
   GunBossManager& core = Part(boss, "Core");
-  for (const char* path : {"Minis/MiniGun2", "Minis/MiniGun3", "Minis/MiniGun4", "Minis/MiniGun5", "Minis/MiniGun6",
-                           "Waves/WaveGun1", "Waves/WaveGun2", "HandV2_1", "HandV2_2"}) {
-    EXPECT_FALSE(Hittable(core));
-    Break(Part(boss, path));
-  }
-  EXPECT_FALSE(Hittable(core));
-  Break(Part(boss, "HeadMount/GunHead"));
+  BreakInTurn(boss, {"Minis/MiniGun2", "Minis/MiniGun3", "Minis/MiniGun4", "Minis/MiniGun5", "Minis/MiniGun6",
+                     "Waves/WaveGun1", "Waves/WaveGun2", "HandV2_1", "HandV2_2", "HeadMount/GunHead"});
   EXPECT_TRUE(Hittable(core));
   Break(core);
   Seconds(7 * 0.5f + 1.4f + 0.2f);
   EXPECT_FALSE(boss.activeSelf());
   EXPECT_EQ(score, 500);
   EXPECT_EQ(removed.size(), 14u);
+}
+
+// The wing guns first, then the second form's parts and the mini guns last: the first break makes a bomb run, the
+// second wing gun's break makes none and changes the form, the counts of 8 and 4 left make none in the second
+// form, and the core opens with the thirteenth part and not before.
+TEST_F(Boss1, OpensItsCoreWithTheThirteenthPartInAnotherOrder) {
+  Object& boss = Boss();
+  Boss1Manager& b = boss.Require<Boss1Manager>();
+  Seconds(6.2f);
+  Break(Part(boss, "Wings/WingGun2"));
+  EXPECT_TRUE(b.TurnOnShieldBoss);
+  Seconds(3 + 3 * 2.5f + 1.5f + 0.3f);  // the wait, three sweeps and the return
+  EXPECT_FALSE(b.TurnOnShieldBoss);
+  Break(Part(boss, "Wings/WingGun1"));
+  EXPECT_TRUE(b.Is_BossV2);
+  EXPECT_FALSE(b.TurnOnShieldBoss);
+  Seconds(1.7f + 3 + 2 + 2.6f);
+  EXPECT_FALSE(b.Is_Transform);
+  EXPECT_TRUE(b.HandV2_2->activeSelf());
+
+  // A bomb run at 8 or 4 parts left would shield the rest, and the core would stay shut.
+  GunBossManager& core = Part(boss, "Core");
+  BreakInTurn(boss, {"HeadMount/GunHead", "HandV2_2", "HandV2_1", "Waves/WaveGun2", "Waves/WaveGun1", "Minis/MiniGun6",
+                     "Minis/MiniGun5", "Minis/MiniGun4", "Minis/MiniGun3", "Minis/MiniGun2", "Minis/MiniGun1"});
+  EXPECT_FALSE(b.TurnOnShieldBoss);
+  EXPECT_TRUE(Hittable(core));
+  Break(core);
+  Seconds(7 * 0.5f + 1.4f + 0.2f);
+  EXPECT_FALSE(boss.activeSelf());
+  EXPECT_EQ(score, 500);
 }
 
 // Zones around (0, 2.5), and the targets drawn on each side: the upper zones' targets reach down to y = 2.

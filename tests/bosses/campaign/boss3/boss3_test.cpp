@@ -356,6 +356,20 @@ TEST_F(Boss3, ShotsGrowAndMissilesStopTurning) {
   const float settled = missile.transform().rotation();
   Seconds(0.5f);
   EXPECT_EQ(missile.transform().rotation(), settled);
+
+  // Its 3 s over, it goes dark for a second without a burst; reused, it has its collider, picture and trail back.
+  Seconds(1.5f);
+  ASSERT_TRUE(Pool::IsSpawned(missile));
+  EXPECT_FALSE(missile.Require<Collider>().enabled());
+  EXPECT_FALSE(missile.transform().Find("Body")->object().activeSelf());
+  EXPECT_FALSE(missile.transform().Find("Burst")->object().activeSelf());
+  Seconds(0.5f);
+  EXPECT_FALSE(Pool::IsSpawned(missile));
+  Object& reused = Pool::Spawn(Template("Bosses/Boss3Missile"), {0, 3}, 0);
+  EXPECT_EQ(&reused, &missile);
+  EXPECT_TRUE(reused.Require<Collider>().enabled());
+  EXPECT_TRUE(reused.transform().Find("Body")->object().activeSelf());
+  EXPECT_TRUE(reused.transform().Find("Trail")->object().activeSelf());
 }
 
 // An escort is safe from 0.1 s to 3.1 s after it comes out, then has 1.3 times its start health.

@@ -1,4 +1,4 @@
-#include "bosses/campaign/boss3/boss_defeat.hpp"
+#include "bosses/campaign/common/boss_defeat.hpp"
 
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/level/level_manager.hpp"

@@ -1,19 +1,27 @@
-#include "bosses/campaign/boss2/gun_boss_kit.hpp"
+#include "bosses/campaign/common/gun_boss_kit.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 
+#include "battle/damage/health_manager.hpp"
 #include "battle/enemy/enemy_links.hpp"
-#include "battle/level/level_manager.hpp"
+#include "bosses/campaign/common/boss_defeat.hpp"
+#include "bosses/campaign/common/boss_endless.hpp"
 #include "bosses/campaign/common/gun_boss_manager.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/effects/camera_shake.hpp"
-#include "foundation/state/static_variable.hpp"
+#include "foundation/state/static_funtion.hpp"
 #include "foundation/state/tags.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
+
+namespace {
+
+constexpr float kDownAxis = 90;  // degrees from the direction to the ship to the rotation that faces it down
+
+}  // namespace
 
 int GunBossKit::Zone(Vec2 p, Vec2 centre) {
   if (p.x > centre.x) return p.y > centre.y ? 1 : 2;
@@ -37,9 +45,16 @@ Vec2 GunBossKit::PointInZone(int zone, Vec2 centre) {
   return {x, y};
 }
 
+bool GunBossKit::AimAngle(const Transform& gun, float minAngle, float maxAngle, float& angle) {
+  HealthManager* ship = EnemyLinks::Player();
+  if (!ship) return false;
+  angle = std::clamp(StaticFuntion::GetAngle2Vector(gun.position(), ship->transform().position()) + kDownAxis, minAngle,
+                     maxAngle);
+  return true;
+}
+
 void GunBossKit::ResetHealthEndless(const std::vector<Ref<GunBossManager>>& all) {
-  const auto& start = EnemyLinks::Get().levelStartTime;
-  const float t = static_cast<float>(Time::time() - (start ? start() : 0.0));
+  const float growth = BossEndless::Factor(BossEndless::SecondsIntoLevel());
   std::vector<GunBossManager*> parts;
   for (const Ref<GunBossManager>& p : all)
     if (p) parts.push_back(p.get());
@@ -50,13 +65,14 @@ void GunBossKit::ResetHealthEndless(const std::vector<Ref<GunBossManager>>& all)
   // A weakest part authored without health would divide by zero; it then counts as one.
   const float weakest = static_cast<float>(std::max(1, parts.front()->BaseHealthGun));
   for (GunBossManager* p : parts) {
-    p->health = RoundToInt((t * kEndlessGrowth + 1) * kEndlessBase * (static_cast<float>(p->BaseHealthGun) / weakest));
+    p->health = RoundToInt(growth * kEndlessBase * (static_cast<float>(p->BaseHealthGun) / weakest));
     p->StartHealth = static_cast<float>(p->health);
     DebugLog(fmt::format("healthgunboss {}", p->health));
   }
 }
 
 Routine GunBossKit::Death(Ref<Transform> boss, Template finalExplosion) {
+  Tween::Kill(*boss);
   if (CameraShake* camera = CameraShake::instance.get())
     camera->Shake(kDeathShakeSeconds, kDeathShakeMagnitude, kDeathShakePower);
   for (int i = 0; i < kDeathBlasts; ++i) {
@@ -73,15 +89,7 @@ Routine GunBossKit::Death(Ref<Transform> boss, Template finalExplosion) {
     gold(at, 1, 7, 14);
     gold(at, 2, 1, 3);
   }
-  LevelManager* level = LevelManager::instance.get();
-  if (level) level->SetTotalEnemyKilled(level->totalEnemyKilled() + 1);
-  EnemyLinks::AddScore(kKillScore);
-  if (StaticVariable::playmode() == PlayMode::ENDLESS) {
-    if (level) level->BossEndLessDied();
-    co_return;
-  }
-  if (level) level->DoneLevel();
-  boss->object().SetActive(false);
+  BossDefeat::Credit(boss->object(), kKillScore);
 }
 
 }  // namespace sw

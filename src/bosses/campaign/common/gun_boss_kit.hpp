@@ -1,5 +1,5 @@
-// What the bosses built of breakable gun parts share: wandering between four zones round a centre, the endless
-// health of their parts and the chain of explosions that ends them.
+// What bosses 1 and 2, built of breakable gun parts, share: wandering between four zones round a centre, the aim
+// of their turrets, the endless health of their parts and the chain of explosions that ends them.
 #pragma once
 
 #include <vector>
@@ -13,7 +13,7 @@ class GunBossManager;
 
 // The recipes of the bosses made only of breakable parts.
 struct GunBossKit {
-  static constexpr float kEndlessBase = 900 * 20, kEndlessGrowth = 0.03f;  // health, per second of level
+  static constexpr float kEndlessBase = 900 * 20;  // health of the weakest part
   static constexpr float kZoneInset = 0.5f, kZoneEdge = 1.5f, kZoneHeight = 1;
   static constexpr int kDeathBlasts = 7;
   static constexpr float kDeathBlastGap = 0.5f, kDeathFinalWait = 1.4f;
@@ -30,12 +30,17 @@ struct GunBossKit {
   // and up to a unit above or below the centre.
   static Vec2 PointInZone(int zone, Vec2 centre);
 
+  // The local angle that turns a gun's down axis toward the player's ship, held to [minAngle, maxAngle]; false
+  // while no ship is out.
+  static bool AimAngle(const Transform& gun, float minAngle, float maxAngle, float& angle);
+
   // Every part's health in the endless mode: 18000 × (1 + 0.03 t) for the weakest part, t the seconds since the
   // level began, and in proportion to the authored health for the others.
   static void ResetHealthEndless(const std::vector<Ref<GunBossManager>>& parts);
 
-  // The death of `boss`: a long shake, seven big blasts about it, the final explosion, its gold, the kill and
-  // score, then the end of the level (the boss deactivated) or, in the endless mode, of the segment.
+  // The death of `boss`: its moves stopped, a long shake, seven big blasts about it, the final explosion, its
+  // gold, the kill and score, then the end of the level (the boss deactivated) or, in the endless mode, of the
+  // segment.
   static Routine Death(Ref<Transform> boss, Template finalExplosion);
 };
 

@@ -1,4 +1,4 @@
-#include "bosses/campaign/boss3/boss_part_gold.hpp"
+#include "bosses/campaign/common/boss_part_gold.hpp"
 
 #include "foundation/data/general_data.hpp"
 #include "platform/engine.hpp"
