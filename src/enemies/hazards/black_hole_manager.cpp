@@ -4,6 +4,7 @@
 
 #include "battle/enemy/enemy.hpp"
 #include "battle/enemy/enemy_links.hpp"
+#include "battle/enemy/gun_child_enemy.hpp"
 #include "battle/flow/end_game_manager.hpp"
 #include "battle/hud/ui_manager.hpp"
 #include "battle/level/level_manager.hpp"
@@ -26,12 +27,15 @@ std::vector<Ref<Object>> Tagged(const char* tag) {
 }
 
 // The unit that an "enemy" object belongs to: a breakable part goes wherever its owner goes, so that a pooled
-// unit never comes back without its gun. A unit is the highest of a chain of "enemy" objects.
-Object& OwnerOf(Object& o) {
-  Object* owner = &o;
-  for (Transform* up = o.transform().parent(); up && up->object().CompareTag(Tags::enemy); up = up->parent())
-    owner = &up->object();
-  return *owner;
+// unit never comes back without its gun. A part names its owner; an object with an Enemy of its own is its own
+// unit even on a carrier; anything else goes with the nearest Enemy above it, however deep it sits in the unit,
+// short of the hole that is already pulling it in.
+Object& OwnerOf(Object& o, const Transform& hole) {
+  if (const GunChildEnemy* part = o.Get<GunChildEnemy>(); part && part->pr_enemy) return part->pr_enemy->object();
+  if (o.Get<Enemy>()) return o;
+  for (Transform* up = o.transform().parent(); up && up != &hole; up = up->parent())
+    if (up->object().Get<Enemy>()) return up->object();
+  return o;
 }
 
 SupportShip* ActiveSupportShip() {
@@ -86,7 +90,7 @@ Tween BlackHoleManager::Eased(Tween t) {
 void BlackHoleManager::OnTriggerEnter(Collider& other) {
   Object& o = other.object();
   if (o.CompareTag(Tags::enemy)) {
-    Object& owner = OwnerOf(o);
+    Object& owner = OwnerOf(o, transform());
     if (owner.transform().parent() == &transform()) return;  // already on its way in
     other.SetEnabled(false);
     if (&owner != &o) SwitchCollider(owner, false);
@@ -252,7 +256,7 @@ void BlackHoleManager::ClearScreen() {
   for (Ref<Object>& ref : Tagged(Tags::enemy)) {
     Object* o = ref.get();
     if (!o || !o->activeInHierarchy()) continue;
-    if (&OwnerOf(*o) != o) continue;  // a part leaves with its unit
+    if (&OwnerOf(*o, transform()) != o) continue;  // a part leaves with its unit
     Enemy* e = o->Get<Enemy>();
     if (e && !e->Immortal && links.countKill) links.countKill();
     Tween::Kill(o->transform());

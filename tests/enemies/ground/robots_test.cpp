@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "enemies/ground/robot_1_bullet.hpp"
 #include "enemies/ground/spider_robot.hpp"
 #include "foundation/scenery/orbit.hpp"
 #include "ground_fixture.hpp"
@@ -206,6 +207,20 @@ TEST_F(Robots, Robot1DrivesBackwardsUpALevelPath) {
   EXPECT_EQ(robot.m_moveType, BaseRobotController::MoveType::MoveBack);
   EXPECT_FLOAT_EQ(e.transform().child(0).localRotation(), 180);
   EXPECT_TRUE(robot.m_animator->IsName("Robot_1_WheelBack"));
+}
+
+// Robot 1's bolt drifts along its down axis, then turns to the ship and hits it once for its damage.
+TEST_F(Robots, Robot1BoltDriftsThenTurnsToTheShipAndHitsOnce) {
+  ship->transform().SetPosition({1.5f, -1.5f});
+  Object& bolt = Pool::Spawn(Template("Bullets/Enemy/RobotBolt"), {0, 2}, 0);
+  auto& shot = bolt.Require<KZV::App::Enemys::Robot_1_Bullet>();
+  double start = Time::time();
+  while (Time::time() - start < shot.delayDetectTarget - 0.05) Steps(1);
+  EXPECT_NEAR(bolt.transform().position().x, 0, 1e-3);  // straight down, not yet aimed
+  EXPECT_LT(bolt.transform().position().y, 2);
+  while (bolt.activeSelf() && Time::time() - start < 3) Steps(1);
+  EXPECT_FALSE(bolt.activeSelf());
+  EXPECT_EQ(ship->hits, std::vector<int>{25});
 }
 
 // The spider robot: leg after leg, a sweep after each.

@@ -1,9 +1,12 @@
 // The black hole of the real content, on the ground units' stage: what it touches is pulled in and pooled one
 // frame plus its pull time later, a kill for a killable enemy and nothing for a hull, and a unit goes with its
-// turret; a disabled hole takes along what was still on its way in.
+// turret; a disabled hole takes along what was still on its way in; the ship that falls in clears the screen, a
+// unit going back to the pool whole, and is thrown back out.
 #include <gtest/gtest.h>
 
 #include "../ground/ground_fixture.hpp"
+#include "battle/flow/end_game_manager.hpp"
+#include "enemies/ground/base_robot_controller.hpp"
 #include "enemies/ground/base_tanker_controller.hpp"
 #include "enemies/hazards/black_hole_manager.hpp"
 
@@ -44,6 +47,19 @@ TEST_F(BlackHole, PullsEnemiesInAsKillsWithoutRewardsAndUnitsWithTheirParts) {
   EXPECT_TRUE(turret.object().activeInHierarchy());
 }
 
+// Robot 1's guns sit on its turning mount, below an object that is no enemy: they are still pulled in with it.
+TEST_F(BlackHole, PullsAUnitWholeWhenItsDeepPartsTouchToo) {
+  ship->transform().SetPosition({2.5f, -4});
+  Object& hole = Hole({0, 7});
+  Object& robot = Pool::Spawn(Template("Enemies/Robot1"), {0, 7}, 0, carrier.get());
+  auto& unit = robot.Require<KZV::App::Enemys::Base::BaseRobotController>();
+  double start = Time::time();
+  while (robot.activeSelf() && Time::time() - start < 3) Steps(1);
+  EXPECT_FALSE(robot.activeSelf());
+  EXPECT_NE(robot.transform().parent(), &hole.transform());
+  for (auto& gun : unit.gunChilds) EXPECT_EQ(gun->transform().parent(), unit.containGun.get());
+}
+
 TEST_F(BlackHole, ADisabledHoleTakesAlongWhatItWasPulling) {
   ship->transform().SetPosition({2.5f, -4});
   Object& hole = Hole({0, 7});
@@ -53,6 +69,46 @@ TEST_F(BlackHole, ADisabledHoleTakesAlongWhatItWasPulling) {
   Pool::Despawn(hole);
   Steps(1);
   EXPECT_TRUE(small.destroying() || !small.activeInHierarchy());
+}
+
+// Robot 1's guns sit on its turning mount, below an object that is no enemy: they still leave with the robot.
+TEST_F(BlackHole, TheShipThatFallsInClearsTheScreenAndAUnitLeavesWithAllItsParts) {
+  Object& run = World::Get().Create("EndGame");
+  run.SetActive(false);  // only its hold on the ship is wanted
+  EndGameManager& end = run.Add<EndGameManager>();
+  end.ContainMainShip = Ref<Object>(ship->object());
+  EndGameManager::instance = end;
+  Object& robot = Pool::Spawn(Template("Enemies/Robot1"), {1.8f, 2.5f}, 0, carrier.get());
+  auto& unit = robot.Require<KZV::App::Enemys::Base::BaseRobotController>();
+  Steps(3);
+  Object& hole = Hole(ship->transform().position());
+  auto& manager = hole.Require<BlackHoleManager>();
+  double start = Time::time();
+  while (ship->transform().parent() != &hole.transform() && Time::time() - start < 3) Steps(1);
+  ASSERT_EQ(ship->transform().parent(), &hole.transform());
+  double grabbed = Time::time();
+  while (robot.activeSelf() && Time::time() - grabbed < 3) Steps(1);
+  ASSERT_FALSE(robot.activeSelf());
+  EXPECT_NEAR(Time::time() - grabbed, manager.timeAttractor + BlackHoleManager::kCollapseSeconds, 0.05);
+  EXPECT_EQ(manager.cntEnemy, 2);  // the robot once, not once a part, and the hole itself
+  EXPECT_EQ(kills, 0);             // its hull is immortal and its parts are no enemies
+  for (auto& gun : unit.gunChilds) EXPECT_EQ(gun->transform().parent(), unit.containGun.get());
+  EXPECT_EQ(unit.finalState->transform().parent(), &robot.transform());
+
+  Object& again = Pool::Spawn(Template("Enemies/Robot1"), {1.8f, 2.5f}, 0, carrier.get());
+  EXPECT_EQ(&again, &robot);
+  for (auto& gun : unit.gunChilds) EXPECT_TRUE(gun->object().activeInHierarchy());
+  EXPECT_TRUE(unit.finalState->object().activeInHierarchy());
+  Pool::Despawn(again);
+
+  // Thrown back out, whole and upright, into the wave that follows.
+  while (!hole.destroying() && Time::time() - grabbed < 6) Steps(1);
+  EXPECT_NEAR(Time::time() - grabbed, manager.timeAttractor + 0.7 + 1.5 + 0.7 + 1.5, 0.05);
+  EXPECT_EQ(ship->transform().parent(), nullptr);
+  EXPECT_FLOAT_EQ(ship->transform().localScale().x, 1);
+  EXPECT_NEAR(ship->transform().rotation(), 0, 1e-3);
+  EXPECT_TRUE(ship->Get<Collider>()->enabled());
+  EndGameManager::instance = {};
 }
 
 }  // namespace

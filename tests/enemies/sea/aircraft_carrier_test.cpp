@@ -64,6 +64,12 @@ TEST_F(Carrier, ParksItsAircraftThenLaunchesGroupsOneAndTwoLastParkedFirst) {
   ASSERT_EQ(left.size(), 4u);
   EXPECT_GT(left[group1[1]], left[group1[2]]);  // C, B, A
   EXPECT_GT(left[group1[0]], left[group1[1]]);
+  // Each group's first take-off, 6.5 to 9 s after parking, is done one take-off path later.
+  for (auto [first, paths] : {std::pair{group1[2], &deck.orbitTakeOff1}, std::pair{&second, &deck.orbitTakeOff2}}) {
+    auto [shortest, longest] = std::ranges::minmax(*paths, {}, &PathRecord::duration);
+    EXPECT_GE(left[first], 6.5 + shortest.duration - 0.04);
+    EXPECT_LE(left[first], 9 + longest.duration + 0.04);
+  }
   double gap = left[group1[1]] - left[group1[2]];
   EXPECT_NEAR(left[group1[0]] - left[group1[1]], gap, 0.04);
   EXPECT_GE(gap, 0.3 - 0.04);
