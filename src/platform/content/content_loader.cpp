@@ -505,7 +505,9 @@ bool Step(SceneLoad::Work& w, size_t budget) {
 }
 
 void Activate(SceneLoad& load) {
-  auto& w = *load.work_;
+  // The load lets go of its work at the end; this holds it until the timers below have done their accounts.
+  const std::shared_ptr<SceneLoad::Work> keep = load.work_;
+  auto& w = *keep;
   struct Account {
     SceneLoad::Work& w;
     ~Account() { SlowestLoad() = std::max(SlowestLoad(), w.seconds); }

@@ -63,12 +63,12 @@ TEST_F(BlackHole, PullsAUnitWholeWhenItsDeepPartsTouchToo) {
 TEST_F(BlackHole, ADisabledHoleTakesAlongWhatItWasPulling) {
   ship->transform().SetPosition({2.5f, -4});
   Object& hole = Hole({0, 7});
-  Object& small = Pool::Spawn(Template("Enemies/SmallEnemy1"), {0, 7}, 0);
+  Ref<Object> small = Pool::Spawn(Template("Enemies/SmallEnemy1"), {0, 7}, 0);
   Steps(5);
-  ASSERT_EQ(small.transform().parent(), &hole.transform());
+  ASSERT_EQ(small->transform().parent(), &hole.transform());
   Pool::Despawn(hole);
   Steps(1);
-  EXPECT_TRUE(small.destroying() || !small.activeInHierarchy());
+  EXPECT_TRUE(!small || small->destroying() || !small->activeInHierarchy());
 }
 
 // Robot 1's guns sit on its turning mount, below an object that is no enemy: they still leave with the robot.
@@ -81,15 +81,16 @@ TEST_F(BlackHole, TheShipThatFallsInClearsTheScreenAndAUnitLeavesWithAllItsParts
   Object& robot = Pool::Spawn(Template("Enemies/Robot1"), {1.8f, 2.5f}, 0, carrier.get());
   auto& unit = robot.Require<KZV::App::Enemys::Base::BaseRobotController>();
   Steps(3);
-  Object& hole = Hole(ship->transform().position());
-  auto& manager = hole.Require<BlackHoleManager>();
+  Ref<Object> hole = Hole(ship->transform().position());
+  auto& manager = hole->Require<BlackHoleManager>();
+  const float pull = manager.timeAttractor;  // the hole is gone by the end
   double start = Time::time();
-  while (ship->transform().parent() != &hole.transform() && Time::time() - start < 3) Steps(1);
-  ASSERT_EQ(ship->transform().parent(), &hole.transform());
+  while (ship->transform().parent() != &hole->transform() && Time::time() - start < 3) Steps(1);
+  ASSERT_EQ(ship->transform().parent(), &hole->transform());
   double grabbed = Time::time();
   while (robot.activeSelf() && Time::time() - grabbed < 3) Steps(1);
   ASSERT_FALSE(robot.activeSelf());
-  EXPECT_NEAR(Time::time() - grabbed, manager.timeAttractor + BlackHoleManager::kCollapseSeconds, 0.05);
+  EXPECT_NEAR(Time::time() - grabbed, pull + BlackHoleManager::kCollapseSeconds, 0.05);
   EXPECT_EQ(manager.cntEnemy, 2);  // the robot once, not once a part, and the hole itself
   EXPECT_EQ(kills, 0);             // its hull is immortal and its parts are no enemies
   for (auto& gun : unit.gunChilds) EXPECT_EQ(gun->transform().parent(), unit.containGun.get());
@@ -102,8 +103,8 @@ TEST_F(BlackHole, TheShipThatFallsInClearsTheScreenAndAUnitLeavesWithAllItsParts
   Pool::Despawn(again);
 
   // Thrown back out, whole and upright, into the wave that follows.
-  while (!hole.destroying() && Time::time() - grabbed < 6) Steps(1);
-  EXPECT_NEAR(Time::time() - grabbed, manager.timeAttractor + 0.7 + 1.5 + 0.7 + 1.5, 0.05);
+  while (hole && !hole->destroying() && Time::time() - grabbed < 6) Steps(1);
+  EXPECT_NEAR(Time::time() - grabbed, pull + 0.7 + 1.5 + 0.7 + 1.5, 0.05);
   EXPECT_EQ(ship->transform().parent(), nullptr);
   EXPECT_FLOAT_EQ(ship->transform().localScale().x, 1);
   EXPECT_NEAR(ship->transform().rotation(), 0, 1e-3);
