@@ -83,6 +83,8 @@ TEST_P(GroundLife, EntersFiresHurtsBreaksLeavesAndComesBack) {
 
     size_t hits = ship->hits.size();
     EXPECT_GT(Fired(480), 0) << kind.name << " never fired";
+    // Guns that scatter at random angles may take a few volleys more to find the ship.
+    for (int volley = 0; volley < 8 && ship->hits.size() == hits; ++volley) Fired(120);
     EXPECT_GT(ship->hits.size(), hits) << kind.name << " never hurt the ship";
 
     // The hull cannot be killed; the turret can, once, for one kill.

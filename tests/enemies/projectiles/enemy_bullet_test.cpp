@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../battle/battle_fixture.hpp"
+#include "../ground/ground_fixture.hpp"
 #include "enemies/projectiles/base_bullet_enemy.hpp"
 #include "enemies/projectiles/bullet_supper_small_enemy3.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
@@ -75,6 +76,22 @@ TEST_F(EnemyBulletTest, EnemyBulletsTouchThePlayersLayerTheBoundaryAndMetalBlock
   EXPECT_TRUE(m.Meets(Layer("EnemyRam"), Layer("Player")));
   EXPECT_EQ(Layer("ScreenArea"), 17);
   EXPECT_TRUE(m.Meets(Layer("Enemy"), 17));
+}
+
+// The real content, loaded.
+class EnemyShotContent : public test::GroundFixture {};
+
+TEST_F(EnemyShotContent, NoEnemyShotFallsUnderTheWorldsGravity) {
+  // The world's gravity is for pickups; an enemy shot flies only as its own rule moves it.
+  int checked = 0;
+  for (const std::string& name : Templates::Names()) {
+    if (!name.starts_with("Bullets/Enemy/")) continue;
+    std::vector<Body*> bodies;
+    Templates::Prototype(name).GetAllInChildren(bodies, true);
+    for (const Body* b : bodies) EXPECT_EQ(b->gravityScale(), 0) << name;
+    checked += !bodies.empty();
+  }
+  EXPECT_GT(checked, 30);
 }
 
 TEST_F(EnemyBulletTest, AHitEndsTheFlightAndItsOldTimerNeverEndsTheNextOne) {
