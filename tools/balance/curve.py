@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Plays the campaign as a new player would, with the play-script pilot, and writes the balance curve.
 
-The player flies main ship 1 on normal. After each fight the gold it holds buys main-ship upgrades, cheapest
-first, as far as it goes (rank C's 40 levels; ranks above need arena rounds, which a campaign alone does not
-give); a lost level is flown again, at most twice more (a lost run pays nothing here: the pilot takes no revive). Progress, gold and stars
-are kept in one data folder from the first level on, so each level pays what it would pay that player.
+The player flies main ship 1 on normal. It starts with the game's starting grant, and after each fight the gold
+it holds buys main-ship upgrades, one level at a time, as far as it goes (rank C's 40 levels; ranks above need
+arena rounds, which a campaign alone does not give); a lost level is flown again, at most twice more (the pilot
+takes no revive). Progress, gold and stars are kept in one data folder from the first level on, so each level
+pays what it would pay that player.
 Then the starting ship (upgrade 1) flies level 30 once more, to show that it loses there.
 
 Writes docs/balance.md (a table) and docs/balance.png (the curve), and prints the table.
@@ -43,14 +44,8 @@ def levels_with_scenes():
     return sorted(found)
 
 
-def fight(play, data, seed, level, upgrade, gold=None):
-    """One fight; returns (won, gold held after it)."""
-    lines = ["pref traindone 1", "pref OnboardingComplete 1", f"pref StatusUpgradeMainShip0 {upgrade}"]
-    if gold is not None:
-        lines.append(f"pref gold {gold}")
-    # A won level pays its run's gold and its stars while the victory dialog counts them up.
-    lines += [f"battle campaign {level} normal", "pilot on", f"until over {FIGHT_SECONDS}", "expect victory",
-              "until shown Battle/Hud/VictoryDialog 15", "wait 4", "print gold"]
+def run(play, data, seed, lines):
+    """Runs a play script of these lines on the data folder; returns its output."""
     with tempfile.NamedTemporaryFile("w", suffix=".txt", delete=False) as f:
         f.write("\n".join(lines) + "\n")
         script = f.name
@@ -59,9 +54,30 @@ def fight(play, data, seed, level, upgrade, gold=None):
                               text=True, cwd=data)
     finally:
         os.unlink(script)
-    won = "expect:" not in done.stdout + done.stderr and "until:" not in done.stdout + done.stderr
-    m = re.search(r"^gold = (-?\d+)", done.stdout, re.M)
-    return won, int(m.group(1)) if m else 0
+    return done.stdout + done.stderr
+
+
+def gold_in(output):
+    m = re.search(r"^gold = (-?\d+)", output, re.M)
+    return int(m.group(1)) if m else 0
+
+
+def starting_gold(play, data, seed):
+    """The gold a new player holds on first reaching the home screen: the game's own starting grant."""
+    return gold_in(run(play, data, seed, ["pref traindone 1", "pref OnboardingComplete 1", "boot",
+                                          "until scene Home 20", "wait 1", "print gold"]))
+
+
+def fight(play, data, seed, level, upgrade, gold=None):
+    """One fight; returns (won, gold held after it)."""
+    lines = ["pref traindone 1", f"pref StatusUpgradeMainShip0 {upgrade}"]
+    if gold is not None:
+        lines.append(f"pref gold {gold}")
+    # A won level pays its run's gold and its stars while the victory dialog counts them up.
+    lines += [f"battle campaign {level} normal", "pilot on", f"until over {FIGHT_SECONDS}", "expect victory",
+              "until shown Battle/Hud/VictoryDialog 15", "wait 4", "print gold"]
+    output = run(play, data, seed, lines)
+    return "expect:" not in output and "until:" not in output, gold_in(output)
 
 
 def chart(rows, path):
@@ -113,6 +129,10 @@ def main(argv):
     rows = []
     upgrade, gold = STARTING_UPGRADE, None
     with tempfile.TemporaryDirectory() as data:
+        gold = starting_gold(args.playtest, data, args.seed)
+        while upgrade < RANK_C_TOP and gold >= cost.get(upgrade, 1 << 62):
+            gold -= cost[upgrade]
+            upgrade += 1
         for level in [lv for lv in levels_with_scenes() if lv <= args.levels]:
             start_upgrade, tries, won = upgrade, 0, False
             while tries < TRIES and not won:
