@@ -2,17 +2,14 @@
 # Remakes docs/screens.png, the pictures at the top of the README: the home screen's campaign map on a first
 # visit, the hangar, a campaign battle and boss 1, each taken from the running game and laid side by side.
 # Usage: tools/docs/screens.sh [PLAYTEST]   (PLAYTEST defaults to build/starwake-playtest)
-set -eu
-root=$(cd "$(dirname "$0")/../.." && pwd)
-play=$(realpath "${1:-$root/build/starwake-playtest}")
+. "$(dirname "$0")/common.sh"
 out="$root/docs/screens.png"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # Seconds into level 2 before its picture, with its wings and gunships on screen; the pilot flies an immortal ship.
 battle_wait=70
 # Boss 1 is fought on its stage, as in tools/docs/bosses.sh: it falls fast to the pilot, so the ship stands still
 # until it is first hurt, then the pilot flies it until the boss's second form fires from its head.
+
 # Each frame is 540 x 960; the sheet shows them at this width.
 tile=300
 
