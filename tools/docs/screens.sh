@@ -37,6 +37,7 @@ shot $work/3_battle.png
 SCRIPT
 (cd "$work" && "$play" "$work/screens.txt" >/dev/null 2>"$work/log") || { cat "$work/log" >&2; exit 1; }
 
-montage "$work"/[1-4]_*.png -tile 4x -geometry "${tile}x+4+4" -background '#101020' -depth 8 -strip \
-  -define png:compression-level=9 "$out"
+montage "$work"/[1-4]_*.png -tile 4x -geometry "${tile}x+4+4" -background '#101020' "$work/sheet.png"
+# A palette of 256 colours keeps the sheet small with no loss that shows at this size.
+convert "$work/sheet.png" -depth 8 -colors 256 -strip -define png:compression-level=9 "$out"
 echo "$out"
