@@ -12,6 +12,7 @@
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/trail_renderer.hpp"
+#include "ships/bullets/homing_flight.hpp"
 
 namespace sw::KZV::Api::MainShip::Bullet {
 
@@ -68,17 +69,11 @@ Routine RudezevaSpecialBullet::AddForce() {
   if (!isEnableTrailBefore) EnableOrDisableTrail(true);
   float t = 0;
   for (;;) {
-    Vec2 up = transform().up();
-    if (m_rigid) m_rigid->SetVelocity(up * speed);
+    if (m_rigid) m_rigid->SetVelocity(transform().up() * speed);
     t += Time::delta();
     if (target && target->object().activeInHierarchy()) {
-      if (t < timeHoming) {
-        Vec2 d = (transform().position() - target->position()).Normalized();
-        if (m_rigid) m_rigid->SetAngularVelocity((d.x * up.y - d.y * up.x) * 0.5f * rotatingSpeed);
-      } else if (t < 2 * timeHoming) {
-        rotatingSpeed = 0;
-        if (m_rigid) m_rigid->SetAngularVelocity(0);
-      } else {
+      if (!KZV::Ship::Bullet::SteerFrame(m_rigid.get(), transform(), target->position(), t, timeHoming,
+                                         rotatingSpeed)) {
         StartRoutine(Disable());
         co_return;
       }
@@ -117,11 +112,7 @@ void RudezevaSpecialBullet::OnTriggerEnter(Collider& other) {
 
 Routine RudezevaSpecialBullet::Disable() {
   speed = 0;
-  if (m_rigid) {
-    m_rigid->SetVelocity({});
-    m_rigid->SetAngularVelocity(0);
-    m_rigid->Sleep();
-  }
+  KZV::Ship::Bullet::Halt(m_rigid.get());
   if (m_collider) m_collider->SetEnabled(false);
   if (m_renderer) m_renderer->SetActive(false);
   co_await Seconds(kLinger);

@@ -150,4 +150,8 @@ void BaseShipWeapon::Volley(int level) {
 
 void BaseShipWeapon::SplitDamage(int divisor) { damage1Bullet = baseDamageShip / (divisor > 0 ? divisor : 1); }
 
+void BaseShipWeapon::SplitDamage(const int (&divisors)[6], int level) {
+  if (level >= 0 && level <= 5) SplitDamage(divisors[level]);
+}
+
 }  // namespace sw::KZV::Ship::MainShip

@@ -14,6 +14,24 @@ class ParticleSystem;
 
 namespace sw::KZV::Ship::MainShip {
 
+// The operations that every main-ship weapon states for itself: its fields, its damage split by booster level
+// and its three fire loops (normal, super, rank B).
+#define SW_SHIP_WEAPON_LOOPS                       \
+  void Describe(Fields& f) override;               \
+  void UpgradeWeapon(int currentUpgrade) override; \
+  Routine ieWeaponFire() override;                 \
+  Routine ieWeaponSuper() override;                \
+  Routine ieSkillRankB() override
+
+// The six volleys by booster level, for a weapon that defines each one in its source file.
+#define SW_SHIP_WEAPON_VOLLEYS \
+  void NoUpgrade() override;   \
+  void Upgrade1() override;    \
+  void Upgrade2() override;    \
+  void Upgrade3() override;    \
+  void Upgrade4() override;    \
+  void Upgrade5() override
+
 // What all main-ship weapons share; each weapon supplies its loops and volleys.
 class BaseShipWeapon : public BaseMainShip {
  public:
@@ -71,6 +89,8 @@ class BaseShipWeapon : public BaseMainShip {
   void Volley(int level);
   // Divides `baseDamageShip` among the bullets of a volley (integer division; a zero divisor is taken as 1).
   void SplitDamage(int divisor);
+  // The same with the divisor of a booster level from a weapon's table; a level outside 0..5 changes nothing.
+  void SplitDamage(const int (&divisors)[6], int level);
 
   std::vector<Ref<ParticleSystem>> muzzles;
 
