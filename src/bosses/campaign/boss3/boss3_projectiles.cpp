@@ -25,11 +25,6 @@ Vec2 UpOf(const Transform& t) {
   return {-std::sin(a), std::cos(a)};
 }
 
-template <class T>
-void Switch(const Ref<T>& c, bool on) {
-  if (c) c->SetEnabled(on);
-}
-
 }  // namespace
 
 // The electric shot.
@@ -69,13 +64,8 @@ Routine BulletCannon2Boss3::LifeTime() {
 }
 
 Routine BulletCannon2Boss3::End() {
-  if (Body* body = m_rigid.get()) body->Sleep();
-  Switch(m_collider, false);
-  Switch(m_renderer, false);
   Show(ElectricEffect, false);
-  Show(m_explosion, true);
-  co_await Seconds(kEndSeconds);
-  Pool::Despawn(object());
+  return FadeSpriteShot(object(), m_rigid, m_collider, m_renderer, m_explosion, kEndSeconds);
 }
 
 void BulletCannon2Boss3::OnTriggerEnter(Collider& other) {
@@ -86,9 +76,7 @@ void BulletCannon2Boss3::OnTriggerEnter(Collider& other) {
 }
 
 void BulletCannon2Boss3::OnDisable() {
-  if (Body* body = m_rigid.get()) body->WakeUp();
-  Switch(m_collider, true);
-  Switch(m_renderer, true);
+  ReviveSpriteShot(m_rigid.get(), m_collider.get(), m_renderer.get());
   ClearTrail(m_trail.get());
   StopAllRoutines();
 }
