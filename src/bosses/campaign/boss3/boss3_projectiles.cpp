@@ -1,7 +1,5 @@
 #include "bosses/campaign/boss3/boss3_projectiles.hpp"
 
-#include <cmath>
-
 #include "battle/recipes/homing.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
@@ -17,12 +15,6 @@ namespace {
 
 void Show(const Ref<Object>& o, bool on) {
   if (o) o->SetActive(on);
-}
-
-// The up axis of a transform's rotation alone: a shot that starts at scale 0 still has a heading.
-Vec2 UpOf(const Transform& t) {
-  const float a = t.rotation() * 0.017453292f;
-  return {-std::sin(a), std::cos(a)};
 }
 
 }  // namespace
@@ -46,7 +38,8 @@ void BulletCannon2Boss3::OnEnable() {
   transform().SetLocalScale({0, 0});
   BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
   Show(m_explosion, false);  // a reused shot starts with its burst hidden
-  if (Body* body = m_rigid.get()) body->AddImpulse(UpOf(transform()) * speed);
+  // The up axis of the rotation alone: a shot that starts at scale 0 still has a heading.
+  if (Body* body = m_rigid.get()) body->AddImpulse(Vec2::FromAngle(transform().rotation()) * speed);
   if (ElectricEffect && !ElectricEffect->activeSelf()) ElectricEffect->SetActive(true);
   StartRoutine(LifeTime());
 }
