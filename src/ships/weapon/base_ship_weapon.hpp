@@ -85,6 +85,9 @@ class BaseShipWeapon : public BaseMainShip {
   // the ready delay (holding, with `holdInSuper`, while `isSuper` is set).
   virtual void Shoot(int) {}
   Routine ShootLoop(float interval, bool holdInSuper = false);
+  // Starts the fire of a weapon that fires otherwise from rank B on: there the rank-B loop and `rankBFire`,
+  // below it the weapon's own fire loop. A loop that still runs is replaced.
+  void StartFireByRank(bool rankB, Routine rankBFire);
   // Calls the volley operation of a booster level (0 `NoUpgrade` ... 5 `Upgrade5`); other levels do nothing.
   void Volley(int level);
   // Divides `baseDamageShip` among the bullets of a volley (integer division; a zero divisor is taken as 1).
