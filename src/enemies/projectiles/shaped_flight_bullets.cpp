@@ -140,12 +140,7 @@ Routine BulletFireBall::Fly() {
   Pool::Despawn(object());
 }
 
-void BulletFireBall::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Small, at);
-  Pool::Despawn(object());
-}
+void BulletFireBall::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Small, BulletDamage); }
 
 void BulletFireBall::OnDisable() { StopAllRoutines(); }
 

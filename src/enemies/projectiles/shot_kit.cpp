@@ -71,6 +71,13 @@ void ReviveSpriteShot(Body* rigid, Collider* collider, Sprite* sprite) {
   if (sprite) sprite->SetEnabled(true);
 }
 
+void BurstOnHit(Component& shot, const Collider& other, const char* explosion, int damage) {
+  Vec2 at = shot.transform().position();
+  if (!HitShip(TargetRule::Standard, other, at, damage)) return;
+  EnemyLinks::Explosion(explosion, at);
+  Pool::Despawn(shot.object());
+}
+
 bool TouchedShipTag(const Collider& other) {
   return other.object().CompareTag(Tags::player) || other.object().CompareTag(Tags::SupportShip);
 }

@@ -33,6 +33,9 @@ Routine FadeSpriteShot(Ref<Object> self, Ref<Body> rigid, Ref<Collider> collider
                        Ref<Object> explosion, float delay);
 // What such a shot turns back on for its reuse: body awake, collider and sprite on.
 void ReviveSpriteShot(Body* rigid, Collider* collider, Sprite* sprite);
+// The hit of a shot that bursts where it is: when the contact hurts a ship with `damage`, the named explosion
+// there and the shot back to the pool.
+void BurstOnHit(Component& shot, const Collider& other, const char* explosion, int damage);
 // Whether a contact touched a ship's collider ("Player" or "SupportShip"), present or not.
 bool TouchedShipTag(const Collider& other);
 
