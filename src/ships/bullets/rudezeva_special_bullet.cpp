@@ -12,6 +12,7 @@
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/trail_renderer.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 #include "ships/bullets/homing_flight.hpp"
 
 namespace sw::KZV::Api::MainShip::Bullet {
@@ -38,10 +39,8 @@ void RudezevaSpecialBullet::OnWake() {
   for (auto* t : trails) m_trail.emplace_back(t);
 }
 
-static Owner* OwnerOf(bool other) { return (other ? Owner::instanceOtherPlayer : Owner::instance).get(); }
-
 bool RudezevaSpecialBullet::PickTarget() {
-  Owner* owner = OwnerOf(isBulletOtherPlayer);
+  Owner* owner = KZV::Ship::MainShipOf(isBulletOtherPlayer);
   if (!owner || owner->visibleTargets.empty()) return false;
   auto n = static_cast<int>(owner->visibleTargets.size());
   target = owner->visibleTargets[static_cast<size_t>(Random::Range(0, n))];
@@ -79,7 +78,7 @@ Routine RudezevaSpecialBullet::AddForce() {
       }
     } else {
       // The target is gone: look again at once, keeping the timings.
-      if (Owner* owner = OwnerOf(isBulletOtherPlayer)) owner->FindVisibleObjects();
+      if (Owner* owner = KZV::Ship::MainShipOf(isBulletOtherPlayer)) owner->FindVisibleObjects();
       if (!PickTarget()) {
         target = {};
         if (t > timeHoming) {
@@ -93,7 +92,7 @@ Routine RudezevaSpecialBullet::AddForce() {
 }
 
 int RudezevaSpecialBullet::getDamageBullet() {
-  Owner* owner = OwnerOf(isBulletOtherPlayer);
+  Owner* owner = KZV::Ship::MainShipOf(isBulletOtherPlayer);
   return owner ? static_cast<int>(paramDamage * static_cast<float>(owner->baseDamageShip)) : 0;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/render/scene/trail_renderer.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 #include "ships/bullets/homing_flight.hpp"
 
 namespace sw::KZV::Ship::Bullet {
@@ -32,9 +33,7 @@ void BulletTiny2::OnWake() {
 }
 
 void BulletTiny2::PickTarget() {
-  auto* ship =
-      (isBulletOtherPlayer ? Ship::MainShip::BaseMainShip::instanceOtherPlayer : Ship::MainShip::BaseMainShip::instance)
-          .get();
+  auto* ship = MainShipOf(isBulletOtherPlayer);
   target = {};
   if (!ship) return;
   ship->FindVisibleObjects();
@@ -95,9 +94,7 @@ Routine BulletTiny2::Disable() {
 
 void BulletTiny2::OnTriggerEnter(Collider& other) {
   if (!other.object().CompareTag("enemy") || !m_collider || !m_collider->enabled()) return;
-  auto* ship =
-      (isBulletOtherPlayer ? Ship::TinyShip::BaseTinyShip::instanceOtherPlayer : Ship::TinyShip::BaseTinyShip::instance)
-          .get();
+  auto* ship = TinyShipOf(isBulletOtherPlayer);
   int damage = ship ? ship->damage1Bullet : 0;
   PlayerLinks::CountBossEventDamage(isBulletOtherPlayer, damage);
   PlayerLinks::Explosion("Explosion_Spark", transform().position());
