@@ -1,7 +1,8 @@
 // The play scripts' checks of a boss met in the endless run, so that a script can meet one boss twice:
 //   endless boss N    every segment of the run ends in endless boss N (1 to 6) from now on
 //   endlessboss       (condition) an endless boss is in play; the first look at a new one notes when it came
-//   endless meet      the boss's health against its last meeting: it grew as 1 + 0.03 s per second of level
+//   endless meet      each part's start health against the boss's last meeting: grown as 1 + 0.03 t, t seconds
+//                     into the level when the boss came
 //   endlesshurt       (condition) the boss has lost health since it was met
 //   endless beaten N  N endless bosses have died in this run
 //   endlessnext       (condition) the cloud has passed and the next segment's wave is in play, with no boss
