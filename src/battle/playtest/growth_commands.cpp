@@ -31,6 +31,13 @@ namespace sw {
 namespace {
 
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
+// Under the address checker freed memory waits in its quarantine and allocations carry its guards, so the memory
+// figures say nothing of the game's own; objects are still counted.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
 constexpr size_t kGrowersShown = 5;  // the largest growths a failure names
 constexpr std::string_view kPrototypeScene = "Prototypes";
 constexpr std::string_view kOtherScenes = "*";
@@ -175,13 +182,14 @@ std::string Expect(const std::vector<std::string>& args) {
     };
     if (figure != "objects" && figure != "prototypes" && figure != "pooled" && figure != "heap" && figure != "rss")
       return usage;
+    const bool memory = figure == "heap" || figure == "rss";
+    if (memory && !kMemoryMeasured) continue;
     // The census that grew most over the baseline is the one to show.
     const Census* worst = &base;
     for (const Census& c : all)
       if (value(c) > value(*worst)) worst = &c;
     if (value(*worst) <= value(base) + allowed) continue;
-    const bool memory = figure == "heap" || figure == "rss";
-    auto shown = [&](double v) { return memory ? fmt::format("{:.1f} MB", v) : fmt::format("{:g}", v); };
+    auto shown = [&](double v) { return memory ? fmt::format("{:.2f} MB", v) : fmt::format("{:g}", v); };
     std::string what = fmt::format("{} grew from {} at \"{}\" to {} at \"{}\", more than {:g}", figure,
                                    shown(value(base)), base.label, shown(value(*worst)), worst->label, allowed);
     std::string growers;
