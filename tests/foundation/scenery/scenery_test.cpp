@@ -19,12 +19,16 @@
 #include "foundation/scenery/set_background_quality.hpp"
 #include "foundation/scenery/simple_move.hpp"
 #include "foundation/scenery/spin.hpp"
+#include "foundation/scenery/test_tween_path.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/core/device.hpp"
+#include "platform/core/errors.hpp"
 #include "platform/core/world.hpp"
+#include "platform/particles/particle_system.hpp"
 #include "platform/storage/pref_store.hpp"
+#include "platform/tween/path_component.hpp"
 #include "platform/ui/canvas.hpp"
 
 namespace sw {
@@ -427,6 +431,58 @@ TEST(AutoScale, PlacesTheRowAndMakesEachButtonAQuarterOfTheScreenWideThroughTheL
   for (int i = 1; i < 4; ++i) EXPECT_EQ(at(i), (Vec2{0, 40})) << i;
   EXPECT_EQ(at(4), (Vec2{200, 40}));  // only the first four are placed
   for (const Ref<RectTransform>& b : scale.mainButtons) EXPECT_EQ(b->sizeDelta, (Vec2{300, 120}));
+}
+
+// A lap of ten seconds on a curve through the path's points, from its place, facing along it, eased out as every
+// tween is by default (half the time brings three quarters of the way), then the next lap from the start.
+TEST(testTweenPath, RidesItsPathInTenSecondsALapFacingAlongItForEver) {
+  Object& rider = World::Get().Create("Rider");
+  rider.SetActive(false);
+  rider.transform().SetLocalPosition({1, 2});
+  rider.Add<PathComponent>().waypoints = {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {1, -1, 0}, {0, 0, 0}};
+  rider.Add<testTweenPath>();
+  rider.SetActive(true);
+  auto at = [&](Vec2 want) {
+    Vec2 is = rider.transform().position();
+    EXPECT_LT(std::fabs(is.x - want.x) + std::fabs(is.y - want.y), 0.15f) << is.x << " " << is.y;
+  };
+  for (int lap = 0; lap < 2; ++lap) {
+    Frames(300);
+    at({2, 1});  // the last corner but one, heading left for the start
+    EXPECT_NEAR(rider.transform().rotation(), 90, 15);
+    Frames(300);
+    at({1, 2});
+  }
+}
+
+// Each spark that reaches the target writes one debug line; with the debug log off, as after the boot, none.
+TEST(testParticleCollision, WritesADebugLineForEachParticleThatMeetsItsTarget) {
+  Object& target = World::Get().Create("Target");
+  target.transform().SetLocalPosition({0, 1});
+  Object& emitter = World::Get().Create("Sparks");
+  emitter.SetActive(false);
+  auto& sparks = emitter.Add<ParticleSystem>();
+  sparks.main.playOnAwake = false;
+  sparks.main.startSpeed = 5;
+  sparks.main.startLifetime = 2;
+  sparks.main.startSize = 0.1f;
+  sparks.emission.rateOverTime = 0;
+  sparks.shape.enabled = false;  // straight up from the emitter
+  sparks.collision.targets.push_back({Ref<Object>(&target), 0.3f});
+  emitter.Add<testParticleCollision>();
+  emitter.SetActive(true);
+  sparks.Play();
+  auto lines = [&](bool log) {
+    SetDebugLog(log);
+    ::testing::internal::CaptureStderr();
+    sparks.Emit(2);
+    Frames(30);  // past the target and beyond
+    std::string out = ::testing::internal::GetCapturedStderr();
+    SetDebugLog(true);
+    return out;
+  };
+  EXPECT_EQ(lines(true), "triiiiiiiiiiiiiiiiiiiii\ntriiiiiiiiiiiiiiiiiiiii\n");
+  EXPECT_EQ(lines(false), "");
 }
 
 }  // namespace
