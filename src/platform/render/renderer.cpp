@@ -143,6 +143,7 @@ struct Renderer::State {
   BatchKey current;
   bool hasBatch = false;
   int drawCalls = 0;
+  Rect view;  // the world in view this frame
   int drawableH = 0;
   int letterbox[4] = {0, 0, 0, 0};
   std::vector<std::array<int, 4>> clips;  // GL scissor rects, innermost last
@@ -349,6 +350,18 @@ struct Renderer::State {
 
   void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
 
+  // Whether a local rectangle lies wholly outside the view, where the viewport would cut all of it: a page slid
+  // off the screen then costs no draw calls.
+  bool OutOfView(const Affine& m, float x0, float y0, float x1, float y1) const {
+    Vec2 corners[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const Vec2& c : corners) {
+      left = std::min(left, c.x), right = std::max(right, c.x);
+      bottom = std::min(bottom, c.y), top = std::max(top, c.y);
+    }
+    return right < view.x || left > view.x + view.w || top < view.y || bottom > view.y + view.h;
+  }
+
   // A local rectangle [x0, x1] x [y0, y1] with its texture corners; vb is v at y0, vt at y1.
   void Rectangle(const Affine& m, float x0, float y0, float x1, float y1, float u0, float vb, float u1, float vt,
                  const Paint& paint) {
@@ -363,13 +376,14 @@ struct Renderer::State {
   void Sprite(const SpriteDraw& draw, const BatchKey& baseKey) {
     const SpriteInfo& info = atlas.Info(draw.sprite);
     const AtlasPlacement& place = atlas.Placement(draw.sprite);
+    Vec2 size = draw.size.x > 0 || draw.size.y > 0 ? draw.size : info.worldSize;
+    float x0 = -info.pivot.x * size.x, y0 = -info.pivot.y * size.y;
+    float x1 = x0 + size.x, y1 = y0 + size.y;
+    if (OutOfView(draw.world, x0, y0, x1, y1)) return;
     BatchKey key = baseKey;
     key.texture = SpriteTexture(place.page);
     Use(key, kMostSpriteVertices);
     Paint paint(draw.tint, draw.additive, draw.blend, draw.grey);
-    Vec2 size = draw.size.x > 0 || draw.size.y > 0 ? draw.size : info.worldSize;
-    float x0 = -info.pivot.x * size.x, y0 = -info.pivot.y * size.y;
-    float x1 = x0 + size.x, y1 = y0 + size.y;
     float u0 = place.uv.x, u1 = place.uv.x + place.uv.w;
     float vt = place.uv.y, vb = place.uv.y + place.uv.h;  // page rows run top first
     if (draw.mode == ImageMode::Sliced) {
@@ -444,6 +458,7 @@ struct Renderer::State {
   void Text(const TextDraw& draw, int mask) {
     if (!draw.layout) return;
     for (const GlyphQuad& q : draw.layout->Quads()) {
+      if (OutOfView(draw.world, q.rect.x, q.rect.y, q.rect.x + q.rect.w, q.rect.y + q.rect.h)) continue;
       Use(KeyFor(0, mask, GlyphTexture(q.page)), 4);
       Paint paint(q.color * draw.tint, Color::Black(), draw.blend, false, true);
       Rectangle(draw.world, q.rect.x, q.rect.y, q.rect.x + q.rect.w, q.rect.y + q.rect.h, q.uv.x, q.uv.y + q.uv.h,
@@ -573,6 +588,7 @@ void Renderer::BeginFrame(Color clear) {
   glViewport(x, y, w, h);
 
   Rect view = s.camera.WorldView();
+  s.view = view;
   float sx = 2.f / view.w, sy = 2.f / view.h;
   glUniform4f(s.viewUniform, sx, sy, -1.f - view.x * sx, -1.f - view.y * sy);
 }
