@@ -159,6 +159,13 @@ TEST_F(HangarPanels, NoUpgradeIsSoldAtAnUpRankLevelOrTheTopAndGoldFollowsTheThir
   page2.bt_upgradeUsingGold->Press();
   EXPECT_EQ(Pref("StatusUpgradeMainShip2"), 46);
   EXPECT_EQ(Pref("gold"), 1'000'000 - 36000);
+  // The same for gems.
+  int gems = std::stoi(TextOf(page2.txt_priceGemUpgrade));
+  Wallet(0, 10'000);
+  page2.bt_upgradeUsingGem->Press();
+  page2.bt_upgradeUsingGem->Press();
+  EXPECT_EQ(Pref("StatusUpgradeMainShip2"), 47);
+  EXPECT_EQ(Pref("gem"), 10'000 - gems);
 }
 
 TEST_F(HangarPanels, AnUpRankOpensOnItsCardsAndRoundThenPaysOnceAndSpendsTheCards) {
