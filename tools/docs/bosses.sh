@@ -2,12 +2,8 @@
 # Remakes docs/bosses.png: each of the six campaign bosses is fought on its stage on normal and shot in the
 # middle of its fight; the shots are cropped to the boss and its fire and laid out in one sheet.
 # Usage: tools/docs/bosses.sh [PLAYTEST]   (PLAYTEST defaults to build/starwake-playtest)
-set -eu
-root=$(cd "$(dirname "$0")/../.." && pwd)
-play=$(realpath "${1:-$root/build/starwake-playtest}")
+. "$(dirname "$0")/common.sh"
 out="$root/docs/bosses.png"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # Each boss is fought at the campaign level it closes. The lines of `moment` bring it to where it shows most of
 # itself and its weapons: boss 1's second form firing from its head, boss 2's first form with its lasers and mini guns,

@@ -2,12 +2,8 @@
 # Remakes docs/ships.png: each of the ten main ships and eight tiny ships fires for a moment in the first
 # campaign battle at rank A, then the shots are cropped to the ship and its fire and laid out in one sheet.
 # Usage: tools/docs/ships.sh [PLAYTEST]   (PLAYTEST defaults to build/starwake-playtest)
-set -eu
-root=$(cd "$(dirname "$0")/../.." && pwd)
-play=$(realpath "${1:-$root/build/starwake-playtest}")
+. "$(dirname "$0")/common.sh"
 out="$root/docs/ships.png"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # Upgrade level 80 is the last level of rank A, the highest rank a tiny ship reaches.
 rank=80

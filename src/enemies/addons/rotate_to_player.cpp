@@ -26,6 +26,12 @@ float DownAimTurn(Vec2 from, Vec2 target, float limit) {
   return std::clamp(StaticFuntion::GetAngle2Vector(from, target) + kQuarterTurn, -limit, limit);
 }
 
+bool TargetPlayer(Ref<Transform>& target) {
+  if (target) return true;
+  if (Transform* ship = PlayerTransform()) target = *ship;
+  return false;
+}
+
 float TrackTarget(Transform& self, const Transform& target, float lo, float hi, float k) {
   Vec2 away = (self.position() - target.position()).Normalized();
   float aim = std::clamp(std::atan2(away.y, away.x) * kRadToDeg - kQuarterTurn, lo, hi);
@@ -66,12 +72,8 @@ void RotateFollowPlayer::OnStart() {
 }
 
 void RotateFollowPlayer::OnFrame() {
-  Transform* target = m_target.get();
-  if (!target) {
-    if (Transform* ship = PlayerTransform()) m_target = *ship;
-    return;
-  }
-  tempAngle2bullet = {0, 0, TrackTarget(transform(), *target, -limitAngle, limitAngle, rotateSpeed)};
+  if (!TargetPlayer(m_target)) return;
+  tempAngle2bullet = {0, 0, TrackTarget(transform(), *m_target, -limitAngle, limitAngle, rotateSpeed)};
 }
 
 SW_COMPONENT(EnemyRotateToPlayer);

@@ -13,6 +13,10 @@ float DownAimTurn(Vec2 from, Vec2 target, float limit);
 // way toward it. Returns a.
 float TrackTarget(Transform& self, const Transform& target, float lo, float hi, float k);
 
+// Whether `target` is set. When it is not, it takes the player's ship (when there is one) and the turn starts
+// with the next frame.
+bool TargetPlayer(Ref<Transform>& target);
+
 // Turns its enemy toward the player's ship every `delayRotate` seconds, each turn a tween of `duration` seconds,
 // unless the enemy's path already turns it.
 class EnemyRotateToPlayer : public Component {

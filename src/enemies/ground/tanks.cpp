@@ -1,6 +1,7 @@
 #include "enemies/ground/tanks.hpp"
 
 #include "battle/recipes/aim.hpp"
+#include "enemies/medium/medium_kit.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -14,13 +15,6 @@ const ByDifficulty<int> Tank2Controller::kPuffs{25, 35, 45};
 const ByDifficulty<float> Tank2Controller::kShotGap{1.2f, 1, 0.8f};
 const ByDifficulty<float> Tank2Controller::kFlameRest{3, 2.5f, 2};
 const ByDifficulty<float> Tank3Controller::kRest{2.5f, 2.1f, 1.7f};
-
-namespace {
-// One shot from a fire point of the list, when the template has that point.
-void FireFrom(const Template& bullet, const std::vector<Ref<Transform>>& points, size_t index) {
-  if (index < points.size() && points[index]) Fire(bullet, *points[index]);
-}
-}  // namespace
 
 void Tank1Controller::Describe(Fields& f) {
   BaseTankerController::Describe(f);

@@ -1,6 +1,7 @@
 #include "enemies/ground/turret_bunkers.hpp"
 
 #include "battle/recipes/aim.hpp"
+#include "enemies/medium/medium_kit.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_manager.hpp"
@@ -23,10 +24,6 @@ const ByDifficulty<float> FireBunker::kRotateSpeed{1.5f, 1.7f, 2};
 
 namespace {
 constexpr float kThirdTurn = 120, kQuarterTurn = 90;
-
-void FireFrom(const Template& bullet, const std::vector<Ref<Transform>>& points, size_t index) {
-  if (index < points.size() && points[index]) Fire(bullet, *points[index]);
-}
 }  // namespace
 
 // The recoil cannon.

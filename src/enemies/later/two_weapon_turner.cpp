@@ -64,11 +64,7 @@ Routine mEnemy18Controller::DelayMoveRandom() {
 
 Routine mEnemy18Controller::rotate() {
   for (;;) {
-    if (!m_player) {
-      if (Transform* ship = PlayerTransform()) m_player = *ship;
-    } else {
-      TrackTarget(transform(), *m_player, -limitAngle, limitAngle, rotateSpeed);
-    }
+    if (TargetPlayer(m_player)) TrackTarget(transform(), *m_player, -limitAngle, limitAngle, rotateSpeed);
     co_await NextFrame();
   }
 }

@@ -171,10 +171,7 @@ void MediumEnemy11::OnDisable() {
 }
 
 void MediumEnemy11::OnFrame() {
-  if (!m_player) {
-    if (Transform* ship = PlayerTransform()) m_player = *ship;
-    return;
-  }
+  if (!TargetPlayer(m_player)) return;
   float aim = TrackTarget(transform(), *m_player, -kLimit, kLimit, rotateSpeed);
   angle2bullet = {0, 0, aim};
   Vec2 d = (transform().position() - m_player->position()).Normalized();

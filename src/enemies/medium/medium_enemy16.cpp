@@ -52,11 +52,7 @@ Routine MediumEnemy16::DelayMoveRandom() {
 
 Routine MediumEnemy16::rotate() {
   for (;;) {
-    if (!m_target) {
-      if (Transform* ship = PlayerTransform()) m_target = *ship;
-    } else {
-      TrackTarget(transform(), *m_target, -limitAngle, limitAngle, rotateSpeed);
-    }
+    if (TargetPlayer(m_target)) TrackTarget(transform(), *m_target, -limitAngle, limitAngle, rotateSpeed);
     co_await NextFrame();
   }
 }

@@ -26,4 +26,8 @@ void FireFromEach(const Template& bullet, std::span<const Ref<Transform>> points
     if (p) Fire(bullet, *p);
 }
 
+void FireFrom(const Template& bullet, std::span<const Ref<Transform>> points, size_t index) {
+  if (index < points.size() && points[index]) Fire(bullet, *points[index]);
+}
+
 }  // namespace sw

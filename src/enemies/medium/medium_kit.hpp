@@ -1,5 +1,5 @@
-// What the medium enemies' guns share: muzzle sparks under fire points, volleys from a row of points, and the
-// pause range by difficulty.
+// What the enemies' guns share: muzzle sparks under fire points, volleys from a row of points or one point of
+// it, and the pause range by difficulty.
 #pragma once
 
 #include <span>
@@ -19,6 +19,8 @@ std::vector<Ref<ParticleSystem>> SparksOf(std::span<const Ref<Transform>> points
 void PlaySpark(ParticleSystem* spark);
 // One bullet from each point, in order, each with its point's pose.
 void FireFromEach(const Template& bullet, std::span<const Ref<Transform>> points);
+// One bullet from the point at `index`, with its pose, when the row has that point.
+void FireFrom(const Template& bullet, std::span<const Ref<Transform>> points, size_t index);
 
 // The shortest and longest pause of a gun by difficulty: copies the current entries; a difficulty outside 0 to 2
 // keeps what the template set.

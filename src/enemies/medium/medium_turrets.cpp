@@ -9,17 +9,6 @@ namespace sw {
 const ByDifficulty<float> MediumEnemy5RedController::kDelayShot{0.6f, 0.5f, 0.4f};
 const ByDifficulty<float> MediumEnemy5RedController::kFireRate{3, 4, 5};
 
-namespace {
-
-// The player's ship as a target when there is one; false while there is none.
-bool Target(Ref<Transform>& target) {
-  if (target) return true;
-  if (Transform* ship = PlayerTransform()) target = *ship;
-  return false;  // taken this frame: the turn starts with the next
-}
-
-}  // namespace
-
 // The red turret.
 
 void MediumEnemy5RedController::Describe(Fields& f) {
@@ -49,7 +38,7 @@ void MediumEnemy5RedController::OnEnable() {
 void MediumEnemy5RedController::OnDisable() { StopAllRoutines(); }
 
 void MediumEnemy5RedController::OnFrame() {
-  if (Target(m_target)) TrackTarget(transform(), *m_target, -kLimit, kLimit, rotateSpeed);
+  if (TargetPlayer(m_target)) TrackTarget(transform(), *m_target, -kLimit, kLimit, rotateSpeed);
 }
 
 void MediumEnemy5RedController::Volley(size_t point) {
@@ -100,7 +89,7 @@ void MediumEnemy2::OnDisable() { StopAllRoutines(); }
 
 void MediumEnemy2::OnFrame() {
   if (!m_target) {
-    if (Time::frame() % kSearchEveryFrames == 0) Target(m_target);
+    if (Time::frame() % kSearchEveryFrames == 0) TargetPlayer(m_target);
     return;
   }
   tempAngle2bullet = {0, 0, TrackTarget(transform(), *m_target, minAngle, maxAngle, rotateSpeed)};

@@ -191,10 +191,7 @@ Routine MissileBullet::Homing() {
 }
 
 void MissileBullet::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, Current().bulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Small, at);
-  Pool::Despawn(object());
+  BurstOnHit(*this, other, Tags::Explosion_Small, Current().bulletDamage);
 }
 
 void MissileBullet::OnDisable() {

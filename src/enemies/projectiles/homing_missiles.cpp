@@ -5,21 +5,35 @@
 
 namespace sw {
 
-// The parts that a missile's vanish turns off: its explosion is shown by the hit alone, never at the end of life.
-#define SW_MISSILE_PARTS(Class)                                                                                        \
-  VanishParts Class::Parts() const {                                                                                   \
-    return {                                                                                                           \
-        .self = object(), .collider = m_collider, .body = m_renderer, .explosion = {}, .rigid = m_rigid, .trail = {}}; \
-  }                                                                                                                    \
-  Routine Class::LifeTime(float seconds) {                                                                             \
-    co_await Seconds(seconds);                                                                                         \
-    StartRoutine(disable());                                                                                           \
-  }
+// What the steering missiles share.
 
-SW_MISSILE_PARTS(BaseHomingMissile)
-SW_MISSILE_PARTS(BaseProjectileAddForce)
-SW_MISSILE_PARTS(BaseRandomMissile)
-#undef SW_MISSILE_PARTS
+void SteeringMissile::OnWake() {
+  m_transform = transform();
+  m_collider = Get<Collider>();
+  m_rigid = Get<Body>();
+}
+
+// The parts that a missile's vanish turns off: its explosion is shown by the hit alone, never at the end of life.
+VanishParts SteeringMissile::Parts() const {
+  return {.self = object(), .collider = m_collider, .body = m_renderer, .explosion = {}, .rigid = m_rigid, .trail = {}};
+}
+
+Routine SteeringMissile::LifeTime(float seconds) {
+  co_await Seconds(seconds);
+  StartRoutine(disable());
+}
+
+void SteeringMissile::OnTriggerEnter(Collider& other) {
+  if (!BeginStrike(*this, other, m_explosion.get())) return;
+  StartRoutine(disable());
+  ShakeCamera(shakeSeconds_, shakeMagnitude_, shakePower_);
+  HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
+}
+
+void SteeringMissile::OnDisable() {
+  StopAllRoutines();
+  RestoreMissile(Parts(), m_explosion.get(), m_trail.get());
+}
 
 namespace {
 
@@ -38,12 +52,6 @@ void BaseHomingMissile::Describe(Fields& f) {
   f("m_explosion", m_explosion)("m_renderer", m_renderer)("m_trail", m_trail, kOptional);
   f("m_Target", m_Target, kOptional)("baseTimeHoming", baseTimeHoming)("speed", speed)("homingPower", homingPower);
   f("decay", decay)("damage", damage)("lifeTime", lifeTime)("audioEffect", audioEffect, kOptional);
-}
-
-void BaseHomingMissile::OnWake() {
-  m_transform = transform();
-  m_collider = Get<Collider>();
-  m_rigid = Get<Body>();
 }
 
 void BaseHomingMissile::OnEnable() {
@@ -67,20 +75,6 @@ Routine BaseHomingMissile::Homing() {
   if (body) body->SetAngularVelocity(0);
 }
 
-Routine BaseHomingMissile::disable() { return Vanish(Parts(), decay); }
-
-void BaseHomingMissile::OnTriggerEnter(Collider& other) {
-  if (!BeginStrike(*this, other, m_explosion.get())) return;
-  StartRoutine(disable());
-  ShakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
-  HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
-}
-
-void BaseHomingMissile::OnDisable() {
-  StopAllRoutines();
-  RestoreMissile(Parts(), m_explosion.get(), m_trail.get());
-}
-
 // The missile that speeds up while it homes.
 
 void BaseProjectileAddForce::Describe(Fields& f) {
@@ -89,12 +83,6 @@ void BaseProjectileAddForce::Describe(Fields& f) {
   f("m_Target", m_Target, kOptional)("baseTimeHoming", baseTimeHoming)("speed", speed)("deltaSpeed", deltaSpeed);
   f("homingPower", homingPower)("damage", damage)("lifeTime", lifeTime)("decay", decay);
   f("audioEffect", audioEffect, kOptional);
-}
-
-void BaseProjectileAddForce::OnWake() {
-  m_transform = transform();
-  m_collider = Get<Collider>();
-  m_rigid = Get<Body>();
 }
 
 void BaseProjectileAddForce::OnEnable() {
@@ -121,20 +109,6 @@ Routine BaseProjectileAddForce::Homing() {
   if (body) body->SetAngularVelocity(0);
 }
 
-Routine BaseProjectileAddForce::disable() { return Vanish(Parts(), decay); }
-
-void BaseProjectileAddForce::OnTriggerEnter(Collider& other) {
-  if (!BeginStrike(*this, other, m_explosion.get())) return;
-  StartRoutine(disable());
-  ShakeCamera(BaseHomingMissile::kShakeSeconds, BaseHomingMissile::kShakeMagnitude, BaseHomingMissile::kShakePower);
-  HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
-}
-
-void BaseProjectileAddForce::OnDisable() {
-  StopAllRoutines();
-  RestoreMissile(Parts(), m_explosion.get(), m_trail.get());
-}
-
 // The swerving missile.
 
 void BaseRandomMissile::Describe(Fields& f) {
@@ -142,12 +116,6 @@ void BaseRandomMissile::Describe(Fields& f) {
   f("m_explosion", m_explosion)("m_renderer", m_renderer)("m_trail", m_trail, kOptional);
   f("baseChangeDirection", baseChangeDirection)("speed", speed)("decay", decay)("homingPower", homingPower);
   f("lifeTime", lifeTime)("audioEffect", audioEffect, kOptional);
-}
-
-void BaseRandomMissile::OnWake() {
-  m_transform = transform();
-  m_collider = Get<Collider>();
-  m_rigid = Get<Body>();
 }
 
 void BaseRandomMissile::OnEnable() {
@@ -169,15 +137,6 @@ Routine BaseRandomMissile::ChangeDirection() {
     co_await NextFrame();
   }
   if (body) body->SetAngularVelocity(0);
-}
-
-Routine BaseRandomMissile::disable() { return Vanish(Parts(), kVanishSeconds); }
-
-void BaseRandomMissile::OnTriggerEnter(Collider& other) {
-  if (!BeginStrike(*this, other, m_explosion.get())) return;
-  StartRoutine(disable());
-  ShakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
-  HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
 }
 
 void BaseRandomMissile::OnDisable() {

@@ -343,12 +343,7 @@ Routine BulletMEnemy3::Fly() {
   Pool::Despawn(object());
 }
 
-void BulletMEnemy3::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Small, at);
-  Pool::Despawn(object());
-}
+void BulletMEnemy3::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Small, BulletDamage); }
 
 void BulletMEnemy3::OnDisable() {
   StopAllRoutines();

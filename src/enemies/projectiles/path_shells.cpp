@@ -53,10 +53,7 @@ void bulletMenemy23::moveDone() {
 }
 
 void bulletMenemy23::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, Current().damage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Spark, at);
-  Pool::Despawn(object());
+  BurstOnHit(*this, other, Tags::Explosion_Spark, Current().damage);
 }
 
 // The straight drop that bursts into rings.
@@ -188,12 +185,7 @@ Routine BulletTweenPath::DelayMoveToOrbit2() {
       .OnDone(*this, [this] { Pool::Despawn(object()); });
 }
 
-void BulletTweenPath::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Spark, at);
-  Pool::Despawn(object());
-}
+void BulletTweenPath::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Spark, BulletDamage); }
 
 void BulletTweenPath::OnDisable() { SettleShell(*this); }
 

@@ -140,12 +140,7 @@ Routine BulletFireBall::Fly() {
   Pool::Despawn(object());
 }
 
-void BulletFireBall::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Small, at);
-  Pool::Despawn(object());
-}
+void BulletFireBall::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Small, BulletDamage); }
 
 void BulletFireBall::OnDisable() { StopAllRoutines(); }
 
@@ -267,12 +262,7 @@ Routine BulletEnemy13::LifeTime() {
 }
 
 Routine BulletEnemy13::Vanish() {
-  if (Body* body = m_rigid.get()) body->Sleep();
-  Switch(m_collider.get(), false);
-  Switch(m_renderer.get(), false);
-  Show(m_explosion, true);
-  co_await Seconds(kVanishSeconds);
-  Pool::Despawn(object());
+  return FadeSpriteShot(object(), m_rigid, m_collider, m_renderer, m_explosion, kVanishSeconds);
 }
 
 void BulletEnemy13::OnTriggerEnter(Collider& other) {
@@ -282,9 +272,7 @@ void BulletEnemy13::OnTriggerEnter(Collider& other) {
 }
 
 void BulletEnemy13::OnDisable() {
-  if (Body* body = m_rigid.get()) body->WakeUp();
-  Switch(m_collider.get(), true);
-  Switch(m_renderer.get(), true);
+  ReviveSpriteShot(m_rigid.get(), m_collider.get(), m_renderer.get());
   Show(m_explosion, false);
   StopAllRoutines();
 }

@@ -55,6 +55,29 @@ void LaunchDown(const VanishParts& parts, const Transform& shot, float speed) {
   }
 }
 
+Routine FadeSpriteShot(Ref<Object> self, Ref<Body> rigid, Ref<Collider> collider, Ref<Sprite> sprite,
+                       Ref<Object> explosion, float delay) {
+  if (Body* r = rigid.get()) r->Sleep();
+  if (Collider* c = collider.get()) c->SetEnabled(false);
+  if (Sprite* s = sprite.get()) s->SetEnabled(false);
+  if (Object* e = explosion.get()) e->SetActive(true);
+  co_await Seconds(delay);
+  if (Object* o = self.get()) Pool::Despawn(*o);
+}
+
+void ReviveSpriteShot(Body* rigid, Collider* collider, Sprite* sprite) {
+  if (rigid) rigid->WakeUp();
+  if (collider) collider->SetEnabled(true);
+  if (sprite) sprite->SetEnabled(true);
+}
+
+void BurstOnHit(Component& shot, const Collider& other, const char* explosion, int damage) {
+  Vec2 at = shot.transform().position();
+  if (!HitShip(TargetRule::Standard, other, at, damage)) return;
+  EnemyLinks::Explosion(explosion, at);
+  Pool::Despawn(shot.object());
+}
+
 bool TouchedShipTag(const Collider& other) {
   return other.object().CompareTag(Tags::player) || other.object().CompareTag(Tags::SupportShip);
 }

@@ -7,6 +7,7 @@
 namespace sw {
 
 class AudioSource;
+class Sprite;
 class TrailRenderer;
 
 // Shakes the battle camera unless a shake already runs; nothing without a camera.
@@ -26,6 +27,15 @@ void SteerTail(Body& body, const Transform& mover, Vec2 target, float gain, floa
 // The launch of a straight shot: its body shown, collider on, rigid body awake and moving at `speed` along the
 // shot's down axis.
 void LaunchDown(const VanishParts& parts, const Transform& shot, float speed);
+// The end of a shot drawn by a sprite on its own object: body asleep, collider and sprite off, explosion shown,
+// then back to the pool after `delay` seconds. Run it as a routine of the shot.
+Routine FadeSpriteShot(Ref<Object> self, Ref<Body> rigid, Ref<Collider> collider, Ref<Sprite> sprite,
+                       Ref<Object> explosion, float delay);
+// What such a shot turns back on for its reuse: body awake, collider and sprite on.
+void ReviveSpriteShot(Body* rigid, Collider* collider, Sprite* sprite);
+// The hit of a shot that bursts where it is: when the contact hurts a ship with `damage`, the named explosion
+// there and the shot back to the pool.
+void BurstOnHit(Component& shot, const Collider& other, const char* explosion, int damage);
 // Whether a contact touched a ship's collider ("Player" or "SupportShip"), present or not.
 bool TouchedShipTag(const Collider& other);
 

@@ -39,10 +39,7 @@ Routine DeceleratingBullet::startMove(float stopSpeed) {
 }
 
 void DeceleratingBullet::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Spark, at);
-  Pool::Despawn(object());
+  BurstOnHit(*this, other, Tags::Explosion_Spark, BulletDamage);
 }
 
 void MainBulletEnemy8::Describe(Fields& f) {
@@ -189,12 +186,7 @@ Routine BulletReflect::CheckReflectBullet() {
   }
 }
 
-void BulletReflect::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Spark, at);
-  Pool::Despawn(object());
-}
+void BulletReflect::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Spark, BulletDamage); }
 
 void BulletReflect::OnDisable() { StopAllRoutines(); }
 

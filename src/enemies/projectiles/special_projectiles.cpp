@@ -179,12 +179,7 @@ void BulletGun1::SpawnMiniBullet(int count) {
   Ring(miniBullet, transform().position(), count, 0);
 }
 
-void BulletGun1::OnTriggerEnter(Collider& other) {
-  Vec2 at = transform().position();
-  if (!HitShip(TargetRule::Standard, other, at, BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Spark, at);
-  Pool::Despawn(object());
-}
+void BulletGun1::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Spark, BulletDamage); }
 
 void BulletGun1::OnDisable() {
   StopAllRoutines();

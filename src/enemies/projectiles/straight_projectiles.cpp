@@ -68,6 +68,25 @@ void BaseBulletDetectTarget::OnTriggerEnter(Collider& other) {
 
 void BaseBulletDetectTarget::OnDisable() { Show(m_explosion, false); }
 
+// What the straight shots share.
+
+void StraightShot::OnWake() {
+  _transform = transform();
+  _collider = Get<Collider>();
+  _rigid = Get<Body>();
+}
+
+void StraightShot::OnStart() { BulletDamage = damage; }
+
+Routine StraightShot::LifeTime(float seconds) {
+  co_await Seconds(seconds);
+  StartRoutine(threadDisable());
+}
+
+Routine StraightShot::threadDisable() {
+  return Vanish(StraightParts(object(), _collider, _renderer, {}, _rigid), decay);
+}
+
 // The plain boss shot.
 
 void BaseNormalProjectileBoss::Describe(Fields& f) {
@@ -77,27 +96,10 @@ void BaseNormalProjectileBoss::Describe(Fields& f) {
   f("_audioFlame", _audioFlame, kOptional)("bShakeImpact", bShakeImpact);
 }
 
-void BaseNormalProjectileBoss::OnWake() {
-  _transform = transform();
-  _collider = Get<Collider>();
-  _rigid = Get<Body>();
-}
-
-void BaseNormalProjectileBoss::OnStart() { BulletDamage = damage; }
-
 void BaseNormalProjectileBoss::OnEnable() {
   LaunchDown(StraightParts(object(), _collider, _renderer, {}, _rigid), transform(), speed);
   PlayIfSet(_audioFlame.get());
   StartRoutine(LifeTime(time2despawn));
-}
-
-Routine BaseNormalProjectileBoss::LifeTime(float seconds) {
-  co_await Seconds(seconds);
-  StartRoutine(threadDisable());
-}
-
-Routine BaseNormalProjectileBoss::threadDisable() {
-  return Vanish(StraightParts(object(), _collider, _renderer, {}, _rigid), decay);
 }
 
 void BaseNormalProjectileBoss::OnTriggerEnter(Collider& other) {
@@ -128,26 +130,9 @@ void BaseProjectileDontDestroyOnImpact::Describe(Fields& f) {
   f("bShakeImpact", bShakeImpact);
 }
 
-void BaseProjectileDontDestroyOnImpact::OnWake() {
-  _transform = transform();
-  _collider = Get<Collider>();
-  _rigid = Get<Body>();
-}
-
-void BaseProjectileDontDestroyOnImpact::OnStart() { BulletDamage = damage; }
-
 void BaseProjectileDontDestroyOnImpact::OnEnable() {
   LaunchDown(StraightParts(object(), _collider, _renderer, {}, _rigid), transform(), speed);
   StartRoutine(LifeTime(time2despawn));
-}
-
-Routine BaseProjectileDontDestroyOnImpact::LifeTime(float seconds) {
-  co_await Seconds(seconds);
-  StartRoutine(threadDisable());
-}
-
-Routine BaseProjectileDontDestroyOnImpact::threadDisable() {
-  return Vanish(StraightParts(object(), _collider, _renderer, {}, _rigid), decay);
 }
 
 void BaseProjectileDontDestroyOnImpact::OnTriggerEnter(Collider& other) {
@@ -166,23 +151,10 @@ void BaseProjectileRandomSpeed::Describe(Fields& f) {
   f("_audioFlame", _audioFlame, kOptional)("bShakeImpact", bShakeImpact);
 }
 
-void BaseProjectileRandomSpeed::OnWake() {
-  _transform = transform();
-  _collider = Get<Collider>();
-  _rigid = Get<Body>();
-}
-
-void BaseProjectileRandomSpeed::OnStart() { BulletDamage = damage; }
-
 void BaseProjectileRandomSpeed::OnEnable() {
   LaunchDown(StraightParts(object(), _collider, _renderer, {}, _rigid), transform(), Random::Range(minSpeed, maxSpeed));
   PlayIfSet(_audioFlame.get());
   StartRoutine(LifeTime(time2despawn));
-}
-
-Routine BaseProjectileRandomSpeed::LifeTime(float seconds) {
-  co_await Seconds(seconds);
-  StartRoutine(threadDisable());
 }
 
 Routine BaseProjectileRandomSpeed::threadDisable() {

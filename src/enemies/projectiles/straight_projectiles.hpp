@@ -41,94 +41,79 @@ class BaseBulletDetectTarget : public DamageBulletEnemy {
   Routine threadDisable();
 };
 
-// Flies straight along its down axis. A ship hit vanishes it and shows its explosion; any other contact only
-// shows the explosion.
-class BaseNormalProjectileBoss : public DamageBulletEnemy {
+// What the straight shots tuned by their templates share: their parts, the damage they pass on from their start,
+// and a life timer that ends in their vanish.
+class StraightShot : public DamageBulletEnemy {
  public:
-  static constexpr float kShakeSeconds = 0.3f, kShakeMagnitude = 0.3f, kShakePower = 0.2f;
-
-  void Describe(Fields& f) override;
-
-  float speed = 5;         // units a second
   float time2despawn = 3;  // seconds
   float decay = 0.3f;      // seconds
-  int damage = 20;
-  Ref<Object> _renderer, _explosion;
+  int damage;
+  Ref<Object> _renderer;
   Ref<TrailRenderer> m_trail;
   Ref<Transform> _transform;
   Ref<Collider> _collider;
   Ref<Body> _rigid;
-  Ref<AudioSource> _audioFlame;
   bool bShakeImpact = false;
 
  protected:
+  explicit StraightShot(int defaultDamage) : damage(defaultDamage) {}
   void OnWake() override;
   void OnStart() override;
+
+  Routine LifeTime(float seconds);
+  // The vanish: body and collider off, without the explosion unless a shot shows it.
+  virtual Routine threadDisable();
+};
+
+// Flies straight along its down axis. A ship hit vanishes it and shows its explosion; any other contact only
+// shows the explosion.
+class BaseNormalProjectileBoss : public StraightShot {
+ public:
+  static constexpr float kShakeSeconds = 0.3f, kShakeMagnitude = 0.3f, kShakePower = 0.2f;
+
+  BaseNormalProjectileBoss() : StraightShot(20) {}
+  void Describe(Fields& f) override;
+
+  float speed = 5;  // units a second
+  Ref<Object> _explosion;
+  Ref<AudioSource> _audioFlame;
+
+ protected:
   void OnEnable() override;
   void OnDisable() override;
   void OnTriggerEnter(Collider& other) override;
-
- private:
-  Routine LifeTime(float seconds);
-  Routine threadDisable();
 };
 
 // Flies straight through the ships it meets: each new contact hurts again and spawns its effect; only its life
 // timer ends it.
-class BaseProjectileDontDestroyOnImpact : public DamageBulletEnemy {
+class BaseProjectileDontDestroyOnImpact : public StraightShot {
  public:
+  BaseProjectileDontDestroyOnImpact() : StraightShot(0) {}
   void Describe(Fields& f) override;
 
-  float speed = 5;         // units a second
-  float time2despawn = 3;  // seconds
-  float decay = 0.3f;      // seconds
-  int damage = 0;
-  Ref<Object> _renderer;
+  float speed = 5;      // units a second
   Template _explosion;  // the effect spawned at each hit
-  Ref<TrailRenderer> m_trail;
-  Ref<Transform> _transform;
-  Ref<Collider> _collider;
-  Ref<Body> _rigid;
-  bool bShakeImpact = false;
 
  protected:
-  void OnWake() override;
-  void OnStart() override;
   void OnEnable() override;
   void OnTriggerEnter(Collider& other) override;
-
- private:
-  Routine LifeTime(float seconds);
-  Routine threadDisable();
 };
 
 // Flies straight at a speed drawn for each flight; a hit or the end of its life vanishes it with its explosion.
-class BaseProjectileRandomSpeed : public DamageBulletEnemy {
+class BaseProjectileRandomSpeed : public StraightShot {
  public:
+  BaseProjectileRandomSpeed() : StraightShot(20) {}
   void Describe(Fields& f) override;
 
   float minSpeed = 4, maxSpeed = 6;  // units a second
-  float time2despawn = 3;            // seconds
-  float decay = 0.3f;                // seconds
-  int damage = 20;
-  Ref<Object> _renderer, _explosion;
-  Ref<TrailRenderer> m_trail;
-  Ref<Transform> _transform;
-  Ref<Collider> _collider;
-  Ref<Body> _rigid;
+  Ref<Object> _explosion;
   Ref<AudioSource> _audioFlame;
-  bool bShakeImpact = false;
 
  protected:
-  void OnWake() override;
-  void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnTriggerEnter(Collider& other) override;
-
- private:
-  Routine LifeTime(float seconds);
-  Routine threadDisable();
+  Routine threadDisable() override;
 };
 
 }  // namespace sw

@@ -160,11 +160,10 @@ void Loading::ShowTip(int index) {
   Call(LoadingLinks::setLocalizedText, *txt_tips, std::string(kTipKeys[index]), true);
 }
 
-// The objects that live from the first start to the end of the game leave the boot scene, once.
+// The objects that live from the first start to the end of the game wake once, at the boot; their DontDestroy
+// takes them out of the boot scene as they wake.
 void Loading::KeepServices() {
-  if (!bootObjects) return;
-  World::Get().MoveToScene(*bootObjects, World::Get().persistentScene());
-  bootObjects->SetActive(true);
+  if (bootObjects) bootObjects->SetActive(true);
 }
 
 void Loading::SetFpsIOS() {

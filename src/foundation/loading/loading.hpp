@@ -75,8 +75,9 @@ class Loading : public Component {
   Ref<Object> toastUI;
   // Follows the load: the picture's opening animation fills its first half, the scene load the rest.
   Ref<Slider> loading_bar;
-  // Kept across scenes from the boot on (the sound player, the ads client, the remote configuration); made
-  // inactive in the scene and brought to life by the boot alone, since each creation counts as a new play.
+  // Kept across scenes from the boot on by their DontDestroy (the sound player, the ads client, the remote
+  // configuration); made inactive in the scene and brought to life by the boot alone, since each creation counts
+  // as a new play.
   Ref<Object> bootObjects;
 
   // Run-time state.

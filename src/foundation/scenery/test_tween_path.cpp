@@ -1,6 +1,5 @@
 #include "foundation/scenery/test_tween_path.hpp"
 
-#include <cstdio>
 #include <vector>
 
 namespace sw {
@@ -14,7 +13,8 @@ void testTweenPath::OnStart() {
       .FacePath(0, {0, 1});
 }
 
-void testParticleCollision::OnParticleCollision(Object&) { std::fputs("triiiiiiiiiiiiiiiiiiiii\n", stderr); }
+// A debug line, so a booted game, whose debug log is off, writes nothing.
+void testParticleCollision::OnParticleCollision(Object&) { DebugLog("triiiiiiiiiiiiiiiiiiiii"); }
 
 SW_COMPONENT(testTweenPath);
 SW_COMPONENT(testParticleCollision);

@@ -17,7 +17,7 @@ class testTweenPath : public Component {
   void OnStart() override;
 };
 
-// Writes a line on standard error for every particle collision.
+// Writes a debug line for every particle collision.
 class testParticleCollision : public Component {
  private:
   void OnParticleCollision(Object&) override;

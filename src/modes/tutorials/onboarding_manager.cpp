@@ -7,6 +7,7 @@
 #include "foundation/data/general_data.hpp"
 #include "foundation/data/text_resources.hpp"
 #include "foundation/effects/camera_shake.hpp"
+#include "foundation/effects/time_scale.hpp"
 #include "foundation/state/play_mode.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
@@ -167,7 +168,11 @@ Routine OnboardingManager::TypeVillain(std::string text) {
   ConversationBoxOfVillainAnimator->Play(hashConverBoxHide, 0, 0);
 }
 
-void OnboardingManager::EndOnbording() { StartRoutine(Closing()); }
+void OnboardingManager::EndOnbording() {
+  // The ship is gone: a finger lifted as it died must not leave the closing lines in slow motion, ten times as long.
+  setTimeScale(1);
+  StartRoutine(Closing());
+}
 
 Routine OnboardingManager::Closing() {
   co_await Seconds(kCloseLineDelay);

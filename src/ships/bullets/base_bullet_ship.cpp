@@ -10,6 +10,7 @@
 #include "platform/core/time.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 
 namespace sw::KZV::Ship::Bullet {
 
@@ -63,8 +64,7 @@ void BulletMainShip::Describe(Fields& f) {
 }
 
 int BulletMainShip::getDamageBullet() {
-  MainShip::BaseMainShip* ship =
-      (isBulletOtherPlayer ? MainShip::BaseMainShip::instanceOtherPlayer : MainShip::BaseMainShip::instance).get();
+  MainShip::BaseMainShip* ship = MainShipOf(isBulletOtherPlayer);
   if (!ship) return 0;
   if (percentBaseDamage > 0) return RoundToInt(percentBaseDamage * static_cast<float>(ship->baseDamageShip));
   return ship->damage1Bullet;
@@ -80,8 +80,7 @@ void BaseBulletTinyShip::Describe(Fields& f) {
 }
 
 int BaseBulletTinyShip::getDamageBullet() {
-  TinyShip::BaseTinyShip* ship =
-      (isBulletOtherPlayer ? TinyShip::BaseTinyShip::instanceOtherPlayer : TinyShip::BaseTinyShip::instance).get();
+  TinyShip::BaseTinyShip* ship = TinyShipOf(isBulletOtherPlayer);
   return ship ? ship->damage1Bullet : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/trail_renderer.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 
 namespace sw::KZV::Ship::Bullet {
 
@@ -55,8 +56,7 @@ void BaseNormalBulletPlayer::OnTriggerEnter(Collider& other) {
   if (isImpact || Time::scale() <= 0) return;
   isImpact = true;
   if (!other.object().CompareTag("enemy")) return;
-  auto* ship =
-      (isBulletOtherPlayer ? MainShip::BaseMainShip::instanceOtherPlayer : MainShip::BaseMainShip::instance).get();
+  auto* ship = MainShipOf(isBulletOtherPlayer);
   int damage = ship ? ship->damage1Bullet : 0;
   PlayerLinks::CountBossEventDamage(isBulletOtherPlayer, damage);
   PlayerLinks::Damage(other.object(), damage);

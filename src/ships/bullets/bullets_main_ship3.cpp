@@ -10,6 +10,7 @@
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/trail_renderer.hpp"
+#include "ships/bullets/homing_flight.hpp"
 
 namespace sw::KZV::Ship::Bullet {
 
@@ -90,11 +91,7 @@ Routine BulletMainShip3::ieDelayDisable() {
   StopRoutine(weave);
   if (headBullet) headBullet->SetActive(false);
   if (m_collider2d) m_collider2d->SetEnabled(false);
-  if (rigidbody2d) {
-    rigidbody2d->SetVelocity({});
-    rigidbody2d->SetAngularVelocity(0);
-    rigidbody2d->Sleep();
-  }
+  Halt(rigidbody2d.get());
   co_await Seconds(timeDelayDisable);
   Pool::Despawn(object());
 }

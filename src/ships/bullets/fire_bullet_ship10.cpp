@@ -10,6 +10,7 @@
 #include "platform/content/registry.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/physics/physics.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 
 namespace sw {
 
@@ -29,8 +30,7 @@ void FireBulletShip10::Describe(Fields& f) {
 }
 
 void FireBulletShip10::OnEnable() {
-  using KZV::Ship::MainShip::BaseMainShip;
-  auto* ship = (isBulletOtherPlayer ? BaseMainShip::instanceOtherPlayer : BaseMainShip::instance).get();
+  auto* ship = KZV::Ship::MainShipOf(isBulletOtherPlayer);
   damage = ship ? static_cast<int>(std::nearbyint(pecentBaseDamage * static_cast<float>(ship->baseDamageShip))) : 0;
 }
 

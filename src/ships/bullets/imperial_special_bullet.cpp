@@ -8,6 +8,7 @@
 #include "platform/core/time.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 #include "ships/main/imperial_weapon_controller.hpp"
 
 namespace sw::KZV::Api::MainShip::Bullet {
@@ -49,8 +50,7 @@ Routine ImperialSpecialBullet::LifeTime() {
 }
 
 int ImperialSpecialBullet::getDamageBullet() {
-  using Owner = Ship::MainShip::BaseMainShip;
-  auto* ship = (isBulletOtherPlayer ? Owner::instanceOtherPlayer : Owner::instance).get();
+  auto* ship = KZV::Ship::MainShipOf(isBulletOtherPlayer);
   return ship ? 2 * ship->baseDamageShip : 0;
 }
 

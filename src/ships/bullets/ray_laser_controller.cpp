@@ -11,6 +11,7 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/line_renderer.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 #include "ships/main/weapon_main_ship5.hpp"
 
 namespace sw::KZV::Ship::Bullet {
@@ -62,8 +63,7 @@ void RayLaserController::OnWake() {
 }
 
 void RayLaserController::OnEnable() {
-  auto* owner =
-      (isBulletOtherPlayer ? MainShip::BaseMainShip::instanceOtherPlayer : MainShip::BaseMainShip::instance).get();
+  auto* owner = MainShipOf(isBulletOtherPlayer);
   if (owner) {
     int b = weaponController ? weaponController->booster : -1;
     if (owner->currentrankShip > MainShip::BaseMainShip::TypeRankShip::C) {

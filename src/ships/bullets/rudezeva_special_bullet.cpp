@@ -12,6 +12,8 @@
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/trail_renderer.hpp"
+#include "ships/bullets/bullet_owner.hpp"
+#include "ships/bullets/homing_flight.hpp"
 
 namespace sw::KZV::Api::MainShip::Bullet {
 
@@ -37,10 +39,8 @@ void RudezevaSpecialBullet::OnWake() {
   for (auto* t : trails) m_trail.emplace_back(t);
 }
 
-static Owner* OwnerOf(bool other) { return (other ? Owner::instanceOtherPlayer : Owner::instance).get(); }
-
 bool RudezevaSpecialBullet::PickTarget() {
-  Owner* owner = OwnerOf(isBulletOtherPlayer);
+  Owner* owner = KZV::Ship::MainShipOf(isBulletOtherPlayer);
   if (!owner || owner->visibleTargets.empty()) return false;
   auto n = static_cast<int>(owner->visibleTargets.size());
   target = owner->visibleTargets[static_cast<size_t>(Random::Range(0, n))];
@@ -68,23 +68,17 @@ Routine RudezevaSpecialBullet::AddForce() {
   if (!isEnableTrailBefore) EnableOrDisableTrail(true);
   float t = 0;
   for (;;) {
-    Vec2 up = transform().up();
-    if (m_rigid) m_rigid->SetVelocity(up * speed);
+    if (m_rigid) m_rigid->SetVelocity(transform().up() * speed);
     t += Time::delta();
     if (target && target->object().activeInHierarchy()) {
-      if (t < timeHoming) {
-        Vec2 d = (transform().position() - target->position()).Normalized();
-        if (m_rigid) m_rigid->SetAngularVelocity((d.x * up.y - d.y * up.x) * 0.5f * rotatingSpeed);
-      } else if (t < 2 * timeHoming) {
-        rotatingSpeed = 0;
-        if (m_rigid) m_rigid->SetAngularVelocity(0);
-      } else {
+      if (!KZV::Ship::Bullet::SteerFrame(m_rigid.get(), transform(), target->position(), t, timeHoming,
+                                         rotatingSpeed)) {
         StartRoutine(Disable());
         co_return;
       }
     } else {
       // The target is gone: look again at once, keeping the timings.
-      if (Owner* owner = OwnerOf(isBulletOtherPlayer)) owner->FindVisibleObjects();
+      if (Owner* owner = KZV::Ship::MainShipOf(isBulletOtherPlayer)) owner->FindVisibleObjects();
       if (!PickTarget()) {
         target = {};
         if (t > timeHoming) {
@@ -98,7 +92,7 @@ Routine RudezevaSpecialBullet::AddForce() {
 }
 
 int RudezevaSpecialBullet::getDamageBullet() {
-  Owner* owner = OwnerOf(isBulletOtherPlayer);
+  Owner* owner = KZV::Ship::MainShipOf(isBulletOtherPlayer);
   return owner ? static_cast<int>(paramDamage * static_cast<float>(owner->baseDamageShip)) : 0;
 }
 
@@ -117,11 +111,7 @@ void RudezevaSpecialBullet::OnTriggerEnter(Collider& other) {
 
 Routine RudezevaSpecialBullet::Disable() {
   speed = 0;
-  if (m_rigid) {
-    m_rigid->SetVelocity({});
-    m_rigid->SetAngularVelocity(0);
-    m_rigid->Sleep();
-  }
+  KZV::Ship::Bullet::Halt(m_rigid.get());
   if (m_collider) m_collider->SetEnabled(false);
   if (m_renderer) m_renderer->SetActive(false);
   co_await Seconds(kLinger);

@@ -11,6 +11,7 @@
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
 #include "platform/particles/particle_system.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 #include "ships/bullets/thunderfollow.hpp"
 #include "ships/weapon/base_ship_weapon.hpp"
 
@@ -129,8 +130,7 @@ Routine weaponlightning::FindEnemy() {
     enemy_nearest = chosen;
     listEnemy.push_back(chosen);
     int n = ++totalenemyAttack;
-    auto* ship =
-        (isBulletOtherPlayer ? MainShip::BaseMainShip::instanceOtherPlayer : MainShip::BaseMainShip::instance).get();
+    auto* ship = MainShipOf(isBulletOtherPlayer);
     int damage = ship ? ship->baseDamageShip / n : 0;
     if (ship && ship->currentrankShip > MainShip::BaseMainShip::TypeRankShip::C) damage *= 2;
     StartRoutine(AttackEnemy(chosen, static_cast<float>(damage)));

@@ -23,14 +23,10 @@ class DazadidudWeaponController : public BaseShipWeapon {
   static constexpr int kBurst = 10, kSuperBurst = 6, kSuperPairs = 10;
   static constexpr float kBurstRest = 2.5f, kSuperBurstRest = 0.5f, kSweepRest = 0.01f;
 
-  void Describe(Fields& f) override;
+  SW_SHIP_WEAPON_LOOPS;
   void getAllComponents() override;
   void PauseFire() override;
   void StartSuper() override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
   void NoUpgrade() override { StartRoutine(ieBaseUpgrade(3)); }
   void Upgrade1() override { StartRoutine(ieBaseUpgrade(4)); }
   void Upgrade2() override { StartRoutine(ieBaseUpgrade(5)); }

@@ -20,7 +20,7 @@ void ImperialWeaponController::Describe(Fields& f) {
 
 void ImperialWeaponController::UpgradeWeapon(int currentUpgrade) {
   BaseShipWeapon::UpgradeWeapon(currentUpgrade);
-  if (currentUpgrade >= 0 && currentUpgrade <= 5) SplitDamage(kDivisor[currentUpgrade]);
+  SplitDamage(kDivisor, currentUpgrade);
 }
 
 void ImperialWeaponController::PlayShot() {

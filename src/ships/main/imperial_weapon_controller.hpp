@@ -22,11 +22,7 @@ class ImperialWeaponController : public BaseShipWeapon {
   // Start delay handed to the next special bullet enabled; shared by every Imperial weapon.
   static inline float delayForce = 1.16f;
 
-  void Describe(Fields& f) override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
+  SW_SHIP_WEAPON_LOOPS;
   void NoUpgrade() override { StartRoutine(ieNoUpgrade()); }
   void Upgrade1() override { StartRoutine(ieUpgrade1_2()); }
   void Upgrade2() override { StartRoutine(ieUpgrade1_2()); }

@@ -23,7 +23,7 @@ void RudezevaWeaponController::getAllComponents() { audioShot = Ref<AudioSource>
 
 void RudezevaWeaponController::UpgradeWeapon(int currentUpgrade) {
   BaseShipWeapon::UpgradeWeapon(currentUpgrade);
-  if (currentUpgrade >= 0 && currentUpgrade <= 5) SplitDamage(kDivisor[currentUpgrade]);
+  SplitDamage(kDivisor, currentUpgrade);
 }
 
 void RudezevaWeaponController::PlayShot() {

@@ -20,18 +20,9 @@ class RudezevaWeaponController : public BaseShipWeapon {
   static constexpr float kSpecialGap = 0.03f, kSpecialRest = 2.5f, kSuperSpecialRest = 0.5f;
   static constexpr int kSpecials = 6, kSuperSpecials = 10;
 
-  void Describe(Fields& f) override;
+  SW_SHIP_WEAPON_LOOPS;
   void getAllComponents() override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
-  void NoUpgrade() override;
-  void Upgrade1() override;
-  void Upgrade2() override;
-  void Upgrade3() override;
-  void Upgrade4() override;
-  void Upgrade5() override;
+  SW_SHIP_WEAPON_VOLLEYS;
 
   Ref<ParticleSystem> MuzzleSpecials;
 

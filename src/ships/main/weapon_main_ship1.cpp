@@ -9,7 +9,6 @@
 namespace sw::KZV::Ship::MainShip {
 
 namespace {
-constexpr int kLevels = 6;
 constexpr int kAdditionCount = 6;
 constexpr float kAdditionAngles[kAdditionCount] = {-3, 3, -9, 9, -15, 15};
 }  // namespace
@@ -25,7 +24,7 @@ void WeaponMainShip1::OnStart() { baseFireRate = kFireRate; }
 
 void WeaponMainShip1::UpgradeWeapon(int currentUpgrade) {
   BaseShipWeapon::UpgradeWeapon(currentUpgrade);
-  if (currentUpgrade >= 0 && currentUpgrade < kLevels) damage1Bullet = baseDamageShip / kDivisor[currentUpgrade];
+  SplitDamage(kDivisor, currentUpgrade);
 }
 
 void WeaponMainShip1::Shoot(int currentUpgrade) {
@@ -48,13 +47,7 @@ void WeaponMainShip1::Upgrade3() { Pair(0, 1, 0), Pair(1, 1, 1), Pair(2, 0, 2); 
 void WeaponMainShip1::Upgrade4() { Pair(0, 1, 0), Pair(1, 1, 1), Pair(2, 0, 2), Pair(3, 0, 3); }
 void WeaponMainShip1::Upgrade5() { Pair(0, 1, 0), Pair(1, 1, 1), Pair(2, 1, 2), Pair(3, 0, 3); }
 
-Routine WeaponMainShip1::ieWeaponFire() {
-  co_await Seconds(StaticVariable::delayReady);
-  for (;;) {
-    Shoot(booster);
-    co_await Seconds(baseFireRate);
-  }
-}
+Routine WeaponMainShip1::ieWeaponFire() { return ShootLoop(baseFireRate); }
 
 Routine WeaponMainShip1::ieSkillRankB() {
   co_await Seconds(StaticVariable::delayReady);

@@ -15,18 +15,9 @@ class WeaponMainShip1 : public BaseShipWeapon {
   static constexpr int kDivisor[6] = {5, 5, 7, 7, 9, 9};
   static constexpr float kFireRate = 0.15f, kSuperInterval = 0.09f;
 
-  void Describe(Fields& f) override;
+  SW_SHIP_WEAPON_LOOPS;
   void getAllComponents() override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
-  void NoUpgrade() override;
-  void Upgrade1() override;
-  void Upgrade2() override;
-  void Upgrade3() override;
-  void Upgrade4() override;
-  void Upgrade5() override;
+  SW_SHIP_WEAPON_VOLLEYS;
 
   Template AdditionBulletPrefab;
 

@@ -25,7 +25,7 @@ void WeaponMainShip10::StopSuper() {
 
 void WeaponMainShip10::UpgradeWeapon(int currentUpgrade) {
   BaseShipWeapon::UpgradeWeapon(currentUpgrade);
-  if (currentUpgrade >= 0 && currentUpgrade <= 5) SplitDamage(kDivisor[currentUpgrade]);
+  SplitDamage(kDivisor, currentUpgrade);
 }
 
 void WeaponMainShip10::Shoot(int level) {

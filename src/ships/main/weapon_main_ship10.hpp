@@ -19,19 +19,10 @@ class WeaponMainShip10 : public BaseShipWeapon {
   static constexpr int kDivisor[6] = {4, 3, 5, 4, 6, 5};
   static constexpr float kFireRate = 0.1f;
 
-  void Describe(Fields& f) override;
+  SW_SHIP_WEAPON_LOOPS;
   void getAllComponents() override;
   void StopSuper() override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
-  void NoUpgrade() override;
-  void Upgrade1() override;
-  void Upgrade2() override;
-  void Upgrade3() override;
-  void Upgrade4() override;
-  void Upgrade5() override;
+  SW_SHIP_WEAPON_VOLLEYS;
 
   std::vector<Ref<Transform>> firepoint2;
   std::vector<Ref<MySpawnParticle>> fireGun;

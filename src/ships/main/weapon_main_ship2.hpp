@@ -19,12 +19,8 @@ class WeaponMainShip2 : public BaseShipWeapon {
   // Pairs per wave, which is also the damage divisor: 3 plus the whole part of 1.5 x booster.
   static int WaveLength(int booster) { return booster * 3 / 2 + 3; }
 
-  void Describe(Fields& f) override;
+  SW_SHIP_WEAPON_LOOPS;
   void getAllComponents() override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
 
   Template additionBulletPrefab;
   std::vector<Ref<Transform>> firePointsAdditionWeapon;

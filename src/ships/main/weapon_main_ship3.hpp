@@ -19,11 +19,7 @@ class WeaponMainShip3 : public BaseShipWeapon {
   static int PairsPerBurst(int booster) { return Rounded(booster) + 4; }
   static int Divisor(int booster) { return Rounded(booster) + 1; }
 
-  void Describe(Fields& f) override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
+  SW_SHIP_WEAPON_LOOPS;
 
   Template superBulletPrefab, addtionBulletPrefab;
 

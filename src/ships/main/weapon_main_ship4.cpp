@@ -40,14 +40,7 @@ void WeaponMainShip4::Lines(std::initializer_list<int> on, std::initializer_list
 
 void WeaponMainShip4::StartFire() {
   AllLinesOff();
-  StopRoutine(corouWeaponFire);
-  StopRoutine(corouWeaponAddition);
-  if (currentrankShip > TypeRankShip::C || testSkillrankB) {
-    corouWeaponAddition = StartRoutine(ieSkillRankB());
-    corouWeaponFire = StartRoutine(ieOnFireNormal());
-  } else {
-    corouWeaponFire = StartRoutine(ieWeaponFire());
-  }
+  StartFireByRank(currentrankShip > TypeRankShip::C || testSkillrankB, ieOnFireNormal());
 }
 
 void WeaponMainShip4::PauseFire() {

@@ -23,20 +23,11 @@ class WeaponMainShip4 : public BaseShipWeapon {
   static constexpr float kGunSpread = 3.5f;  // degrees either side of the fire point's own angle
   static constexpr int kLines = 5;
 
-  void Describe(Fields& f) override;
+  SW_SHIP_WEAPON_LOOPS;
   void getAllComponents() override;
   void StartFire() override;
   void PauseFire() override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
-  void NoUpgrade() override;
-  void Upgrade1() override;
-  void Upgrade2() override;
-  void Upgrade3() override;
-  void Upgrade4() override;
-  void Upgrade5() override;
+  SW_SHIP_WEAPON_VOLLEYS;
 
   std::vector<Ref<Object>> lineThunders;
   Template superBulletPrefab;

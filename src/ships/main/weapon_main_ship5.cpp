@@ -31,16 +31,7 @@ void WeaponMainShip5::getAllComponents() {
   hashEndLaser = AnimationHash("EndLaser");
 }
 
-void WeaponMainShip5::StartFire() {
-  StopRoutine(corouWeaponFire);
-  StopRoutine(corouWeaponAddition);
-  if (currentrankShip > TypeRankShip::C) {
-    corouWeaponAddition = StartRoutine(ieSkillRankB());
-    corouWeaponFire = StartRoutine(ieOnFireNormal());
-  } else {
-    corouWeaponFire = StartRoutine(ieWeaponFire());
-  }
-}
+void WeaponMainShip5::StartFire() { StartFireByRank(currentrankShip > TypeRankShip::C, ieOnFireNormal()); }
 
 void WeaponMainShip5::PauseFire() {
   BaseShipWeapon::PauseFire();

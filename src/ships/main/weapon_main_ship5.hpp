@@ -27,21 +27,12 @@ class WeaponMainShip5 : public BaseShipWeapon {
   // round(base x beam factor of the level), halves to even; the level must be 0..5.
   static int BeamDamage(int base, int level);
 
-  void Describe(Fields& f) override;
+  SW_SHIP_WEAPON_LOOPS;
   void getAllComponents() override;
   void StartFire() override;
   void PauseFire() override;
   void StartSuper() override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
-  void NoUpgrade() override;
-  void Upgrade1() override;
-  void Upgrade2() override;
-  void Upgrade3() override;
-  void Upgrade4() override;
-  void Upgrade5() override;
+  SW_SHIP_WEAPON_VOLLEYS;
 
   void ActiveLaserGun() { Volley(booster); }
   void disableAllGuns(bool forceDisable);

@@ -19,7 +19,7 @@ void WeaponMainShip7::getAllComponents() {
 
 void WeaponMainShip7::UpgradeWeapon(int currentUpgrade) {
   BaseShipWeapon::UpgradeWeapon(currentUpgrade);
-  if (currentUpgrade >= 0 && currentUpgrade <= 5) SplitDamage(kDivisor[currentUpgrade]);
+  SplitDamage(kDivisor, currentUpgrade);
 }
 
 void WeaponMainShip7::Shoot(int level) {
@@ -43,13 +43,7 @@ void WeaponMainShip7::Upgrade3() { Barrels({1, 1, 1, 0, 0}); }
 void WeaponMainShip7::Upgrade4() { Barrels({1, 1, 1, 0, 0, 0, 0}); }
 void WeaponMainShip7::Upgrade5() { Barrels({1, 1, 1, 0, 0, 0, 0}); }
 
-Routine WeaponMainShip7::ieWeaponFire() {
-  co_await Seconds(StaticVariable::delayReady);
-  for (;;) {
-    spawnBullets();
-    co_await Seconds(baseFireRate);
-  }
-}
+Routine WeaponMainShip7::ieWeaponFire() { return ShootLoop(baseFireRate); }
 
 void WeaponMainShip7::Wave(bool left) {
   int point = left ? 5 : 6;

@@ -18,18 +18,9 @@ class WeaponMainShip7 : public BaseShipWeapon {
   static constexpr float kWaveGap = 0.3f, kWaveRest = 1.5f, kSuperLastGap = 0.6f;  // seconds
   static constexpr Vec2 kWaveLeft{-0.3f, 0.5f}, kWaveRight{0.3f, 0.5f};            // from fire points 5 and 6
 
-  void Describe(Fields& f) override;
+  SW_SHIP_WEAPON_LOOPS;
   void getAllComponents() override;
-  void UpgradeWeapon(int currentUpgrade) override;
-  Routine ieWeaponFire() override;
-  Routine ieWeaponSuper() override;
-  Routine ieSkillRankB() override;
-  void NoUpgrade() override;
-  void Upgrade1() override;
-  void Upgrade2() override;
-  void Upgrade3() override;
-  void Upgrade4() override;
-  void Upgrade5() override;
+  SW_SHIP_WEAPON_VOLLEYS;
 
   Template additionBulletPrefab;
 

@@ -12,6 +12,8 @@
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/sprite.hpp"
 #include "platform/render/scene/trail_renderer.hpp"
+#include "ships/bullets/bullet_owner.hpp"
+#include "ships/bullets/homing_flight.hpp"
 
 namespace sw::KZV::Ship::Bullet {
 
@@ -19,7 +21,6 @@ namespace {
 constexpr float kEnabledGain = 3000, kEnabledSpeed = 10;
 constexpr float kPush = 3, kPushSeconds = 0.3f;  // impulse along the nose, and how long it carries alone
 constexpr float kFadeSeconds = 0.5f;
-constexpr float kSteerShare = 0.5f;
 }  // namespace
 
 void BulletTiny2::Describe(Fields& f) { f("timeHoming", timeHoming)("isBulletOtherPlayer", isBulletOtherPlayer); }
@@ -32,9 +33,7 @@ void BulletTiny2::OnWake() {
 }
 
 void BulletTiny2::PickTarget() {
-  auto* ship =
-      (isBulletOtherPlayer ? Ship::MainShip::BaseMainShip::instanceOtherPlayer : Ship::MainShip::BaseMainShip::instance)
-          .get();
+  auto* ship = MainShipOf(isBulletOtherPlayer);
   target = {};
   if (!ship) return;
   ship->FindVisibleObjects();
@@ -69,15 +68,7 @@ Routine BulletTiny2::AddForce() {
     if (m_rigid) m_rigid->SetVelocity(transform().up() * speed);
     t += Time::delta();
     if (target && target->object().activeInHierarchy()) {
-      if (t < timeHoming) {
-        Vec2 d = (transform().position() - target->position()).Normalized();
-        Vec2 up = transform().up();
-        float z = d.x * up.y - d.y * up.x;
-        if (m_rigid) m_rigid->SetAngularVelocity(z * kSteerShare * rotatingSpeed);
-      } else if (t < 2 * timeHoming) {
-        rotatingSpeed = 0;
-        if (m_rigid) m_rigid->SetAngularVelocity(0);
-      } else {
+      if (!SteerFrame(m_rigid.get(), transform(), target->position(), t, timeHoming, rotatingSpeed)) {
         StartRoutine(Disable());
         co_return;
       }
@@ -94,11 +85,7 @@ Routine BulletTiny2::AddForce() {
 
 Routine BulletTiny2::Disable() {
   speed = 0;
-  if (m_rigid) {
-    m_rigid->SetVelocity({});
-    m_rigid->SetAngularVelocity(0);
-    m_rigid->Sleep();
-  }
+  Halt(m_rigid.get());
   if (m_collider) m_collider->SetEnabled(false);
   if (m_renderer) m_renderer->SetEnabled(false);
   co_await Seconds(kFadeSeconds);
@@ -107,9 +94,7 @@ Routine BulletTiny2::Disable() {
 
 void BulletTiny2::OnTriggerEnter(Collider& other) {
   if (!other.object().CompareTag("enemy") || !m_collider || !m_collider->enabled()) return;
-  auto* ship =
-      (isBulletOtherPlayer ? Ship::TinyShip::BaseTinyShip::instanceOtherPlayer : Ship::TinyShip::BaseTinyShip::instance)
-          .get();
+  auto* ship = TinyShipOf(isBulletOtherPlayer);
   int damage = ship ? ship->damage1Bullet : 0;
   PlayerLinks::CountBossEventDamage(isBulletOtherPlayer, damage);
   PlayerLinks::Explosion("Explosion_Spark", transform().position());

@@ -14,6 +14,7 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/line_renderer.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 #include "ships/tiny/tiny_recipe.hpp"
 #include "ships/tiny/tiny_ship3_controller.hpp"
 
@@ -70,7 +71,7 @@ void TinyShip3::OnWake() {
 
 void TinyShip3::OnEnable() {
   bool partners = parent_controller && parent_controller->isOtherPlayer;
-  BaseTinyShip* ship = (partners ? BaseTinyShip::instanceOtherPlayer : BaseTinyShip::instance).get();
+  BaseTinyShip* ship = KZV::Ship::TinyShipOf(partners);
   damage = ship ? ship->baseDamageShip / 6 : 0;
 }
 

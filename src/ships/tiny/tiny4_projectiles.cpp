@@ -10,6 +10,7 @@
 #include "platform/physics/collider.hpp"
 #include "platform/render/scene/trail_renderer.hpp"
 #include "ships/bombs/area_blast.hpp"
+#include "ships/bullets/bullet_owner.hpp"
 
 namespace sw {
 
@@ -72,7 +73,7 @@ void Damage_Projectile_Tiny_4::Describe(Fields& f) { f("radius", radius)("isBull
 
 void Damage_Projectile_Tiny_4::OnEnable() {
   using KZV::Ship::TinyShip::BaseTinyShip;
-  auto* ship = (isBulletOtherPlayer ? BaseTinyShip::instanceOtherPlayer : BaseTinyShip::instance).get();
+  auto* ship = KZV::Ship::TinyShipOf(isBulletOtherPlayer);
   damagebullet = ship ? ship->baseDamageShip / kDivisor : 0;
   impactBomb();
 }

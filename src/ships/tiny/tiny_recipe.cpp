@@ -32,6 +32,12 @@ void Volley(const Template& bullet, const std::vector<Ref<Transform>>& points, A
   }
 }
 
+SkillPlan AtDamage(SkillPlan plan, int baseDamage, int skillDivisor, int normalDivisor) {
+  plan.skillDamage = baseDamage / skillDivisor;
+  plan.normalDamage = baseDamage / normalDivisor;
+  return plan;
+}
+
 Routine SkillRun(BaseTinyShip& ship, SkillPlan plan, std::function<void()> volley, std::function<void()> done) {
   ship.damage1Bullet = plan.skillDamage;
   for (int v = 0; v < plan.volleys; ++v) {

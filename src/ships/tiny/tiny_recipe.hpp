@@ -44,6 +44,10 @@ struct SkillPlan {
   bool waitFirst = false;  // the first volley comes after one gap, and nothing waits after the last
 };
 
+// The plan at a ship's damage: its base damage divided by the skill's divisor for the run and by normal fire's
+// divisor for after it.
+SkillPlan AtDamage(SkillPlan plan, int baseDamage, int skillDivisor, int normalDivisor);
+
 // Sets the skill's damage, fires the plan, runs `done` (when set), puts the normal damage back and resumes
 // normal fire.
 Routine SkillRun(BaseTinyShip& ship, SkillPlan plan, std::function<void()> volley, std::function<void()> done = {});

@@ -45,9 +45,7 @@ Routine TinyShip2::threadShoot() {
 void TinyShip2::UseSkillRankB() {
   BaseTinyShip::UseSkillRankB();
   StopFire();
-  SkillPlan plan = kSkill;
-  plan.skillDamage = baseDamageShip / kSkillDivisor;
-  plan.normalDamage = baseDamageShip / kNormalDivisor;
+  SkillPlan plan = AtDamage(kSkill, baseDamageShip, kSkillDivisor, kNormalDivisor);
   StartRoutine(
       SkillRun(*this, plan, [this] { Volley(bullet, FirePoints, Aim::Random(kSkillMinAngle, kSkillEndAngle)); }));
 }

@@ -58,9 +58,7 @@ void TinyShip7Controller::ResumeFire() {
 void TinyShip7Controller::UseSkillRankB() {
   BaseTinyShip::UseSkillRankB();
   StopFire();
-  SkillPlan plan = kSkill;
-  plan.skillDamage = baseDamageShip / kSkillDivisor;
-  plan.normalDamage = baseDamageShip / kNormalDivisor;
+  SkillPlan plan = AtDamage(kSkill, baseDamageShip, kSkillDivisor, kNormalDivisor);
   corouSkillRankB =
       StartRoutine(SkillRun(*this, plan, [this] { FireFromChildren(bulletSkillPrefab, containFirepointSkill); }));
 }

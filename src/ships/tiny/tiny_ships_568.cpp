@@ -54,9 +54,7 @@ Routine TinyShip5Controller::ieStartFire() {
 void TinyShip5Controller::UseSkillRankB() {
   BaseTinyShip::UseSkillRankB();
   StopFire();
-  SkillPlan plan = kShip5Skill;
-  plan.skillDamage = baseDamageShip / kSkillDivisor;
-  plan.normalDamage = baseDamageShip / kNormalDivisor;
+  SkillPlan plan = AtDamage(kShip5Skill, baseDamageShip, kSkillDivisor, kNormalDivisor);
   StartRoutine(SkillRun(*this, plan, [this] { Volley(bulletSkillPrefab, firePointNormal, Aim::Fan(kShip5Fan)); }));
 }
 

@@ -1,5 +1,7 @@
 #include "ships/weapon/base_ship_weapon.hpp"
 
+#include <utility>
+
 #include "battle/player/player_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/content/fields.hpp"
@@ -46,6 +48,17 @@ void BaseShipWeapon::StartFire() {
   StopRoutine(corouWeaponAddition);
   corouWeaponFire = StartRoutine(ieWeaponFire());
   if (AdditionAllowed()) corouWeaponAddition = StartRoutine(ieSkillRankB());
+}
+
+void BaseShipWeapon::StartFireByRank(bool rankB, Routine rankBFire) {
+  StopRoutine(corouWeaponFire);
+  StopRoutine(corouWeaponAddition);
+  if (rankB) {
+    corouWeaponAddition = StartRoutine(ieSkillRankB());
+    corouWeaponFire = StartRoutine(std::move(rankBFire));
+  } else {
+    corouWeaponFire = StartRoutine(ieWeaponFire());
+  }
 }
 
 void BaseShipWeapon::PauseFire() {
@@ -149,5 +162,9 @@ void BaseShipWeapon::Volley(int level) {
 }
 
 void BaseShipWeapon::SplitDamage(int divisor) { damage1Bullet = baseDamageShip / (divisor > 0 ? divisor : 1); }
+
+void BaseShipWeapon::SplitDamage(const int (&divisors)[6], int level) {
+  if (level >= 0 && level <= 5) SplitDamage(divisors[level]);
+}
 
 }  // namespace sw::KZV::Ship::MainShip

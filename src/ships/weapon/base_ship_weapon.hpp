@@ -14,6 +14,24 @@ class ParticleSystem;
 
 namespace sw::KZV::Ship::MainShip {
 
+// The operations that every main-ship weapon states for itself: its fields, its damage split by booster level
+// and its three fire loops (normal, super, rank B).
+#define SW_SHIP_WEAPON_LOOPS                       \
+  void Describe(Fields& f) override;               \
+  void UpgradeWeapon(int currentUpgrade) override; \
+  Routine ieWeaponFire() override;                 \
+  Routine ieWeaponSuper() override;                \
+  Routine ieSkillRankB() override
+
+// The six volleys by booster level, for a weapon that defines each one in its source file.
+#define SW_SHIP_WEAPON_VOLLEYS \
+  void NoUpgrade() override;   \
+  void Upgrade1() override;    \
+  void Upgrade2() override;    \
+  void Upgrade3() override;    \
+  void Upgrade4() override;    \
+  void Upgrade5() override
+
 // What all main-ship weapons share; each weapon supplies its loops and volleys.
 class BaseShipWeapon : public BaseMainShip {
  public:
@@ -67,10 +85,15 @@ class BaseShipWeapon : public BaseMainShip {
   // the ready delay (holding, with `holdInSuper`, while `isSuper` is set).
   virtual void Shoot(int) {}
   Routine ShootLoop(float interval, bool holdInSuper = false);
+  // Starts the fire of a weapon that fires otherwise from rank B on: there the rank-B loop and `rankBFire`,
+  // below it the weapon's own fire loop. A loop that still runs is replaced.
+  void StartFireByRank(bool rankB, Routine rankBFire);
   // Calls the volley operation of a booster level (0 `NoUpgrade` ... 5 `Upgrade5`); other levels do nothing.
   void Volley(int level);
   // Divides `baseDamageShip` among the bullets of a volley (integer division; a zero divisor is taken as 1).
   void SplitDamage(int divisor);
+  // The same with the divisor of a booster level from a weapon's table; a level outside 0..5 changes nothing.
+  void SplitDamage(const int (&divisors)[6], int level);
 
   std::vector<Ref<ParticleSystem>> muzzles;
 

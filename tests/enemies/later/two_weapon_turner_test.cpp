@@ -25,6 +25,10 @@ float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
 class TwoWeaponTurnerTest : public test::BattleFixture {
  protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    CruiserShot::Notes().clear();
+  }
   Object& Cruiser() {
     Object& proto = EnemyPrototype("Cruiser");
     auto& c = proto.Add<mEnemy18Controller>();

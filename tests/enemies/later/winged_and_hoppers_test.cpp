@@ -49,7 +49,9 @@ class HoppersTest : public test::BattleFixture {
     BattleFixture::SetUp();
     HopperShot::Notes().clear();
     Random::Seed(7);
+    begun = Time::time();
   }
+  double begun = 0;  // the clock when the test began: earlier tests in the process have moved it on
   Template Shot(const char* name) {
     Object& o = world.Create(name);
     o.SetActive(false);
@@ -153,7 +155,7 @@ TEST_F(HoppersTest, TheRotorGunshipFliesUpWithStillRotorsAndOpensFireOnlyAtTheTo
   double rise = Time::time();
   Run(2.45f);
   EXPECT_FALSE(c.enabled());
-  EXPECT_TRUE(TimesOf("HeadShot", 0).empty());
+  EXPECT_TRUE(TimesOf("HeadShot", begun).empty());
   Run(0.1f);
   EXPECT_TRUE(c.enabled());
   EXPECT_TRUE(e.Require<EnemyRotateToPlayer>().enabled());
@@ -224,7 +226,7 @@ TEST_F(HoppersTest, TheFlyUpWaitsSmallAndUntouchableThenRisesIntoTheFight) {
   ASSERT_EQ(e.transform().parent(), nullptr);  // detached, keeping its place
   Vec2 lift = e.transform().position();
   EXPECT_FALSE(c.enabled());
-  EXPECT_TRUE(TimesOf("Shell", 0).empty());
+  EXPECT_TRUE(TimesOf("Shell", begun).empty());
   Run(2.55f);
   EXPECT_TRUE(c.enabled());
   EXPECT_TRUE(e.Require<EnemyRotateToPlayer>().enabled());
@@ -233,7 +235,7 @@ TEST_F(HoppersTest, TheFlyUpWaitsSmallAndUntouchableThenRisesIntoTheFight) {
   EXPECT_NEAR(e.transform().position().y, lift.y + 1, 0.15);
   EXPECT_LE(std::fabs(e.transform().position().x - lift.x), 1.1f);
   Run(1.2f);
-  EXPECT_FALSE(TimesOf("Shell", 0).empty());  // the attack window opened with the collider
+  EXPECT_FALSE(TimesOf("Shell", begun).empty());  // the attack window opened with the collider
 
   Pool::Despawn(e.object());  // its next life begins untouchable
   EXPECT_FALSE(c.enabled());
@@ -264,14 +266,14 @@ TEST_F(HoppersTest, TheHopperHopsAcrossAimsBothHandsAndKeepsItsCycle) {
   for (int i = 0; i < 2; ++i) h.Hands.emplace_back(Chain(proto, 3));
   Enemy& e = SpawnEnemy(proto, {0, 2});  // x exactly 0: it hops to the right
   Run(1.1f);
-  EXPECT_TRUE(TimesOf("Dart", 0).empty());
+  EXPECT_TRUE(TimesOf("Dart", begun).empty());
   Run(1.1f);  // the hop, 1.1 s at normal
   Vec2 landed = e.transform().position();
   EXPECT_GE(landed.x, 1);
   EXPECT_LE(landed.x, kScreen.x - 1);
   EXPECT_GE(landed.y, -1);
   Run(1.2f);  // aim 0.4 s, two shots a hand
-  std::vector<double> darts = TimesOf("Dart", 0);
+  std::vector<double> darts = TimesOf("Dart", begun);
   ASSERT_EQ(darts.size(), 4u);
   EXPECT_NEAR(darts[0], 1 + 1.1 + 0.4, 0.05);
   EXPECT_NEAR(darts[1], darts[0], 1e-9);  // both hands at once
@@ -280,7 +282,7 @@ TEST_F(HoppersTest, TheHopperHopsAcrossAimsBothHandsAndKeepsItsCycle) {
   EXPECT_LT(e.transform().position().x, -1 + 1e-3);
   // 2.2 s from the start of one hop to the next: the second hop's darts come 2.2 s after the first's.
   Run(1.2f);
-  darts = TimesOf("Dart", 0);
+  darts = TimesOf("Dart", begun);
   ASSERT_GE(darts.size(), 5u);
   EXPECT_NEAR(darts[4] - darts[0], 2.2, 0.06);
 }
@@ -295,7 +297,7 @@ TEST_F(HoppersTest, TheHopperFiresMoreShotsAHandAtHigherDifficulty) {
     for (int i = 0; i < 2; ++i) h.Hands.emplace_back(Chain(proto, 3));
     Enemy& e = SpawnEnemy(proto, {0, 2});
     Run(1 + 1.0f + 0.4f + 0.5f);
-    EXPECT_EQ(TimesOf("Dart", 0).size(), d == 1 ? 6u : 8u) << d;
+    EXPECT_EQ(TimesOf("Dart", begun).size(), d == 1 ? 6u : 8u) << d;
     Pool::Despawn(e.object());
   }
 }

@@ -30,6 +30,10 @@ float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
 class MediumTurretsTest : public test::BattleFixture {
  protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    TurretShot::Notes().clear();
+  }
   Template Shot() {
     Object& o = world.Create("Shot");
     o.SetActive(false);

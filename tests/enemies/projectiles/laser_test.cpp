@@ -67,6 +67,7 @@ TEST_F(LaserTest, ASegmentOverTheSupportShipSparksAtThePlayerAndHurtsOnEveryFift
   seg._spark = spark.Require<ParticleSystem>();
   seg.speed = 0;
   seg.lifeTime = 1;
+  while (Time::frame() % 5 != 0) world.Frame();  // the frame count of a fresh run, whatever ran before
   Object& s = Pool::Spawn(proto, {0, 0}, 0);
   Run(20.f / 60);
   EXPECT_EQ(support->hits, (std::vector<int>(4, 11)));

@@ -25,6 +25,10 @@ float Signed(float degrees) { return degrees > 180 ? degrees - 360 : degrees; }
 
 class SlowingProjectilesTest : public test::BattleFixture {
  protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    RingNote::Angles().clear();
+  }
   template <class Kind>
   Object& Shot() {
     Object& o = world.Create("Shot");

@@ -22,6 +22,10 @@ SW_COMPONENT(Noted);
 
 class SpecialProjectileTest : public test::BattleFixture {
  protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    Noted::Angles().clear();
+  }
   Object& NotedShot() {
     Object& o = world.Create("Noted");
     o.SetActive(false);

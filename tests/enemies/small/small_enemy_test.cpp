@@ -23,6 +23,10 @@ SW_COMPONENT(ShotCounter);
 
 class SmallEnemyTest : public test::BattleFixture {
  protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    ShotCounter::Count() = 0;
+  }
   template <class Gun>
   Object& Kind() {
     Object& bullet = world.Create("Shot");

@@ -366,5 +366,28 @@ TEST(SyncParticleScale, InterfaceParticlesKeepTheirScaleAndOthersTakeTheirWorldS
   EXPECT_NEAR(flame.transform().localScale().x, 3, 1e-3f);
 }
 
+// A part's fire, beside the part's picture rather than under it, takes the picture's size a frame after it
+// lights (whatever set the picture's size in that frame has done so by then), and again each time it relights.
+TEST(ParticleScaleWithParent, TakesTheChosenTransformsScaleAFrameAfterEachEnable) {
+  Object& part = World::Get().Create("Part");
+  Object& art = World::Get().Create("Art", &part.transform());
+  art.transform().SetLocalScale({0.8f, 0.8f});
+  Object& burn = World::Get().Create("Burn", &part.transform());
+  burn.SetActive(false);
+  burn.Add<ParticleScaleWithParent>().parent = art.transform();
+  burn.SetActive(true);
+  art.transform().SetLocalScale({0.6f, -0.7f});  // later in the same frame
+  EXPECT_EQ(burn.transform().localScale(), (Vec2{1, 1}));
+  Frames(1);
+  EXPECT_EQ(burn.transform().localScale(), (Vec2{0.6f, -0.7f}));
+  art.transform().SetLocalScale({2, 2});
+  Frames(2);
+  EXPECT_EQ(burn.transform().localScale(), (Vec2{0.6f, -0.7f}));  // once per enable, not every frame
+  burn.SetActive(false);
+  burn.SetActive(true);
+  Frames(1);
+  EXPECT_EQ(burn.transform().localScale(), (Vec2{2, 2}));
+}
+
 }  // namespace
 }  // namespace sw

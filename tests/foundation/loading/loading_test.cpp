@@ -118,11 +118,11 @@ class LoadingTest : public ::testing::Test {
     <Loading loadingGameobject="Picture" loading_sprite="Picture" tips_sprite=")") +
                                    kTips + R"(" txt_tips="Tip" loading_bar="Bar" bootObjects="Services"/>
     <Animator/>
-    <object name="Services" active="false"><WakeCounter/></object>
     <object name="Picture"><Sprite image="full"/></object>
     <object name="Tip"><Text text="old"/></object>
     <object name="Bar"><Slider/></object>
   </object>
+  <object name="Services" active="false"><DontDestroy/><WakeCounter/></object>
 </scene>)");
     Write("scenes/Duel.xml", R"(<scene name="Duel">
   <object name="Loading">

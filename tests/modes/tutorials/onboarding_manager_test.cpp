@@ -6,6 +6,7 @@
 
 #include "../../foundation/state/engine_fixture.hpp"
 #include "battle/flow/end_game_links.hpp"
+#include "foundation/effects/time_scale.hpp"
 #include "foundation/state/foundation_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/animation/animations.hpp"
@@ -161,6 +162,15 @@ TEST_F(Onboarding, TheCloseStoresTheTutorialThenLoadsTheHomeScreen) {
   Run(1.85f);
   EXPECT_EQ(target, "home");
   root = nullptr;  // the scene switch takes it
+}
+
+TEST_F(Onboarding, TheCloseRunsAtFullSpeedWhenTheShipDiedInSlowMotion) {
+  StaticVariable::SetPlaymode(PlayMode::ONBOARDING);
+  Start();
+  setTimeScale(0.1f);  // the finger was lifted as the laser took the ship
+  EndGameLinks::endOnboarding();
+  EXPECT_FLOAT_EQ(Time::scale(), 1);
+  EXPECT_FLOAT_EQ(Time::physicsStep(), kPhysicsStep);
 }
 
 }  // namespace

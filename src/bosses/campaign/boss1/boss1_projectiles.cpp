@@ -1,7 +1,5 @@
 #include "bosses/campaign/boss1/boss1_projectiles.hpp"
 
-#include <cmath>
-
 #include "battle/enemy/enemy_links.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "foundation/state/game_config.hpp"
@@ -12,15 +10,6 @@ namespace sw {
 
 SW_COMPONENT(BombBoss);
 SW_COMPONENT(BulletGunWing);
-
-namespace {
-
-Vec2 UpOf(const Transform& t) {
-  const float a = t.rotation() * 0.017453292f;
-  return {-std::sin(a), std::cos(a)};
-}
-
-}  // namespace
 
 void BombBoss::Describe(Fields& f) {
   DamageBulletEnemy::Describe(f);
@@ -73,7 +62,7 @@ Routine BulletGunWing::SlowDown() {
         co_return;
       }
       currentSpeed -= deltaSpeed;
-      if (Body* body = _rigibody.get()) body->SetVelocity(UpOf(transform()) * currentSpeed);
+      if (Body* body = _rigibody.get()) body->SetVelocity(Vec2::FromAngle(transform().rotation()) * currentSpeed);
     }
     co_await NextFrame();
   }

@@ -1,7 +1,5 @@
 #include "bosses/campaign/boss3/boss3_projectiles.hpp"
 
-#include <cmath>
-
 #include "battle/recipes/homing.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
@@ -17,17 +15,6 @@ namespace {
 
 void Show(const Ref<Object>& o, bool on) {
   if (o) o->SetActive(on);
-}
-
-// The up axis of a transform's rotation alone: a shot that starts at scale 0 still has a heading.
-Vec2 UpOf(const Transform& t) {
-  const float a = t.rotation() * 0.017453292f;
-  return {-std::sin(a), std::cos(a)};
-}
-
-template <class T>
-void Switch(const Ref<T>& c, bool on) {
-  if (c) c->SetEnabled(on);
 }
 
 }  // namespace
@@ -51,7 +38,8 @@ void BulletCannon2Boss3::OnEnable() {
   transform().SetLocalScale({0, 0});
   BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
   Show(m_explosion, false);  // a reused shot starts with its burst hidden
-  if (Body* body = m_rigid.get()) body->AddImpulse(UpOf(transform()) * speed);
+  // The up axis of the rotation alone: a shot that starts at scale 0 still has a heading.
+  if (Body* body = m_rigid.get()) body->AddImpulse(Vec2::FromAngle(transform().rotation()) * speed);
   if (ElectricEffect && !ElectricEffect->activeSelf()) ElectricEffect->SetActive(true);
   StartRoutine(LifeTime());
 }
@@ -69,13 +57,8 @@ Routine BulletCannon2Boss3::LifeTime() {
 }
 
 Routine BulletCannon2Boss3::End() {
-  if (Body* body = m_rigid.get()) body->Sleep();
-  Switch(m_collider, false);
-  Switch(m_renderer, false);
   Show(ElectricEffect, false);
-  Show(m_explosion, true);
-  co_await Seconds(kEndSeconds);
-  Pool::Despawn(object());
+  return FadeSpriteShot(object(), m_rigid, m_collider, m_renderer, m_explosion, kEndSeconds);
 }
 
 void BulletCannon2Boss3::OnTriggerEnter(Collider& other) {
@@ -86,9 +69,7 @@ void BulletCannon2Boss3::OnTriggerEnter(Collider& other) {
 }
 
 void BulletCannon2Boss3::OnDisable() {
-  if (Body* body = m_rigid.get()) body->WakeUp();
-  Switch(m_collider, true);
-  Switch(m_renderer, true);
+  ReviveSpriteShot(m_rigid.get(), m_collider.get(), m_renderer.get());
   ClearTrail(m_trail.get());
   StopAllRoutines();
 }

@@ -212,12 +212,13 @@ TEST_F(Boss2, GoesThroughEveryPhaseToItsDeath) {
   EXPECT_EQ(removed.size(), 7u);  // broken parts leave the target list
 }
 
-// Whatever the order of the breaks, the core opens with the sixth counted part and not before; a name the boss
-// does not know routes nothing.
+// Whatever the order of the breaks, the core opens with the sixth counted part and not before, and its break ends
+// the boss; a name the boss does not know routes nothing.
 TEST_F(Boss2, OpensItsCoreWithTheSixthPartInAnyOrder) {
   const std::vector<std::vector<const char*>> orders = {
       {"MiniBossRight", "MiniGun2", "LaserGun2", "MiniBossLeft", "MiniGun1", "LaserGun1"},
       {"LaserGun2", "LaserGun1", "MiniGun1", "MiniGun2", "MiniBossLeft", "MiniBossRight"},
+      {"MiniGun1", "MiniBossLeft", "LaserGun1", "MiniBossRight", "LaserGun2", "MiniGun2"},
   };
   for (const auto& order : orders) {
     Object& boss = Boss();
@@ -238,6 +239,11 @@ TEST_F(Boss2, OpensItsCoreWithTheSixthPartInAnyOrder) {
     }
     EXPECT_TRUE(Hittable(core));
     EXPECT_TRUE(b.MiniBossLeftBreak && b.MiniBossRightBreak && b.MiniGunBroken[0] && b.MiniGunBroken[1]);
+    const int before = score;
+    Break(core);
+    Seconds(7 * 0.5f + 1.4f + 0.2f);
+    EXPECT_FALSE(boss.activeSelf()) << "after " << order.front() << " first";
+    EXPECT_EQ(score - before, 500);
     boss.Destroy();
     Steps(1);
   }

@@ -245,7 +245,7 @@ TEST_F(Boss3, TheLatestReportSetsTheState) {
 }
 
 // Main cannon 2 lost before main cannon 1: the pods go to their hardest pattern, and the later loss of main
-// cannon 1 puts them back to two salvos 0.3 s apart; the pods last open the body.
+// cannon 1 puts them back to two salvos 0.3 s apart; the pods last open the body, whose loss ends the boss.
 TEST_F(Boss3, TheCannonsMayFallInTheOtherOrder) {
   StaticVariable::Choose_difficultly = 2;
   Object& boss = Boss();
@@ -266,6 +266,10 @@ TEST_F(Boss3, TheCannonsMayFallInTheOtherOrder) {
   Break(Part(boss, "Keel/Pod2"));
   EXPECT_EQ(body.iState, 4);
   EXPECT_TRUE(body.isHurt);
+  body.DecreaHealth(body.health);
+  Seconds(10 * 0.3f + 1.4f + 0.2f);
+  EXPECT_FALSE(boss.activeSelf());
+  EXPECT_EQ(score, 6 * 50 + 500);
 }
 
 // A part is hit only once its weapon fires; a hit still reaches its listeners. Losing it pays 50 and, by name,

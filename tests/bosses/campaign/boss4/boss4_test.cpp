@@ -145,11 +145,13 @@ TEST_F(Boss4, GoesThroughItsPhasesToItsDeath) {
   EXPECT_FALSE(boss.activeSelf());
 }
 
-// The phases count breaks, not parts: any three guns, then the hands and pods in any order.
+// The phases count breaks, not parts: any three guns, then the hands and pods in any order; the body then opens
+// and its break ends the boss.
 TEST_F(Boss4, PhasesChangeWhateverTheBreakOrder) {
   const std::vector<std::vector<const char*>> orders = {
       {"GunCenter", "GunRight", "GunLeft", "PodRight", "PodLeft", "HandRight", "HandLeft"},
-      {"GunRight", "GunLeft", "GunCenter", "HandRight", "PodLeft", "PodRight", "HandLeft"}};
+      {"GunRight", "GunLeft", "GunCenter", "HandRight", "PodLeft", "PodRight", "HandLeft"},
+      {"GunLeft", "GunCenter", "GunRight", "HandLeft", "HandRight", "PodLeft", "PodRight"}};
   for (const auto& order : orders) {
     Object& boss = Boss();
     Boss4_Controller& b = boss.Require<Boss4_Controller>();
@@ -162,6 +164,12 @@ TEST_F(Boss4, PhasesChangeWhateverTheBreakOrder) {
       EXPECT_EQ(b.mState, expected[i]) << "after breaking " << order[i];
     }
     EXPECT_TRUE(boss.Require<Collider>().enabled());
+    const int before = kills;
+    Boss4_HealthManager& keep = boss.Require<Boss4_HealthManager>();
+    keep.DecreaHealth(keep.health);
+    EXPECT_EQ(kills - before, 1);
+    Seconds(3 + 1.4f + 0.2f);
+    EXPECT_FALSE(boss.activeSelf()) << "after " << order.front() << " first";
     boss.Destroy();
     Pool::DespawnAll();
     Steps(1);

@@ -206,6 +206,52 @@ TEST_F(Boss5, GoesThroughEveryPhaseToItsDeath) {
   EXPECT_EQ(score, 500);
 }
 
+// Whatever the order of each state's three losses, the boss leaves and comes back for the next state, opens its
+// body after the last, and dies paying 500 once.
+TEST_F(Boss5, EndsWellWhateverTheBreakOrder) {
+  using State = Boss5_Controller::State;
+  struct Order {
+    const char* first[3];
+    const char* second[3];
+    const char* third[3];
+  } orders[] = {
+      {{"SmallGunR", "SmallGunL", "MainCannon"}, {"SmallGunR", "WingR", "ArmR"}, {"SmallGunL", "WingL", "ArmL"}},
+      {{"SmallGunL", "MainCannon", "SmallGunR"}, {"WingR", "SmallGunR", "ArmR"}, {"WingL", "ArmL", "SmallGunL"}},
+  };
+  for (const Order& order : orders) {
+    Object& boss = Boss();
+    Boss5_Controller& b = boss.Require<Boss5_Controller>();
+    const int scoreBefore = score, killsBefore = kills;
+    auto lose = [&](const char* const(&parts)[3]) {
+      for (const char* part : parts) {
+        Boss5_HealthManager& health = Health(boss, (std::string("Container/") + part).c_str());
+        EXPECT_TRUE(health.isHurt) << part << " is open";
+        Break(health);
+        Seconds(1.8f);
+      }
+    };
+    Seconds(2 + 6.5f / 1.5f + 0.2f);
+    lose(order.first);
+    EXPECT_EQ(b.mState, State::STATE2);
+    Seconds(12);
+    lose(order.second);
+    EXPECT_EQ(b.mState, State::STATE3);
+    Seconds(16);
+    lose(order.third);
+    EXPECT_EQ(b.mState, State::NONE);
+    Seconds(3.5f + 3.5f + 4.5f + 4.5f + 2.8f + 0.4f);
+    ASSERT_TRUE(boss.Require<Collider>().enabled()) << "after " << order.first[0] << " first";
+    Break(boss.Require<Boss5_HealthManager>());
+    Seconds(10 * 0.3f + 1.5f + 0.1f);
+    EXPECT_FALSE(boss.activeSelf());
+    EXPECT_EQ(score - scoreBefore, 500);
+    EXPECT_EQ(kills - killsBefore, 1);
+    boss.Destroy();
+    Pool::DespawnAll();
+    Steps(1);
+  }
+}
+
 // Losses close together: a later tilt cancels the return of an earlier one, so only the last loss's report comes
 // back, yet all three count and the state still changes, in any order of the first state's parts.
 TEST_F(Boss5, CloseLossesStillChangeTheState) {
@@ -288,6 +334,25 @@ TEST_F(Boss5, ProjectilesThrowTurnAndBounce) {
   EXPECT_FALSE(again.Require<Bullet_boss5_CannonWing>().iCheck);
   Seconds(0.1f);
   EXPECT_LT(again.Require<Body>().velocity().y, 0);
+}
+
+// A broken part's fire lights at its own size and takes the size of the part's 0.8-scaled picture a frame later,
+// also in the endless run's holder, where the boss sits a level deeper than its template's root.
+TEST_F(Boss5, ABrokenPartsFireTakesItsPicturesScaleAFrameAfterItLights) {
+  Object& holder = Template("Bosses/EndlessBoss5").Instantiate();
+  holder.transform().child(0).object().SetActive(true);
+  for (const char* part : {"SmallGunL", "SmallGunR", "ArmL", "ArmR", "WingL", "WingR"}) {
+    const std::string at = std::string("Boss/Container/") + part;
+    Boss5_HealthManager& health = Health(holder, at.c_str());
+    const Transform& fire = health._burnEffect->transform();
+    health.isHurt = true;
+    Break(health);
+    ASSERT_TRUE(fire.object().activeInHierarchy()) << part;
+    EXPECT_EQ(fire.localScale(), (Vec2{1, 1})) << part;
+    Steps(1);
+    EXPECT_EQ(fire.localScale(), holder.transform().Find(at + "/Art")->localScale()) << part;
+    EXPECT_FLOAT_EQ(fire.localScale().x, 0.8f) << part;
+  }
 }
 
 }  // namespace

@@ -87,13 +87,14 @@ TEST_F(Boss6, HeadSalvoByDifficulty) {
 }
 
 // Three breaks turn the boss about only at the next path; the head comes back whole; four more open the hull,
-// in whichever order the parts of each phase break.
+// whose break ends the boss, in whichever order the parts of each phase break.
 TEST_F(Boss6, PhasesFollowTheBreaks) {
   enum Part { kHead, kAbove, kBelow, kTail, kLeft, kRight };
   struct Order {
     Part first[3], second[4];
   } orders[] = {{{kHead, kAbove, kBelow}, {kHead, kTail, kLeft, kRight}},
-                {{kBelow, kAbove, kHead}, {kRight, kLeft, kTail, kHead}}};
+                {{kBelow, kAbove, kHead}, {kRight, kLeft, kTail, kHead}},
+                {{kAbove, kHead, kBelow}, {kTail, kHead, kRight, kLeft}}};
   for (const Order& order : orders) {
     Boss6_Controller& boss = Boss();
     auto part = [&](Part p) -> Component& {
@@ -134,6 +135,9 @@ TEST_F(Boss6, PhasesFollowTheBreaks) {
     Break(part(order.second[3]));
     EXPECT_EQ(boss.mState, Boss6_Controller::FINAL);
     EXPECT_TRUE(boss.Require<Collider>().enabled());
+    Break(boss);
+    Seconds(10 * 0.3f + 1.5f + 0.2f);
+    EXPECT_FALSE(boss.object().activeSelf()) << "after breaking part " << order.first[0] << " first";
     boss.object().Destroy();
     Pool::DespawnAll();
     Steps(1);

@@ -40,6 +40,17 @@ class SweepProbe : public Component {
 };
 const bool kProbeRegistered = RegisterComponent<SweepProbe>("SweepProbe");
 
+// A ship that also notes the frame of each hit.
+class FrameShip : public test::FakeShip {
+ public:
+  void DecreaHealth(int damage) override {
+    FakeShip::DecreaHealth(damage);
+    frames.push_back(Time::frame());
+  }
+  std::vector<uint64_t> frames;
+};
+const bool kFrameShipRegistered = RegisterComponent<FrameShip>("FrameShip");
+
 class TutorialBoss : public test::OffscreenRuntime {
  protected:
   void SetUp() override {
@@ -50,13 +61,14 @@ class TutorialBoss : public test::OffscreenRuntime {
   }
   void TearDown() override { EnemyLinks::Get() = {}; }
 
-  test::FakeShip& Ship(const char* tag, Vec2 at) {
+  template <class Kind = test::FakeShip>
+  Kind& Ship(const char* tag, Vec2 at) {
     Object& o = World::Get().Create(tag);
     o.SetTag(tag);
     o.SetLayer(Physics::layers().IndexOf("Player"));
     o.transform().SetPosition(at);
     o.Add<CircleCollider>().radius = 0.3f;
-    test::FakeShip& ship = o.Add<test::FakeShip>();
+    Kind& ship = o.Add<Kind>();
     (std::string(tag) == "Player" ? player : support) = ship;
     return ship;
   }
@@ -113,14 +125,16 @@ TEST_F(TutorialBoss, PlaysItsScriptFromTheFlyInToTheSweep) {
   EXPECT_NEAR(t.rotation(), 0, 0.1f);
 }
 
-// A ship in the beam takes 1000 when it enters and again every third frame while it stays, and so does the
-// support ship; an object that is neither takes nothing.
+// A ship in the beam takes 1000 when it enters and again while it stays, on frames that are a multiple of three
+// and once a frame at most, and so does the support ship; an object that is neither takes nothing. How many of
+// those frames also hold a physics step depends on where the 50 Hz steps fall among the 60 Hz frames, which
+// earlier runs in the process move: 5 or 10 of the 30 frames.
 TEST_F(TutorialBoss, TheBeamHurtsOnContactAndEveryThirdFrameInside) {
   Object& boss = Boss();
   boss.SetActive(false);  // the script stays out of it; the beam is switched on by hand
   boss.transform().SetPosition({0, 4});
-  test::FakeShip& inside = Ship("Player", {0, -2});
-  test::FakeShip& escort = Ship("SupportShip", {0.3f, 1});
+  FrameShip& inside = Ship<FrameShip>("Player", {0, -2});
+  FrameShip& escort = Ship<FrameShip>("SupportShip", {0.3f, 1});
   Object& rock = World::Get().Create("Rock");
   rock.SetLayer(Physics::layers().IndexOf("Player"));
   rock.transform().SetPosition({-0.2f, 0});
@@ -130,10 +144,14 @@ TEST_F(TutorialBoss, TheBeamHurtsOnContactAndEveryThirdFrameInside) {
   beam.transform().SetParent(nullptr);
   beam.SetActive(true);
   Steps(30);
-  EXPECT_GE(inside.hits.size(), 10u);
+  EXPECT_GE(inside.hits.size(), 6u);
   EXPECT_LE(inside.hits.size(), 12u);
   EXPECT_TRUE(std::all_of(inside.hits.begin(), inside.hits.end(), [](int d) { return d == 1000; }));
-  EXPECT_EQ(escort.hits.size(), inside.hits.size());
+  for (size_t i = 1; i < inside.frames.size(); ++i) {
+    EXPECT_EQ(inside.frames[i] % 3, 0u) << "hit " << i;
+    EXPECT_GT(inside.frames[i], inside.frames[i - 1]) << "hit " << i;
+  }
+  EXPECT_EQ(escort.frames, inside.frames);
   EXPECT_TRUE(untagged.hits.empty());
 
   // Its closing animation switches the whole laser off.
