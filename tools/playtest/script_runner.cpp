@@ -98,14 +98,19 @@ RunStats ScriptRunner::Stats() const {
   s.frames = runtime_.frames();
   s.errors = ErrorCount();
   s.peakObjects = peakObjects_;
-  if (!logicMs_.empty()) {
-    double sum = 0;
-    for (double v : logicMs_) sum += v;
-    s.logicMsMean = sum / static_cast<double>(logicMs_.size());
-    std::vector<double> sorted = logicMs_;
-    size_t k = std::min(sorted.size() - 1, static_cast<size_t>(std::ceil(0.99 * sorted.size())) - 1);
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(k), sorted.end());
-    s.logicMsP99 = sorted[k];
+  if (logicFrames_ > 0) {
+    s.logicMsMean = logicMsSum_ / static_cast<double>(logicFrames_);
+    // The frame that 99 in a hundred do not exceed, counted from the fastest.
+    const long rank =
+        std::min(logicFrames_ - 1, static_cast<long>(std::ceil(0.99 * static_cast<double>(logicFrames_))) - 1);
+    long seen = 0;
+    for (size_t micros = 0; micros < logicMicros_.size(); ++micros) {
+      seen += logicMicros_[micros];
+      if (seen > rank) {
+        s.logicMsP99 = static_cast<double>(micros) / 1000.0;
+        break;
+      }
+    }
   }
   s.drawCallsMax = drawCallsMax_;
   s.peakRssMb = PeakRssMb();
@@ -118,7 +123,10 @@ void ScriptRunner::Frame() {
   auto start = std::chrono::steady_clock::now();
   runtime_.Step();
   auto end = std::chrono::steady_clock::now();
-  logicMs_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+  logicMsSum_ += ms;
+  ++logicFrames_;
+  ++logicMicros_[std::min(kLogicMicrosHeld, static_cast<size_t>(std::lround(ms * 1000)))];
   peakObjects_ = std::max(peakObjects_, World::Get().objectCount());
   if (realtime_) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
 }

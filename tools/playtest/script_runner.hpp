@@ -43,7 +43,12 @@ class ScriptRunner {
 
   Runtime& runtime_;
   bool realtime_;
-  std::vector<double> logicMs_;
+  // The frames' logic times as a count per whole microsecond, the last counting every slower one: a record of
+  // one size however long the run, so that it does not read as the game's growth from one battle to the next.
+  static constexpr size_t kLogicMicrosHeld = 100000;
+  std::vector<uint32_t> logicMicros_ = std::vector<uint32_t>(kLogicMicrosHeld + 1);
+  double logicMsSum_ = 0;
+  long logicFrames_ = 0;
   size_t peakObjects_ = 0;
   int drawCallsMax_ = 0;
 };

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "battle/enemy/enemy.hpp"
 #include "battle/player/player_client.hpp"
 #include "battle/player/player_links.hpp"
 #include "battle/player/player_touch_control.hpp"
@@ -55,6 +56,7 @@ constexpr float kHomeY = -2.6f;                 // where it likes to fly when no
 constexpr float kSideMargin = 0.4f;             // world units kept from the sides of the screen
 constexpr float kNudges[] = {0.25f, 0.55f};     // world units: small dodges around the ship, in eight ways
 constexpr float kHandSpeed = 0.2f;              // world units a frame: the fastest a thumb drags the ship
+constexpr int kSteerDelayFrames = 1;            // frames before a planned stroke starts to move the ship
 constexpr int kStrokeMoves = 1;                 // finger moves in one steering stroke (down, moves, up)
 constexpr float kFollowLift = 0.5f;             // the follow steering keeps the ship this far above the finger
 
@@ -64,6 +66,8 @@ constexpr float kNearCost = 2;           // a near miss with no clearance left
 constexpr float kSafeClearance = 0.35f;  // world units of clearance under which a miss costs
 constexpr float kRamWeight = 1.5f;       // an enemy's hull costs this much more than a shot
 constexpr float kAimWeight = 1.5f, kCollectWeight = 2, kStayWeight = 0.1f, kHomeWeight = 0.15f;
+constexpr float kCrowdCost = 6.f;    // for flying onto an enemy, whose guns fire at point-blank range there
+constexpr float kCrowdReach = 2.5f;  // world units from an enemy within which that cost grows
 constexpr float kKeepWeight = 0.2f;  // for staying near the place picked last time, against dithering
 constexpr float kKeepReach = 0.5f;   // world units: beyond this the last pick weighs no further
 
@@ -74,6 +78,7 @@ constexpr int kImmortalReserve = 1000000;  // health an immortal pilot's ship ho
 
 struct PilotState {
   bool on = false, immortal = false, installed = false;
+  uint64_t strokeFrame = 0;  // the frame the last steering stroke was queued in
   Vec2 lastGoal{0, kHomeY};
 };
 PilotState& S() {
@@ -189,13 +194,14 @@ float ClearanceAt(const Threat& t, int k, Vec2 ship) {
   return HullDistance(p, t.hull);
 }
 
-// The ship's way to a place: straight, at the thumb's pace, then a stay.
+// The ship's way to a place: straight, at the thumb's pace, then a stay. A stroke planned now moves the ship from
+// the next frame's steering on, after that frame's physics.
 struct Way {
   Vec2 from, to;
   float speed;  // world units a frame
   Vec2 At(int frames) const {
     Vec2 d = to - from;
-    float len = d.Length(), go = speed * static_cast<float>(frames);
+    float len = d.Length(), go = speed * static_cast<float>(std::max(0, frames - kSteerDelayFrames));
     return go >= len ? to : from + d * (go / len);
   }
 };
@@ -335,7 +341,8 @@ void Look(Sight& sight, float shipRadius) {
       Vec2 velocity = kept.velocity;
       float turn = 0, speedUp = 0;
       bend(before, velocity, turn, speedUp);
-      if (enemy && zone && !zone->enabled()) return;
+      // An enemy hurts by ramming only where its hull is live and its ram does damage (ground hulls do none).
+      if (enemy && ((zone && !zone->enabled()) || !o.Get<Enemy>() || o.Get<Enemy>()->EnemyDamage <= 0)) return;
       Threat t;
       t.weight = enemy ? kRamWeight : 1;
       bool warned = false;
@@ -388,14 +395,22 @@ void Look(Sight& sight, float shipRadius) {
   Memory() = std::move(now);
 }
 
-// What a place is worth besides its danger: under an enemy, over a pickup, near home, near where the ship is.
-float Worth(Vec2 place, Vec2 ship, const Sight& sight) {
-  float worth = -kStayWeight * Vec2::Distance(place, ship) - kHomeWeight * std::fabs(place.y - kHomeY) -
+// What a place is worth besides its danger: under an enemy but not near one on the way there, over a pickup, near
+// home, near where the ship is.
+float Worth(const Way& way, const Sight& sight) {
+  Vec2 place = way.to;
+  float worth = -kStayWeight * Vec2::Distance(place, way.from) - kHomeWeight * std::fabs(place.y - kHomeY) -
                 kKeepWeight * std::min(kKeepReach, Vec2::Distance(place, S().lastGoal));
   float nearest = 1e9f;
-  for (Vec2 e : sight.enemies)
+  for (Vec2 e : sight.enemies) {
     if (e.y > place.y + kFollowLift && e.y < GeneralData::ScreenRangeY)
       nearest = std::min(nearest, std::fabs(e.x - place.x));
+    // An enemy's guns fire at point-blank range near it, quicker than a player can react: keep away all the way.
+    float closest = 1e9f;
+    for (int k = 0; k <= kSamples; k += 2) closest = std::min(closest, Vec2::Distance(e, way.At(k * kSampleFrames)));
+    float near = 1 - closest / kCrowdReach;
+    if (near > 0) worth -= kCrowdCost * near;
+  }
   if (nearest < 1e9f) worth += kAimWeight / (1 + nearest);
   for (Vec2 l : sight.loot) worth += kCollectWeight / (1 + Vec2::Distance(l, place));
   return worth;
@@ -417,7 +432,12 @@ void Steer() {
   // The pilot watches every frame, so that each shot's course and bend are read from one frame to the next.
   Sight sight;
   Look(sight, shipRadius);
-  if (Input::injecting()) return;
+  if (Input::injecting()) {
+    // A player's thumb stays down between two strokes: the finger is called off before it would lift, since a
+    // lift slows time for the item buttons.
+    if (Time::frame() == S().strokeFrame + 1 + kStrokeMoves) Input::CancelAll();
+    return;
+  }
   if (FollowTheHand()) return;
 
   float range = GeneralData::ScreenRangeX - kSideMargin;
@@ -439,14 +459,16 @@ void Steer() {
     if (StaticVariable::TouchControlType == 0 &&
         EventSystem::IsOverUi(view.WorldToScreen(place - Vec2{0, kFollowLift})))
       continue;
-    float score = Worth(place, ship, sight) - Danger({ship, place, speed}, shipRadius, sight.threats);
+    Way way{ship, place, speed};
+    float score = Worth(way, sight) - Danger(way, shipRadius, sight.threats);
     if (score > bestScore) bestScore = score, best = place;
   }
   S().lastGoal = best;
   // One stroke moves the ship as far as the thumb goes in it, toward the place picked.
   constexpr int kStrokeFrames = kStrokeMoves + 2;
-  Vec2 goal = Way{ship, best, speed}.At(kStrokeFrames);
+  Vec2 goal = Way{ship, best, speed}.At(kStrokeFrames + kSteerDelayFrames);
   float stroke = kStrokeMoves * Time::kFrameSeconds;
+  S().strokeFrame = Time::frame();
   if (StaticVariable::TouchControlType == 0) {
     Vec2 finger = goal - Vec2{0, kFollowLift};
     // A finger on its way that would land on a HUD button goes to the place picked, which was checked.

@@ -1,5 +1,7 @@
 #include "foundation/scenery/auto_scale.hpp"
 
+#include "platform/ui/canvas.hpp"
+
 namespace sw {
 
 namespace {
@@ -14,18 +16,26 @@ void PlaceAt(RectTransform& widget, Vec2 local) {
   widget.SetAnchoredPosition(widget.anchoredPosition + (local - widget.transform().localPosition()));
 }
 
+// A point given in canvas pixels from the screen's bottom-left corner, in the world. A canvas's own frame has
+// its origin at the screen's centre; the reference canvas is the screen, whatever the window's size.
+Vec2 ScreenPointInWorld(const Object& widget, Vec2 fromCorner) {
+  const Vec2 inCanvas = fromCorner - Canvas::kReferenceSize * 0.5f;
+  const Canvas* canvas = Canvas::Of(widget);
+  return canvas ? canvas->transform().TransformPoint(inCanvas) : inCanvas;
+}
+
 }  // namespace
 
 void AutoScale::OnStart() {
-  screenWidth = Engine::device().renderSize().x;
+  screenWidth = Canvas::kReferenceSize.x;
   constexpr int kPlacedButtons = 4;
   for (int i = 0; i < static_cast<int>(mainButtons.size()) && i < kPlacedButtons; ++i) {
     RectTransform& button = *mainButtons[i];
     Transform& t = button.transform();
     button.Apply();  // where its anchors put it now
     if (i == 0) {
-      // The first button goes to a point of the canvas, not of its row.
-      PlaceAt(button, t.parent() ? t.parent()->InverseTransformPoint(kFirstButtonAt) : kFirstButtonAt);
+      const Vec2 at = ScreenPointInWorld(button.object(), kFirstButtonAt);
+      PlaceAt(button, t.parent() ? t.parent()->InverseTransformPoint(at) : at);
     } else {
       PlaceAt(button, {0, t.localPosition().y});
     }

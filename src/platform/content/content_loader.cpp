@@ -110,16 +110,25 @@ class Builder : public FieldContext {
  public:
   Builder(Scene& scene, bool sceneDocument) : scene_(scene), sceneDocument_(sceneDocument) {}
 
-  Object& Build(pugi::xml_node e, Transform* parent, int depth = 0) {
+  // `templateTop` marks the top element of a template's own document: the paths its fields hold are looked up
+  // from the object it builds, however deep that object ends up in the hierarchy.
+  Object& Build(pugi::xml_node e, Transform* parent, int depth = 0, bool templateTop = false) {
     Object* o = nullptr;
     if (auto base = e.attribute("base")) {
       if (depth > kMaxBaseDepth) Fail(e, "templates extend each other in a cycle");
       auto it = Lib().templates.find(Lower(base.value()));
       if (it == Lib().templates.end()) Fail(e, std::string("unknown template \"") + base.value() + "\"");
-      o = &Build(it->second.node, parent, depth + 1);
+      o = &Build(it->second.node, parent, depth + 1, true);
     } else {
       o = &World::Get().CreateIn(scene_, "", parent, true);
     }
+    Object* outer = root_;
+    if (templateTop || !root_) root_ = o;
+    struct Restore {
+      Object*& root;
+      Object* outer;
+      ~Restore() { root = outer; }
+    } restore{root_, outer};
     Apply(e, *o, depth);
     if (!parent) roots_.push_back(o);
     return *o;
@@ -128,7 +137,8 @@ class Builder : public FieldContext {
   void Bind() {
     for (auto& d : deferred_) {
       Object* holder = d.holder.get();
-      Object* target = d.path.empty() ? nullptr : Find(*holder, d.path);
+      Object* target =
+          d.path.empty() ? nullptr : Find(*holder, d.root ? *d.root : holder->transform().root().object(), d.path);
       if (!d.path.empty() && !target)
         throw ContentError(d.file, d.line, "no object \"" + d.path + "\" for a reference from " + holder->Path());
       if (!d.bind(d.ref, target))
@@ -140,7 +150,8 @@ class Builder : public FieldContext {
   const std::vector<Object*>& roots() const { return roots_; }
 
   void DeferReference(std::string_view path, void* ref, bool (*bind)(void*, Object*)) override {
-    deferred_.push_back({std::string(path), ref, bind, Ref<Object>(*holder_), file_, line_, component_, field_});
+    deferred_.push_back(
+        {std::string(path), ref, bind, Ref<Object>(*holder_), Ref<Object>(*root_), file_, line_, component_, field_});
   }
   void BeginField(std::string_view name) override {
     // Reading a field again replaces what a base set: its deferred references point into replaced storage.
@@ -156,6 +167,7 @@ class Builder : public FieldContext {
     void* ref;
     bool (*bind)(void*, Object*);
     Ref<Object> holder;
+    Ref<Object> root;  // of the template or scene object whose document wrote the reference
     std::string file;
     int line;
     Component* component;
@@ -254,12 +266,12 @@ class Builder : public FieldContext {
     ReadXmlFields(Wrap(e), c, kComponent, *this, *doc.lines, &consumed);
   }
 
-  // Paths: "." is the holder; otherwise below the holder, then below or at the hierarchy's root, then (in a
-  // scene) from any of the scene's roots.
-  Object* Find(Object& holder, std::string_view path) {
+  // Paths: "." is the holder; otherwise below the holder, then below or at the root of the template that wrote
+  // them (a nested template or a base keeps its own), then (in a scene) from any of the scene's roots.
+  Object* Find(Object& holder, Object& rootObject, std::string_view path) {
     if (path == ".") return &holder;
     if (Transform* t = holder.transform().Find(path)) return &t->object();
-    Transform& root = holder.transform().root();
+    Transform& root = rootObject.transform();
     if (root.object().name() == path) return &root.object();
     if (Transform* t = root.Find(path)) return &t->object();
     if (sceneDocument_) {
@@ -302,6 +314,7 @@ class Builder : public FieldContext {
   bool sceneDocument_;
   std::vector<Object*> roots_;
   std::vector<Deferred> deferred_;
+  Object* root_ = nullptr;  // where the element being read looks its paths up from
   Object* holder_ = nullptr;
   Component* component_ = nullptr;
   std::string field_;

@@ -3,6 +3,8 @@
 // next met.
 #include "platform/content/pool.hpp"
 
+#include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -157,6 +159,8 @@ bool Pool::IsSpawned(const Object& o) {
   return m && m->out;
 }
 
+bool Pool::IsMember(const Object& o) { return Find(o) != nullptr; }
+
 void Pool::Prewarm(const Template& t, int count) {
   Object& source = t.prototype();
   auto& list = FreeCopies(source);
@@ -185,6 +189,24 @@ size_t Pool::spawnedCount() {
   for (size_t i = s.out.size(); i-- > 0;)
     if (!s.members[s.out[i]].object) Drop(s.out[i]);
   return s.out.size();
+}
+
+std::vector<Pool::Holding> Pool::Holdings() {
+  std::map<const Object*, Holding> bySource;
+  for (const PoolMember& m : State().members) {
+    if (!m.object) continue;
+    const Object* source = m.source.get();
+    Holding& h = bySource[source];
+    if (source) h.source = source->name();
+    ++h.copies;
+    if (m.out) ++h.out;
+  }
+  std::vector<Holding> out;
+  for (auto& [source, h] : bySource) out.push_back(std::move(h));
+  std::sort(out.begin(), out.end(), [](const Holding& a, const Holding& b) {
+    return a.copies != b.copies ? a.copies > b.copies : a.source < b.source;
+  });
+  return out;
 }
 
 }  // namespace sw

@@ -4,6 +4,9 @@
 // its objects active.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/content/templates.hpp"
 #include "platform/core/function_ref.hpp"
 #include "platform/core/math.hpp"
@@ -24,11 +27,21 @@ class Pool {
   // Takes an object back; a second despawn is ignored, and an object that is not the pool's is destroyed.
   static void Despawn(Object& o);
   static bool IsSpawned(const Object& o);
+  // One of the pool's copies, handed out or waiting.
+  static bool IsMember(const Object& o);
   // Makes `count` copies ready in advance.
   static void Prewarm(const Template& t, int count);
   // Takes back everything handed out.
   static void DespawnAll();
   static size_t spawnedCount();
+
+  // The copies the pool holds of one source, handed out or waiting: what a long run watches for growth.
+  struct Holding {
+    std::string source;  // the source object's name; empty once it has gone
+    size_t copies = 0, out = 0;
+  };
+  // One entry per source that has copies, largest first.
+  static std::vector<Holding> Holdings();
 
  private:
   static int Enrol(Object& o, Object& source);

@@ -28,30 +28,34 @@ uniform vec4 uView;
 out vec2 vUv;
 out vec4 vTint;
 out vec3 vAdditive;
-out vec2 vFlags;
+out vec3 vFlags;
 void main() {
   vUv = aUv;
   vTint = aTint;
   vAdditive = aAdditive.rgb;
-  vFlags = aFlags.xy;
+  vFlags = aFlags.xyz;
   gl_Position = vec4(aPosition * uView.xy + uView.zw, 0.0, 1.0);
 }
 )";
 
 // Texels and tints are premultiplied. An additive draw keeps its colour and gives up its alpha, so the one
 // blend function (one, one minus source alpha) adds it; normal and additive draws share a batch that way.
-// High precision: half floats cannot address every texel of a 2048-pixel page.
+// High precision: half floats cannot address every texel of a 2048-pixel page. A batch binds one sprite page
+// and one glyph page, so images and the texts on them share draw calls; both are sampled outside any branch.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
+uniform sampler2D uGlyphs;
 uniform float uCutoff;
 in vec2 vUv;
 in vec4 vTint;
 in vec3 vAdditive;
-in vec2 vFlags;
+in vec3 vFlags;
 out vec4 oColor;
 void main() {
-  vec4 texel = texture(uTexture, vUv);
+  vec4 sprite = texture(uTexture, vUv);
+  vec4 glyph = texture(uGlyphs, vUv);
+  vec4 texel = vFlags.z > 0.5 ? glyph : sprite;
   if (vFlags.y > 0.5) texel.rgb = vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)));
   vec4 c = texel * vTint;
   if (c.a <= uCutoff) discard;
@@ -71,7 +75,7 @@ struct Vertex {
   float x, y, u, v;
   uint8_t tint[4];      // premultiplied
   uint8_t additive[4];  // rgb; alpha unused
-  uint8_t flags[4];     // additive blend, grey, unused, unused
+  uint8_t flags[4];     // additive blend, grey, glyph page, unused
 };
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.f)); }
@@ -82,23 +86,27 @@ struct Paint {
   uint8_t additive[4];
   uint8_t flags[4];
 
-  Paint(Color tint, Color add, BlendMode blend, bool grey)
+  Paint(Color tint, Color add, BlendMode blend, bool grey, bool glyph = false)
       : tint{Byte(tint.r * tint.a), Byte(tint.g * tint.a), Byte(tint.b * tint.a), Byte(tint.a)},
         additive{Byte(add.r), Byte(add.g), Byte(add.b), 0},
-        flags{static_cast<uint8_t>(blend == BlendMode::Additive ? 255 : 0), static_cast<uint8_t>(grey ? 255 : 0), 0,
-              0} {}
+        flags{static_cast<uint8_t>(blend == BlendMode::Additive ? 255 : 0), static_cast<uint8_t>(grey ? 255 : 0),
+              static_cast<uint8_t>(glyph ? 255 : 0), 0} {}
 };
 
-// What a batch shares; any change starts a new draw call.
+// What a batch shares: a sprite page and a glyph page (0 while none of its draws needs one yet), the clip and
+// the mask. A draw joins the batch when these agree and the page it needs is the batch's or still free.
 struct BatchKey {
-  GLuint texture = 0;
+  GLuint texture = 0;             // sprite page
+  GLuint glyphTexture = 0;        // glyph page
   int scissor[4] = {0, 0, 0, 0};  // GL pixels, y up from the drawable's bottom
   int stencilGroup = 0;           // 0: no mask test
   bool writesMask = false;
   float cutoff = kNoCutoff;
 
-  bool operator==(const BatchKey& o) const {
-    return texture == o.texture && std::equal(scissor, scissor + 4, o.scissor) && stencilGroup == o.stencilGroup &&
+  bool Joins(const BatchKey& o) const {
+    auto fits = [](GLuint mine, GLuint theirs) { return !mine || !theirs || mine == theirs; };
+    return fits(texture, o.texture) && fits(glyphTexture, o.glyphTexture) &&
+           std::equal(scissor, scissor + 4, o.scissor) && stencilGroup == o.stencilGroup &&
            writesMask == o.writesMask && cutoff == o.cutoff;
   }
 };
@@ -135,6 +143,7 @@ struct Renderer::State {
   BatchKey current;
   bool hasBatch = false;
   int drawCalls = 0;
+  Rect view;  // the world in view this frame
   int drawableH = 0;
   int letterbox[4] = {0, 0, 0, 0};
   std::vector<std::array<int, 4>> clips;  // GL scissor rects, innermost last
@@ -221,6 +230,7 @@ struct Renderer::State {
     cutoffUniform = glGetUniformLocation(program, "uCutoff");
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
 
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vbo);
@@ -270,16 +280,22 @@ struct Renderer::State {
   GLuint SpriteTexture(int page) { return Texture(spriteTextures, page, atlas.Page(page)); }
   GLuint GlyphTexture(int page) { return Texture(glyphTextures, page, glyphs.Page(page)); }
 
-  // Makes room for `vertexCount` more vertices in a batch of this key, flushing first if the key differs.
+  // Makes room for `vertexCount` more vertices in a batch of this key, flushing first if the key cannot join.
   void Use(const BatchKey& key, size_t vertexCount) {
-    if (hasBatch && (!(key == current) || vertices.size() + vertexCount > kMaxBatchVertices)) Flush();
+    if (hasBatch && current.Joins(key) && vertices.size() + vertexCount <= kMaxBatchVertices) {
+      if (key.texture) current.texture = key.texture;
+      if (key.glyphTexture) current.glyphTexture = key.glyphTexture;
+      return;
+    }
+    if (hasBatch) Flush();
     current = key;
     hasBatch = true;
   }
 
-  BatchKey KeyFor(GLuint texture, int mask) const {
+  BatchKey KeyFor(GLuint texture, int mask, GLuint glyphTexture = 0) const {
     BatchKey key;
     key.texture = texture;
+    key.glyphTexture = glyphTexture;
     const int* s = clips.empty() ? letterbox : clips.back().data();
     std::copy(s, s + 4, key.scissor);
     key.stencilGroup = Clamp(mask, 0, 255);
@@ -291,7 +307,13 @@ struct Renderer::State {
       vertices.clear(), indices.clear();
       return;
     }
-    glBindTexture(GL_TEXTURE_2D, current.texture);
+    // A page that no draw of the batch samples is bound to the other unit too, never sampled by itself.
+    GLuint sprites = current.texture ? current.texture : current.glyphTexture;
+    GLuint glyphPage = current.glyphTexture ? current.glyphTexture : current.texture;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glyphPage);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sprites);
     glScissor(current.scissor[0], current.scissor[1], current.scissor[2], current.scissor[3]);
     glUniform1f(cutoffUniform, current.cutoff);
     if (current.writesMask) {
@@ -328,6 +350,18 @@ struct Renderer::State {
 
   void Quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) { indices.insert(indices.end(), {a, b, c, a, c, d}); }
 
+  // Whether a local rectangle lies wholly outside the view, where the viewport would cut all of it: a page slid
+  // off the screen then costs no draw calls.
+  bool OutOfView(const Affine& m, float x0, float y0, float x1, float y1) const {
+    Vec2 corners[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const Vec2& c : corners) {
+      left = std::min(left, c.x), right = std::max(right, c.x);
+      bottom = std::min(bottom, c.y), top = std::max(top, c.y);
+    }
+    return right < view.x || left > view.x + view.w || top < view.y || bottom > view.y + view.h;
+  }
+
   // A local rectangle [x0, x1] x [y0, y1] with its texture corners; vb is v at y0, vt at y1.
   void Rectangle(const Affine& m, float x0, float y0, float x1, float y1, float u0, float vb, float u1, float vt,
                  const Paint& paint) {
@@ -342,13 +376,14 @@ struct Renderer::State {
   void Sprite(const SpriteDraw& draw, const BatchKey& baseKey) {
     const SpriteInfo& info = atlas.Info(draw.sprite);
     const AtlasPlacement& place = atlas.Placement(draw.sprite);
+    Vec2 size = draw.size.x > 0 || draw.size.y > 0 ? draw.size : info.worldSize;
+    float x0 = -info.pivot.x * size.x, y0 = -info.pivot.y * size.y;
+    float x1 = x0 + size.x, y1 = y0 + size.y;
+    if (OutOfView(draw.world, x0, y0, x1, y1)) return;
     BatchKey key = baseKey;
     key.texture = SpriteTexture(place.page);
     Use(key, kMostSpriteVertices);
     Paint paint(draw.tint, draw.additive, draw.blend, draw.grey);
-    Vec2 size = draw.size.x > 0 || draw.size.y > 0 ? draw.size : info.worldSize;
-    float x0 = -info.pivot.x * size.x, y0 = -info.pivot.y * size.y;
-    float x1 = x0 + size.x, y1 = y0 + size.y;
     float u0 = place.uv.x, u1 = place.uv.x + place.uv.w;
     float vt = place.uv.y, vb = place.uv.y + place.uv.h;  // page rows run top first
     if (draw.mode == ImageMode::Sliced) {
@@ -423,8 +458,9 @@ struct Renderer::State {
   void Text(const TextDraw& draw, int mask) {
     if (!draw.layout) return;
     for (const GlyphQuad& q : draw.layout->Quads()) {
-      Use(KeyFor(GlyphTexture(q.page), mask), 4);
-      Paint paint(q.color * draw.tint, Color::Black(), draw.blend, false);
+      if (OutOfView(draw.world, q.rect.x, q.rect.y, q.rect.x + q.rect.w, q.rect.y + q.rect.h)) continue;
+      Use(KeyFor(0, mask, GlyphTexture(q.page)), 4);
+      Paint paint(q.color * draw.tint, Color::Black(), draw.blend, false, true);
       Rectangle(draw.world, q.rect.x, q.rect.y, q.rect.x + q.rect.w, q.rect.y + q.rect.h, q.uv.x, q.uv.y + q.uv.h,
                 q.uv.x + q.uv.w, q.uv.y, paint);
     }
@@ -552,6 +588,7 @@ void Renderer::BeginFrame(Color clear) {
   glViewport(x, y, w, h);
 
   Rect view = s.camera.WorldView();
+  s.view = view;
   float sx = 2.f / view.w, sy = 2.f / view.h;
   glUniform4f(s.viewUniform, sx, sy, -1.f - view.x * sx, -1.f - view.y * sy);
 }

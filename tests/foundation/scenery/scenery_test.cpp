@@ -404,33 +404,46 @@ TEST(SetBackgroundQuality, ShowsTheChildOfTheStoredQuality) {
   EXPECT_FALSE(bg.transform().child(2).object().activeSelf());
 }
 
-TEST(AutoScale, PlacesTheRowAndMakesEachButtonAQuarterOfTheScreenWideThroughTheLayout) {
+// A bottom bar of slots a quarter of the screen wide, a button in each: the first goes to the left end of the
+// bar's middle line, 100 canvas pixels above the screen's bottom-left corner; the next three centre in their slots
+// keeping their height; all are a quarter of the 1080-pixel canvas wide on a window of any size. The placements
+// must outlast the canvas's layout, which runs before every drawing.
+TEST(AutoScale, CentresTheRowInItsSlotsAndMakesEachButtonAQuarterOfTheCanvasWide) {
   Device device;
   device.SetRenderSize({1200, 2000});
   Engine::Install({.device = &device});
   Object& canvas = World::Get().Create("Canvas");
-  canvas.Add<RectTransform>().sizeDelta = Canvas::kReferenceSize;
+  canvas.Add<RectTransform>();
   canvas.Add<Canvas>();
-  Object& row = World::Get().Create("Row", &canvas.transform());
-  auto& rowRect = row.Add<RectTransform>();
-  rowRect.sizeDelta = {1080, 300};
-  rowRect.SetAnchoredPosition({0, -700});
-  row.SetActive(false);
-  auto& scale = row.Add<AutoScale>();
+  Object& bar = World::Get().Create("Bar", &canvas.transform());
+  auto& barRect = bar.Add<RectTransform>();
+  barRect.anchorMin = {0, 0};
+  barRect.anchorMax = {1, 0};
+  barRect.pivot = {0.5f, 0};
+  barRect.sizeDelta = {0, 200};
+  bar.SetActive(false);
+  auto& scale = bar.Add<AutoScale>();
   for (int i = 0; i < 5; ++i) {
-    auto& button = World::Get().Create("Button", &row.transform()).Add<RectTransform>();
+    auto& slot = World::Get().Create("Slot", &bar.transform()).Add<RectTransform>();
+    slot.anchorMin = {0, 0};
+    slot.anchorMax = {0, 1};
+    slot.sizeDelta = {270, 0};
+    slot.SetAnchoredPosition({135 + 270.f * static_cast<float>(i), 0});
+    auto& button = World::Get().Create("Button", &slot.transform()).Add<RectTransform>();
+    button.pivot = {i == 0 ? 0.f : 0.5f, 0.5f};
     button.sizeDelta = {200, 120};
-    button.SetAnchoredPosition({100.f * static_cast<float>(i) - 200, 40});
+    button.SetAnchoredPosition({37, 40});
     scale.mainButtons.emplace_back(button);
   }
-  row.SetActive(true);
+  bar.SetActive(true);
   Frames(1);
-  canvas.Get<Canvas>()->Layout();  // as before every drawing: the placements must outlast it
+  canvas.Get<Canvas>()->Layout();
+  EXPECT_FLOAT_EQ(scale.screenWidth, 1080);
   auto at = [&](int i) { return scale.mainButtons[i]->transform().localPosition(); };
-  EXPECT_EQ(scale.mainButtons[0]->transform().position(), (Vec2{0, 100}));
+  EXPECT_EQ(scale.mainButtons[0]->transform().position(), (Vec2{-540, -860}));  // the canvas's origin is its centre
   for (int i = 1; i < 4; ++i) EXPECT_EQ(at(i), (Vec2{0, 40})) << i;
-  EXPECT_EQ(at(4), (Vec2{200, 40}));  // only the first four are placed
-  for (const Ref<RectTransform>& b : scale.mainButtons) EXPECT_EQ(b->sizeDelta, (Vec2{300, 120}));
+  EXPECT_EQ(at(4), (Vec2{37, 40}));  // only the first four are placed
+  for (const Ref<RectTransform>& b : scale.mainButtons) EXPECT_EQ(b->sizeDelta, (Vec2{270, 120}));
 }
 
 // A lap of ten seconds on a curve through the path's points, from its place, facing along it, eased out as every

@@ -159,6 +159,13 @@ TEST_F(HangarPanels, NoUpgradeIsSoldAtAnUpRankLevelOrTheTopAndGoldFollowsTheThir
   page2.bt_upgradeUsingGold->Press();
   EXPECT_EQ(Pref("StatusUpgradeMainShip2"), 46);
   EXPECT_EQ(Pref("gold"), 1'000'000 - 36000);
+  // The same for gems.
+  int gems = std::stoi(TextOf(page2.txt_priceGemUpgrade));
+  Wallet(0, 10'000);
+  page2.bt_upgradeUsingGem->Press();
+  page2.bt_upgradeUsingGem->Press();
+  EXPECT_EQ(Pref("StatusUpgradeMainShip2"), 47);
+  EXPECT_EQ(Pref("gem"), 10'000 - gems);
 }
 
 TEST_F(HangarPanels, AnUpRankOpensOnItsCardsAndRoundThenPaysOnceAndSpendsTheCards) {
@@ -244,6 +251,45 @@ TEST_F(HangarPanels, AnUpRankThatIsNotMetWarnsAndOffersNoPayment) {
   EXPECT_EQ(Pref("StatusUpgradeTiniShip1"), 61);
   EXPECT_EQ(TextOf(t.page(1).txt_rank), "A");
   EXPECT_FALSE(Shown(t.page(1).cardshipUI.containUpRank));  // no rank above A
+}
+
+// The gold side of the up-rank and the buy dialogs: a wallet one short changes nothing, and a second tap of an
+// accepted payment is not charged again.
+TEST_F(HangarPanels, GoldUpRanksAndPurchasesRefuseAShortWalletAndChargeOnce) {
+  SetPref("StatusUpgradeMainShip0", 60);
+  SetPref("general_card_mainship", 100);
+  Open();
+  BaseShipUI& m = Main();
+  DataXMl::XMLManager::LoadDataMainShip(0).conditionUprank[1].levelArena_index = 0;
+  m.upRankClickEvent(0);
+  const auto& d = m.upRankDialog();
+  ASSERT_TRUE(Shown(d.bt_upRankUsingGold));
+  ASSERT_EQ(TextOf(d.txt_priceGold), "40500");
+  Wallet(40499, 0);
+  d.bt_upRankUsingGold->Press();
+  EXPECT_EQ(Pref("StatusUpgradeMainShip0"), 60);
+  EXPECT_EQ(Pref("gold"), 40499);
+  EXPECT_EQ(Pref("general_card_mainship"), 100);
+  Wallet(81000, 0);
+  d.bt_upRankUsingGold->Press();
+  m.upRankUsingGoldClickEvent();
+  EXPECT_EQ(Pref("StatusUpgradeMainShip0"), 61);
+  EXPECT_EQ(Pref("gold"), 40500);
+
+  BaseShipUI& t = Tiny();
+  int gold = DataXMl::XMLManager::LoadDataTinyShip(5).shipPrice.priceGold;
+  t.SelectShipClickEvent(5);
+  t.buyShipClickEvent(5);
+  const auto& b = t.buyDialog();
+  Wallet(gold - 1, 0);
+  b.bt_buyShipUsingGold->Press();
+  EXPECT_EQ(Pref("StatusUpgradeTiniShip5"), 0);
+  EXPECT_EQ(Pref("gold"), gold - 1);
+  Wallet(gold * 2, 0);
+  b.bt_buyShipUsingGold->Press();
+  t.buyShipUsingGoldClickEvent();
+  EXPECT_EQ(Pref("StatusUpgradeTiniShip5"), 1);
+  EXPECT_EQ(Pref("gold"), gold);
 }
 
 TEST_F(HangarPanels, BuyingChargesTheFocusedShipOnceAndNeverAnOwnedOne) {

@@ -128,6 +128,40 @@ TEST(Templates, RestatingAComponentKeepsTheReferencesItDoesNotSet) {
   EXPECT_EQ(gun.firePoints[0]->object().Path(), "Hornet/Left");
 }
 
+// A path is looked up from the root of the template that wrote it: a part's fire finds the part's own picture
+// whether the part stands alone, extends another or sits inside a bigger template, even where that template has a
+// picture of the same name nearer its root; the bigger template's own paths into the part start from its root.
+TEST(Templates, PathsResolveFromTheRootOfTheTemplateThatWroteThem) {
+  Folder f;
+  f.Write("templates/Parts/block.xml", R"(<object name="Block">
+  <object name="Art"/>
+  <object name="Burn"><Turret target="Art"/></object>
+</object>)");
+  f.Write("templates/Parts/heavy.xml", R"(<object name="Heavy" base="Parts/Block"/>)");
+  f.Write("templates/Parts/station.xml", R"(<object name="Station">
+  <object name="Art"/>
+  <object name="Left" base="Parts/Block"/>
+  <object name="Right" base="Parts/Heavy">
+    <object name="Burn"><Turret target="Left/Art"/></object>
+  </object>
+</object>)");
+  f.Write("templates/Parts/holder.xml",
+          R"(<object name="Holder"><object name="Station" base="Parts/Station"/></object>)");
+  Templates::LoadFolder((f.root / "templates").string());
+  auto target = [](Object& o, const char* burn) {
+    return o.transform().Find(burn)->object().Require<Turret>().target->object().Path();
+  };
+  Object& block = Template("Parts/Block").Instantiate();
+  EXPECT_EQ(target(block, "Burn"), "Block/Art");
+  Object& station = Template("Parts/Station").Instantiate();
+  EXPECT_EQ(target(station, "Left/Burn"), "Station/Left/Art");
+  EXPECT_EQ(target(station, "Right/Burn"), "Station/Left/Art");
+  Object& holder = Template("Parts/Holder").Instantiate();
+  EXPECT_EQ(target(holder, "Station/Left/Burn"), "Holder/Station/Left/Art");
+  EXPECT_EQ(target(holder, "Station/Right/Burn"), "Holder/Station/Left/Art");
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST(Templates, EventsCallRegisteredActionsInTheCopy) {
   Folder f;
   WriteBasics(f);

@@ -172,6 +172,30 @@ TEST_F(RenderTest, OneAtlasBatchesIntoOneDrawCall) {
   EXPECT_EQ(renderer->drawCalls(), 3);
 }
 
+// A page slid off the screen costs no draw call, a picture that reaches into the view by a sliver still draws,
+// and the culled draws leave the batching of the rest alone.
+TEST_F(RenderTest, ImagesWhollyOutsideTheViewCostNothing) {
+  SpriteId a = Square("a", kRed);
+  Rect view = View();
+  renderer->Submit(Over(a, {view.x + view.w + 0.5f, 0, 1, 1}));  // right of the view
+  renderer->Submit(Over(a, {view.x - 3, view.y - 3, 2, 2}));     // below and left
+  renderer->PushClip({0, 0, 1, 1});
+  renderer->Submit(Over(a, {view.x + view.w + 2, 0, 1, 1}));
+  renderer->PopClip();
+  renderer->EndFrame();
+  EXPECT_EQ(renderer->drawCalls(), 0);
+
+  renderer->BeginFrame();
+  SpriteDraw turned = Over(a, {view.x + view.w + 0.2f, 0, 1, 1});
+  turned.world = Affine::Pose({view.x + view.w + 0.6f, 0}, 45, {1, 1});  // its corner reaches in
+  renderer->Submit(turned);
+  renderer->Submit(Over(a, {view.x - 0.95f, 0, 1, 1}));  // 0.05 of it in view
+  Image image = Finish();
+  EXPECT_EQ(renderer->drawCalls(), 1);
+  EXPECT_PRED2(Near, At(image, {view.x + 0.02f, 0.5f}), kRed);
+  EXPECT_PRED2(Near, At(image, {view.x + view.w - 0.02f, 0}), kRed);
+}
+
 TEST_F(RenderTest, ImagesAddedAfterAPageWentUpStillDraw) {
   renderer->Submit(Over(Square("first", kRed), {-2, -1, 1, 1}));
   renderer->EndFrame();

@@ -142,16 +142,20 @@ TEST(Fonts, AMissingFaceIsNamed) {
   }
 }
 
-TEST_F(RenderTest, TextDrawsInkInItsBox) {
-  FontFamily family = glyphs->LoadFamily(kSystemFontFolders);
-  TextLayout layout;
+// Lays out a text centred in a box of canvas pixels, in the system fonts.
+void LayOutCentred(GlyphCache& glyphs, TextLayout& layout, const char* text, int size, Vec2 box) {
   TextStyle style;
-  style.family = family;
-  style.size = 96;
-  style.box = {900, 200};
+  style.family = glyphs.LoadFamily(kSystemFontFolders);
+  style.size = size;
+  style.box = box;
   style.hAlign = HAlign::Centre;
   style.vAlign = VAlign::Middle;
-  layout.Layout(*glyphs, "<color=#ffe98a>Bắt đầu</color> Chiến đấu", style);
+  layout.Layout(glyphs, text, style);
+}
+
+TEST_F(RenderTest, TextDrawsInkInItsBox) {
+  TextLayout layout;
+  LayOutCentred(*glyphs, layout, "<color=#ffe98a>Bắt đầu</color> Chiến đấu", 96, {900, 200});
   TextDraw text;
   text.layout = &layout;
   // The box, 900 x 200 canvas pixels, centred on the view.
@@ -167,6 +171,56 @@ TEST_F(RenderTest, TextDrawsInkInItsBox) {
     }
   EXPECT_GT(ink, 500);
   EXPECT_EQ(outside, 0);
+}
+
+// Images and the texts on them alternate in a panel; they share one draw call, and each still samples its own
+// page: white ink over a red plate, the plate red around it, a second plate above drawn whole.
+TEST_F(RenderTest, ImagesAndTheirTextsShareADrawCallAndKeepTheirOwnPages) {
+  TextLayout layout;
+  LayOutCentred(*glyphs, layout, "<b>HHHH</b>", 120, {600, 200});
+  SpriteId red = atlas.Make("plate", Solid(8, 8, {255, 0, 0, 255}), 8, 8);
+  SpriteId blue = atlas.Make("cover", Solid(8, 8, {0, 0, 255, 255}), 8, 8);
+  auto plate = [&](SpriteId sprite, float y) {
+    SpriteDraw d;
+    d.sprite = sprite;
+    d.world = Affine::Pose({0, y}, 0, {1, 1});
+    d.size = {600.f / kPixelsPerUnit, 200.f / kPixelsPerUnit};
+    renderer->Submit(d);
+  };
+  auto text = [&](float y) {
+    TextDraw t;
+    t.layout = &layout;
+    t.world = Affine::Pose({-300.f / kPixelsPerUnit, y - 100.f / kPixelsPerUnit}, 0, Vec2{1, 1} / kPixelsPerUnit);
+    renderer->SubmitText(t);
+  };
+  plate(red, 0);
+  text(0);
+  plate(blue, 2);
+  text(-2);
+  Image image = Finish();
+  EXPECT_EQ(renderer->drawCalls(), 1);
+  int white = 0, red_ = 0, other = 0;
+  for (int y = 0; y < image.h; ++y)
+    for (int x = 0; x < image.w; ++x) {
+      Vec2 w = renderer->View().ScreenToWorld({static_cast<float>(x), static_cast<float>(y)});
+      if (std::fabs(w.x) > 250.f / kPixelsPerUnit || std::fabs(w.y) > 80.f / kPixelsPerUnit) continue;
+      const uint8_t* c = image.At(x, y);
+      if (c[0] > 240 && c[1] > 240 && c[2] > 240) ++white;
+      if (c[0] > 240 && c[1] < 15 && c[2] < 15) ++red_;
+      if (std::abs(c[1] - c[2]) > 8 || c[0] < 240) ++other;  // white ink over red keeps green equal to blue
+    }
+  EXPECT_GT(white, 500);
+  EXPECT_GT(red_, 500);
+  EXPECT_EQ(other, 0) << "a glyph sampled from the sprite page, or the plate from the glyph page";
+  EXPECT_PRED2(Near, At(image, {0, 2}), (Rgba{0, 0, 255, 255}));
+
+  // A text between two images of one page does not split them.
+  renderer->BeginFrame();
+  plate(red, 0);
+  text(-2);
+  plate(blue, 2);
+  renderer->EndFrame();
+  EXPECT_EQ(renderer->drawCalls(), 1);
 }
 
 }  // namespace

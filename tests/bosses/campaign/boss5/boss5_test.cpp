@@ -336,5 +336,24 @@ TEST_F(Boss5, ProjectilesThrowTurnAndBounce) {
   EXPECT_LT(again.Require<Body>().velocity().y, 0);
 }
 
+// A broken part's fire lights at its own size and takes the size of the part's 0.8-scaled picture a frame later,
+// also in the endless run's holder, where the boss sits a level deeper than its template's root.
+TEST_F(Boss5, ABrokenPartsFireTakesItsPicturesScaleAFrameAfterItLights) {
+  Object& holder = Template("Bosses/EndlessBoss5").Instantiate();
+  holder.transform().child(0).object().SetActive(true);
+  for (const char* part : {"SmallGunL", "SmallGunR", "ArmL", "ArmR", "WingL", "WingR"}) {
+    const std::string at = std::string("Boss/Container/") + part;
+    Boss5_HealthManager& health = Health(holder, at.c_str());
+    const Transform& fire = health._burnEffect->transform();
+    health.isHurt = true;
+    Break(health);
+    ASSERT_TRUE(fire.object().activeInHierarchy()) << part;
+    EXPECT_EQ(fire.localScale(), (Vec2{1, 1})) << part;
+    Steps(1);
+    EXPECT_EQ(fire.localScale(), holder.transform().Find(at + "/Art")->localScale()) << part;
+    EXPECT_FLOAT_EQ(fire.localScale().x, 0.8f) << part;
+  }
+}
+
 }  // namespace
 }  // namespace sw::Boss4::Manager
