@@ -5,6 +5,7 @@
 #include "battle/player/base_main_ship.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/data/general_data.hpp"
+#include "foundation/effects/sweep.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/physics/physics.hpp"
 #include "platform/render/scene/sprite.hpp"
@@ -129,7 +130,7 @@ void TNTBarrel::impactBomb() {
       if (HealthManager* target = o.Get<HealthManager>(); target && target != this) target->DecreaHealth(enemyDamage);
     } else if (o.CompareTag("bullet_enemy")) {
       if (HasComponentNamed(o, kLockWeapon)) break;
-      if (o.activeInHierarchy()) Pool::Despawn(o);
+      if (o.activeInHierarchy()) SweepAway(o);
     } else if (o.CompareTag("Player")) {
       if (HealthManager* player = EnemyLinks::Player()) player->DecreaHealth(kPlayerDamage);
     }

@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "foundation/data/general_data.hpp"
+#include "foundation/effects/sweep.hpp"
 #include "platform/render/scene/sprite.hpp"
 
 namespace sw {
@@ -23,7 +24,7 @@ void MetalBlockController::OnTriggerEnter(Collider& other) {
   Object& o = other.object();
   if (o.CompareTag("bullet_player") || (o.CompareTag("bullet_enemy") && !IsIgnoreBulletEnemy)) {
     Pool::Spawn(prefab_spark, o.transform().position(), 0);
-    Pool::Despawn(o);
+    SweepAway(o);
     return;
   }
   Crush(other, kCrush);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "foundation/effects/sweep.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
@@ -134,7 +135,7 @@ void Loading::ResetRunState() {
     for (const char* tag : kLeftoverTags)
       if (o.CompareTag(tag)) leftovers.push_back(&o);
   });
-  for (Object* o : leftovers) Pool::Despawn(*o);
+  for (Object* o : leftovers) SweepAway(*o);
 }
 
 // Scales the picture so that it covers the whole view, whichever of its sides is the shorter for the screen.

@@ -4,6 +4,7 @@
 
 #include "battle/player/base_main_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/effects/sweep.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
@@ -59,7 +60,7 @@ void MegaBomb::impactBomb(int step) {
         } else if (o.CompareTag("bullet_enemy")) {
           // A weapon-locking bullet shields the rest of this blast's results.
           if (BlastLinks::LocksWeapons(o)) return false;
-          Pool::Despawn(o);
+          SweepAway(o);
         }
         return true;
       });
@@ -85,7 +86,7 @@ void NuclearBomb::ActiveBomb() {
   for (auto& enemy : enemies)
     if (enemy && enemy->activeInHierarchy()) PlayerLinks::Damage(*enemy, strike);
   for (auto& bullet : bullets)
-    if (bullet && bullet->activeInHierarchy()) Pool::Despawn(*bullet);
+    if (bullet && bullet->activeInHierarchy()) SweepAway(*bullet);
 }
 
 // The energy ball.

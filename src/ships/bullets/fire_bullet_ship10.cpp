@@ -5,6 +5,7 @@
 
 #include "battle/player/base_main_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/effects/sweep.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -46,7 +47,7 @@ void FireBulletShip10::OnTriggerEnter(Collider& other) {
 }
 
 void FireBulletShip10::PutOut(Object& bullet) {
-  if (bullet.CompareTag("bullet_enemy") && bullet.activeInHierarchy() && !LocksWeapons(bullet)) Pool::Despawn(bullet);
+  if (bullet.CompareTag("bullet_enemy") && bullet.activeInHierarchy() && !LocksWeapons(bullet)) SweepAway(bullet);
 }
 
 void FireBulletShip10::OnFrame() {

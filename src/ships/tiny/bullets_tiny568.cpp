@@ -1,6 +1,7 @@
 #include "ships/tiny/bullets_tiny568.hpp"
 
 #include "battle/player/player_links.hpp"
+#include "foundation/effects/sweep.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -18,7 +19,7 @@ void BulletTinyship5::Describe(Fields& f) {
 
 void BulletTinyship5::OnTriggerEnter(Collider& other) {
   BaseBulletTinyShip::OnTriggerEnter(other);
-  if (isClearBullet && other.object().CompareTag("bullet_enemy")) Pool::Despawn(other.object());
+  if (isClearBullet && other.object().CompareTag("bullet_enemy")) SweepAway(other.object());
 }
 
 void PiercingTinyBullet::Strike(Object& enemy) {

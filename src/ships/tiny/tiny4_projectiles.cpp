@@ -2,6 +2,7 @@
 
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "foundation/effects/sweep.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -85,7 +86,7 @@ void Damage_Projectile_Tiny_4::impactBomb() {
       PlayerLinks::CountBossEventDamage(isBulletOtherPlayer, damagebullet);
       PlayerLinks::Damage(o, damagebullet);
     } else if (o.CompareTag("bullet_enemy")) {
-      Pool::Despawn(o);
+      SweepAway(o);
     }
     return true;
   });
