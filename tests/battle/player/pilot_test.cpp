@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/play_commands.hpp"
+#include "platform/physics/body.hpp"
 #include "player_fixture.hpp"
 
 namespace sw {
@@ -18,7 +19,10 @@ TEST_F(PilotTest, ItSteersOutOfAShotsLaneByTouches) {
   p.transform().SetPosition({0, -2.6f});
   Object& shot = World::Get().Create("Shot");
   shot.SetTag("bullet_enemy");
-  shot.transform().SetPosition({0, -0.5f});
+  shot.transform().SetPosition({0, 0.5f});
+  Body& body = shot.Add<Body>();
+  body.SetGravityScale(0);
+  body.SetVelocity({0, -3});  // coming straight down the ship's lane
   EXPECT_EQ(Pilot("on"), "");
   Frames(30);
   EXPECT_GT(std::fabs(p.transform().position().x), 0.5f);
