@@ -157,13 +157,17 @@ void ClickEvents::OnFrame() {
 
 void ClickEvents::OnBackKey() {
   if (Shown(DialogGoToTabGem) || Shown(DialogGoToTabGold) || Shown(DialogRequireStar) || ChangeShipMenuShown()) return;
-  if (!MapCanvas->activeSelf()) {
+  MainButtonAnimation* bar = MainButtonAnimation::_instance();
+  // The hangar, quest and shop pages and the pre-battle panel lie on the map canvas, over a hidden map: the key
+  // takes the player back to the map from them as it does from a side panel, and quits only from the map.
+  bool pageOverMap = bar && bar->Map && !bar->Map->activeSelf();
+  if (!MapCanvas->activeSelf() || pageOverMap) {
     if (AskLink(HomeLinks::isWheelSpinning, false) || AskLink(HomeLinks::isOpeningBox, false) ||
         AskLink(HomeLinks::guideBlocksBackKey, false) || AskLink(HomeLinks::profilePopupShown, false) ||
         AskLink(HomeLinks::profileUpdatePopupShown, false))
       return;
     if (StaticFuntion* s = StaticFuntion::_instance()) Show(s->BlackPanel, false);
-    if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->MainButtonClick2(MainButtonAnimation::kMap);
+    if (bar) bar->MainButtonClick2(MainButtonAnimation::kMap);
     CallLink(HomeLinks::cancelCampaignSearch);
     return;
   }

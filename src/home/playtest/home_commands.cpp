@@ -29,6 +29,13 @@ constexpr const char* kMapProbe = "Home/MapCanvas/Map/BonusRight/Settings";
 // pause button, then the pause dialog's home button.
 constexpr std::array<std::string_view, 9> kExitNames = {"Close",   "bt_close", "btnClose", "Cancel", "Back",
                                                         "btnBack", "Map",      "btnPause", "btnHome"};
+// A button that fills a slot under a plain name (the bottom bar's "Map/Button") is known by its slot's name.
+constexpr std::string_view kSlotButton = "Button";
+
+std::string_view ExitName(Object& button) {
+  Transform* slot = button.transform().parent();
+  return button.name() == kSlotButton && slot ? std::string_view(slot->object().name()) : button.name();
+}
 
 constexpr int kMainShips = 10, kTinyShips = 8;
 
@@ -85,7 +92,7 @@ std::string ExitStep() {
   Vec2 at;
   World::Get().ForEachObject([&](Object& o) {
     if (exit || !o.activeInHierarchy() || !o.Get<Button>()) return;
-    if (std::find(kExitNames.begin(), kExitNames.end(), o.name()) == kExitNames.end()) return;
+    if (std::find(kExitNames.begin(), kExitNames.end(), ExitName(o)) == kExitNames.end()) return;
     Tappability t = IsTappable(o);
     if (t.tappable) exit = &o, at = t.screen;
   });

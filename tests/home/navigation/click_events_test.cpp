@@ -159,6 +159,45 @@ TEST_F(Navigation, TheBackKeyQuitsFromTheMapAndReturnsFromAPanel) {
   EXPECT_EQ(quits, 1);
 }
 
+// The bar's pages and the pre-battle panel lie on the map canvas, which stays shown under them: the key returns
+// from each to the map first, and only a second press, on the map, asks to quit.
+TEST_F(Navigation, TheBackKeyLeavesABarPageOrThePreBattlePanelForTheMap) {
+  struct Case {
+    const char* page;
+    std::function<void()> open;
+    const char* barState;  // the bar's slide back to the map; none from the pre-battle panel, opened while the bar is
+                           // on the map
+  };
+  const std::vector<Case> cases = {
+      {"ships", [&] { buttons->MainButtonClick2(MainButtonAnimation::kShips); }, "bt1_1"},
+      {"quests", [&] { buttons->MainButtonClick2(MainButtonAnimation::kQuests); }, "bt1_2"},
+      {"shop", [&] { buttons->MainButtonClick2(MainButtonAnimation::kShop); }, "bt1_3"},
+      {"pre-battle", [&] { buttons->BattleEndless(); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    c.open();
+    ASSERT_FALSE(map->activeSelf());
+    PressBack();
+    EXPECT_FALSE(quitDialog->activeSelf());
+    EXPECT_TRUE(map->activeSelf());
+    EXPECT_FALSE(selectShip->activeSelf());
+    EXPECT_EQ(buttons->currentclick, MainButtonAnimation::kMap);
+    if (c.barState) EXPECT_TRUE(barAnimator->IsName(c.barState)) << barAnimator->stateName();
+    PressBack();
+    EXPECT_TRUE(quitDialog->activeSelf());
+    clicks->ConfirmQuitGame("cancel");
+  }
+
+  // While the guide holds the screen the key leaves the page where it is, and asks nothing.
+  Keep(HomeLinks::guideBlocksBackKey);
+  HomeLinks::guideBlocksBackKey = [] { return true; };
+  buttons->MainButtonClick2(MainButtonAnimation::kShips);
+  PressBack();
+  EXPECT_EQ(buttons->currentclick, MainButtonAnimation::kShips);
+  EXPECT_FALSE(quitDialog->activeSelf());
+}
+
 TEST_F(Navigation, GoToShopDialogsOpenTheirShopTabOnlyOnOk) {
   clicks->BonusBarClickEvent("luckybox");
   clicks->ShowDialogGotoTabGold();
