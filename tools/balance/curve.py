@@ -154,8 +154,8 @@ def main(argv):
     with open(os.path.join(docs, "balance.md"), "w") as f:
         f.write("# Balance of the campaign\n\n")
         f.write("Made by `tools/balance/curve.py` from the game itself: the play-script pilot flies main ship 1 "
-                "through the campaign on normal as a new player would, spending its gold on upgrades after each "
-                "fight and replaying a lost level at most twice; the run stops at the first level it cannot win.\n\n"
+                "through the campaign on normal as a new player would, spending the starting grant and then its "
+                "gold on upgrades after each fight and replaying a lost level at most twice; the run stops at the first level it cannot win.\n\n"
                 "![The curve](balance.png)\n\n")
         f.write("| level | upgrade at the first try | tries | result | gold held after |\n|---|---|---|---|---|\n")
         for r in rows:
