@@ -183,7 +183,9 @@ TEST_F(Navigation, TheBackKeyLeavesABarPageOrThePreBattlePanelForTheMap) {
     EXPECT_TRUE(map->activeSelf());
     EXPECT_FALSE(selectShip->activeSelf());
     EXPECT_EQ(buttons->currentclick, MainButtonAnimation::kMap);
-    if (c.barState) EXPECT_TRUE(barAnimator->IsName(c.barState)) << barAnimator->stateName();
+    if (c.barState) {
+      EXPECT_TRUE(barAnimator->IsName(c.barState)) << barAnimator->stateName();
+    }
     PressBack();
     EXPECT_TRUE(quitDialog->activeSelf());
     clicks->ConfirmQuitGame("cancel");
