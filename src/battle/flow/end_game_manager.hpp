@@ -48,6 +48,7 @@ class EndGameManager : public Component, public Admob::IAdmobInterface {
   // Start, revive and defeat.
   void onStart();
   void ShowRevive();
+  bool ReviveOpen() const;  // the revive offer is on screen
   void StartWatchVideoRevive();
   void ReviveUsingGold(int GoldRequire);
   void CancelRevive();
@@ -125,7 +126,6 @@ class EndGameManager : public Component, public Admob::IAdmobInterface {
   void FillEndlessRows(Object* content, std::vector<Ref<Text>>& titles, std::vector<Ref<Text>>& progress,
                        std::vector<Ref<Slider>>& sliders);
   void ShowContainers(bool shown);
-  bool ReviveOpen() const;
   void CloseRevive();
   void SetTouchSteering(bool on);
   void SetUiInput(bool on);

@@ -165,7 +165,8 @@ const bool kDefeat = PlayCommands::AddCondition("defeat", Defeated);
 const bool kOver = PlayCommands::AddCondition("over", [] {
   LevelManager* level = LiveLevel();
   PlayerClient* ship = PlayerClient::instance.get();
-  return (level && level->PassLevel) || (ship && ship->is_died) || Defeated();
+  EndGameManager* run = EndGameManager::instance.get();
+  return (level && level->PassLevel) || (ship && ship->is_died) || (run && run->ReviveOpen()) || Defeated();
 });
 
 bool ParseWhole(const std::string& text, int& out) {
