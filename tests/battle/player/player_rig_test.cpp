@@ -5,10 +5,14 @@
 #include "battle/player/player_client.hpp"
 #include "battle/player/player_links.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "platform/animation/animator.hpp"
+#include "platform/content/pool.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/render/scene/sprite_mask.hpp"
+#include "platform/render/scene/trail_renderer.hpp"
 #include "platform/storage/pref_store.hpp"
 #include "ships/main/weapon_main_ship1.hpp"
+#include "ships/tiny/tiny3_lasers.hpp"
 #include "ships/weapon/main_ship_skill_rank_a.hpp"
 #include "ships/weapon/missile.hpp"
 #include "support/offscreen_runtime.hpp"
@@ -143,6 +147,37 @@ TEST_F(PlayerRigTest, EveryMainShipWearsItsSuperAndTheRankSkillsItsDocumentNames
     EXPECT_FALSE(weapon->superEffect->activeSelf()) << ship.name();
     ship.SetActive(false);
   }
+}
+
+// Tiny ship 3's laser units open their beams from a thread each time they aim, with a flash at the unit, and
+// tiny ship 2's dart lights its trail only once its push is over.
+TEST_F(PlayerRigTest, TinyShipThreesBeamsOpenWithTheirFlashAndTinyShipTwosDartLightsItsTrailAfterThePush) {
+  Object& rig = Template("Player/PlayerRig").Instantiate();
+  Steps(1);
+  Transform* units = rig.transform().Find("TinyShips/TinyShip3/Orbit");
+  ASSERT_NE(units, nullptr);
+  units->parent()->object().SetActive(true);
+  ASSERT_EQ(units->childCount(), 3);
+  for (int i = 0; i < units->childCount(); ++i) {
+    auto* unit = units->child(i).object().Get<TinyShip3>();
+    ASSERT_TRUE(unit && unit->m_animator && unit->muzzleFlash && unit->laserRenderer) << i;
+    unit->EnableLaser();
+    EXPECT_TRUE(unit->m_animator->IsName("StartLaser")) << i;
+    Steps(1);
+    Transform& beam = unit->laserRenderer->transform();
+    EXPECT_LT(beam.localScale().x, 1.f) << i;
+    Steps(10);
+    EXPECT_FLOAT_EQ(beam.localScale().x, 1.f) << i;
+    unit->StopLaser();
+  }
+
+  Object& dart = Pool::Spawn(Template("Bullets/Player/Tiny2Shot"), {0, 0}, 0);
+  auto* trail = dart.Get<TrailRenderer>();
+  ASSERT_NE(trail, nullptr);
+  Steps(10);  // inside the 0.3 s push
+  EXPECT_FALSE(trail->enabled());
+  Steps(12);
+  EXPECT_TRUE(trail->enabled());
 }
 
 }  // namespace
