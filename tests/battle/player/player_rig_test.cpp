@@ -6,6 +6,7 @@
 #include "battle/player/player_links.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/content/templates.hpp"
+#include "platform/render/scene/sprite_mask.hpp"
 #include "platform/storage/pref_store.hpp"
 #include "ships/main/weapon_main_ship1.hpp"
 #include "ships/weapon/missile.hpp"
@@ -64,6 +65,38 @@ TEST_F(PlayerRigTest, ARankSShipOneAddsItsDamagePassive) {
   int bonus = RoundToInt(PlayerLinks::mainSkillSIncreaseDamage(0));
   EXPECT_GT(bonus, 0);
   EXPECT_EQ(weapon->baseDamageStatic, rated + bonus);
+}
+
+// The top VIP level marks every main ship with a sheen shown only inside the ship's outline at its rank.
+TEST_F(PlayerRigTest, EveryMainShipOfATopVipWearsItsSheenInsideItsRankOutline) {
+  using KZV::Ship::MainShip::BaseMainShip;
+  auto vip = PlayerLinks::vipIndex;
+  PlayerLinks::vipIndex = [] { return 5; };
+  for (int n = 0; n < 10; ++n) Engine::prefs().SetInt("StatusUpgradeMainShip" + std::to_string(n), 81);  // rank S
+  Object& rig = Template("Player/PlayerRig").Instantiate();
+  Steps(1);
+  Transform* ships = rig.transform().Find("Player/MainShips");
+  ASSERT_NE(ships, nullptr);
+  int marked = 0;
+  for (int i = 0; i < ships->childCount(); ++i) {
+    Object& ship = ships->child(i).object();
+    ship.SetActive(true);
+    auto* main = ship.Get<BaseMainShip>();
+    Transform* mask = ship.transform().Find("VIPMask");
+    ASSERT_TRUE(main && mask) << ship.name();
+    auto* shape = mask->object().Get<SpriteMask>();
+    ASSERT_NE(shape, nullptr) << ship.name();
+    EXPECT_TRUE(mask->object().activeSelf()) << ship.name();
+    EXPECT_EQ(shape->image, main->spriteRank.back()) << ship.name();
+    marked += mask->object().activeSelf();
+    if (i == 0) {
+      Steps(20);
+      Shot("player_rig_vip_sheen");
+    }
+    ship.SetActive(false);
+  }
+  EXPECT_EQ(marked, 10);
+  PlayerLinks::vipIndex = vip;
 }
 
 }  // namespace
