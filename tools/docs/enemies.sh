@@ -27,7 +27,7 @@ health=100000
 gap=0.3
 clear_x=0.75
 inside_x=2.2
-inside_y=4
+inside_y=3.2
 fire='r>0.75 && g<0.7'
 
 # A tile's crop of the 540 x 960 frame by kind: its width and height in pixels and how far down it holds the kind.
