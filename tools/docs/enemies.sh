@@ -7,8 +7,8 @@
 out="$root/docs/enemies.png"
 
 # The campaign level of each zone: air units fly in space (level 3's dark nebula, whose planet keeps to the left of
-# the view), tanks and robots on the desert
-# (level 13), bunkers and silos on the station (level 35), ships at sea (level 16).
+# the view), tanks and robots on the desert (level 13), bunkers and silos on the station (level 35), ships at sea
+# (level 16).
 zone_level() {
   case $1 in
     space) echo 3 ;;
@@ -45,10 +45,12 @@ crop_size() {
   esac
 }
 
-# One kind a line: template name, zone, where it flies to (world x y; x 1.55 keeps it clear of the ship's fire,
-# which rises at x 0), its crop size, the seconds from its call to the first shot (past its flight in, 1.5 s, and
-# the opening banner), how many shots are taken (the submarine's first rockets rise at once), and a few words on what it is. The missile pit waits 8 to 15 s
-# before it opens and fires, so its shots span that wait; the spider robot, in the second wave of its level, is shot as it walks down the view.
+# One kind a line, in the rig's order: template name, zone, where it flies to (world x y; x 1.55 keeps it clear of
+# the ship's fire, which rises at x 0), its crop size, the seconds from its call to the first shot (past its flight
+# in, 1.5 s, and the opening banner), how many shots are taken, and a few words on what it is. The submarine's
+# rockets rise at once and the explosions of the stage's first enemies come near it soon after, so it has few
+# shots; the missile pit waits 8 to 15 s before it opens and fires, so its shots span that wait; the spider robot,
+# in the second wave of its level, is shot as it walks down the view.
 kinds='
 SmallEnemy1 space 1.55 2.3 S 3 8 small enemy 1
 SmallEnemy2 space 1.55 2.3 S 3 8 small enemy 2
@@ -105,7 +107,7 @@ MEnemy15FlyUp space 1.55 2.3 M 3 8 rotor gunship, flying up
 mEnemy23FlyUp space 1.55 2.3 M 3 8 winged gunner, flying up
 '
 
-# The lines of the play script that bring one kind to the screen: kind NAME ZONE X Y SETTLE. A kind spawned where
+# The lines of the play script that bring one kind to the screen: kind NAME ZONE X Y FROM. A kind spawned where
 # the script wants it flies into a staged battle of its zone beside an immortal ship that stands still; the spider
 # robot walks only along a wave's paths, so it is met in the waves of level 38, the pilot flying an immortal ship.
 kind() {
