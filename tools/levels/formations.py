@@ -105,13 +105,38 @@ def sweep(o):
 GROUND_EXIT = -7.2
 
 
+# Units that cannot move on their own: riding, they slide with the ground until it carries them out of the view.
+# The spider robot walks its own legs on the ground and rides the same way.
+STATIONARY = {
+    "BunkerType3", "BunkerType4", "BunkerType5", "BunkerType6", "FireBunker", "Bunker2", "Bunker2Blue",
+    "Bunker2Red", "FixedBunker1", "FixedBunker2", "ElectricBunker", "MissileLauncher", "SpiderRobot",
+}
+# Where a riding unit that drives or sails turns off the ground's way, by default: the middle of the lower half,
+# well above the ship's lane, so that it never passes the ship point-blank.
+TURN_Y = -1.0
+# The turn: how far it carries the unit on down (units), how fast it drives it (units a second, twice the
+# ground's speed, so that it is seen to drive off), and where it leaves the view beside it, past the half-width
+# of the widest hull.
+TURN_DROP, TURN_SPEED, TURN_EXIT = 1.2, 1.2, 4.4
+
+
 def column(o):
     """Ground units that drive in at x from above the view down to y and halt there; with ride they scroll on
-    with the ground below them, at its speed, until they are out of the view."""
+    with the ground below them, at its speed. A unit that drives or sails rides down to the height turn and
+    there turns off to the nearer side and leaves the view; one that cannot move on its own slides on until it
+    is out of the view."""
     drive_in = [(o.x, TOP), (o.x, o.y)]
-    if o.ride > 0:
+    if o.ride <= 0:
+        return [Path(drive_in, 2.4, holds=True)]
+    if o.enemy_name in STATIONARY:
         return [Path(drive_in, 2.4, extra=[Path([(o.x, GROUND_EXIT)], o.ride)])]
-    return [Path(drive_in, 2.4, holds=True)]
+    turn_y = TURN_Y if o.turn is None else o.turn
+    side = 1.0 if o.x >= 0 else -1.0
+    out = side * TURN_EXIT
+    # A gentle bend: on down at first, then across, so that the unit is seen to steer off its way.
+    bend = [(o.x + side * 0.3, turn_y - 0.45 * TURN_DROP), (o.x + (out - o.x) * 0.45, turn_y - 0.8 * TURN_DROP),
+            (out, turn_y - TURN_DROP)]
+    return [Path(drive_in, 2.4, extra=[Path([(o.x, turn_y)], o.ride), Path(bend, TURN_SPEED)])]
 
 
 # How far a stalking walker strides to either side of its lane (world units), and how long a stride takes (s).
@@ -138,9 +163,21 @@ def climb(o):
     return [Path(pts, 3.0)]
 
 
+# The black hole drifts at this speed (world units a second). A ship may meet its rim as low as the bottom of
+# the view, and the hole carries a ship it caught through the pull and the collapse before the world changes, so
+# its path runs on below the view far enough for that: were the path to end first, the ship would go with it.
+HOLE_SPEED = 3.0
+HOLE_LOWEST_TOUCH = -5.0 - 0.55 - 0.3  # the view's bottom, less the hole's and the ship's hit radius
+HOLE_CARRY_SECONDS = 0.5 + 0.7 + 0.3  # the pull and the collapse, and a margin
+HOLE_END = HOLE_LOWEST_TOUCH - HOLE_SPEED * HOLE_CARRY_SECONDS
+
+
 def hole(o):
-    """The black hole: it drifts down at x to y and waits there for the ship."""
-    return [Path([(o.x, TOP), (o.x, o.y)], 3.0)]
+    """The black hole: it drifts down at x to y, and on below the view if y lies above the depth it needs."""
+    points = [(o.x, TOP), (o.x, o.y)]
+    if o.y > HOLE_END:
+        points.append((o.x, round(HOLE_END, 2)))
+    return [Path(points, HOLE_SPEED)]
 
 
 RECIPES = {

@@ -17,11 +17,14 @@ the recipes that take one, stay S how long an enemy that stays wanders before le
 or N:item:difficulties, the Nth enemy carrying a pickup (in every difficulty unless they are given, as 0,1,2),
 and ride S, which puts each enemy on a carrier that scrolls down with the ground at S units a second, its path
 then in the carrier's frame (a riding column, once it has driven in, goes on down at S until it is out of the
-view; one that does not ride halts where it drove to). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
+view; one that does not ride halts where it drove to), and turn Y, the height in the view at which a riding
+column of units that drive or sail turns off to the nearer side and leaves (by default the middle of the lower
+half; units that cannot move on their own slide on with the ground). On a zone with ground (Ocean, Desert, Station) the ground scrolls at its own speed,
 and a ride must keep that speed, so that what drives or sails on it looks planted. With aboard G the enemies
 board the aircraft carrier last spawned and park in its deck group G: groups 1 and 2 take off one by one and
 then fly the formation's path, group 3 stays on deck; their first spawn comes after the carrier's. The enemy "BlackHole" is the
-black hole of the battle's data hub, not an entry of the enemy list. A "boss NAME" line names the boss template
+black hole of the battle's data hub, not an entry of the enemy list; it drifts down to its y and on below the
+view, deep enough to carry a ship it caught there through the change of world. A "boss NAME" line names the boss template
 (Bosses/NAME) that comes after the last wave.
 
 A scenery line names an entry of the rig's scenery list and passes it straight down the view: xN, at T and
@@ -91,6 +94,8 @@ class Options:
     stay: float = -1.0
     ride: float = -1.0  # the ground carrier's speed, or none
     aboard: int = 0  # the aircraft carrier's deck group its enemies park in, or none
+    turn: float = None  # where a riding unit that drives or sails turns off the ground's way, or the default
+    enemy_name: str = ""  # the enemy's template name
     drops: dict = field(default_factory=dict)  # enemy index from 0 -> (code, difficulties)
 
 
@@ -235,6 +240,7 @@ def parse(text, file, enemies, scenery=None):
             if rest[0] not in enemies:
                 fail(f"unknown enemy \"{rest[0]}\"")
             options = _options(rest[1:], fail)
+            options.enemy_name = rest[0]
             level.waves[-1].formations.append(Formation(head, enemies[rest[0]], options, number))
         else:
             fail(f"unknown word \"{head}\"")
@@ -371,7 +377,7 @@ def _options(words, fail):
             if value not in ("1", "2", "3"):
                 fail("aboard wants a deck group, 1, 2 or 3")
             o.aboard = int(value)
-        elif word in ("x", "y"):
+        elif word in ("x", "y", "turn"):
             try:
                 setattr(o, word, float(value))
             except ValueError:
@@ -391,6 +397,8 @@ def _options(words, fail):
             o.drops[which] = (DROPS[parts[1]], levels)
         else:
             fail(f"unknown option \"{word}\"")
+    if o.turn is not None and o.turn >= o.y:
+        fail("turn wants a height below y, where the unit drives to")
     for which in o.drops:
         if which < 0 or which >= o.count:
             fail(f"drop {which + 1} is past the formation's {o.count} enemies")

@@ -123,7 +123,9 @@ void ScriptRunner::Frame() {
   auto start = std::chrono::steady_clock::now();
   runtime_.Step();
   auto end = std::chrono::steady_clock::now();
-  const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+  // The game's own logic: what the pilot spent planning inside the frame is the tool's, not the game's.
+  const double ms =
+      std::max(0.0, std::chrono::duration<double, std::milli>(end - start).count() - PlayCommands::TakeToolMs());
   logicMsSum_ += ms;
   ++logicFrames_;
   ++logicMicros_[std::min(kLogicMicrosHeld, static_cast<size_t>(std::lround(ms * 1000)))];

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -497,7 +498,11 @@ const bool kPilot = PlayCommands::Add("pilot", [](const std::vector<std::string>
   if (!S().installed) {
     S().installed = true;
     World::Get().OnPhase(Phase::Input, [] {
-      if (S().on) Steer();
+      if (!S().on) return;
+      auto start = std::chrono::steady_clock::now();
+      Steer();
+      PlayCommands::AddToolMs(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     });
   }
   return "";

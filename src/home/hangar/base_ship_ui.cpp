@@ -473,6 +473,8 @@ void BaseShipUI::ResetAllShipUI() {
 
 // ---- Upgrades ----
 
+constexpr const char* kGuideUpgradeKey = "GuideUpgrade";  // read by the level map
+
 void BaseShipUI::Upgrade(int i, bool gems) {
   if (i < 0 || i >= maxShip) return;
   int L = Level(i);
@@ -481,6 +483,8 @@ void BaseShipUI::Upgrade(int i, bool gems) {
   int price = kind_.UpgradePrice(*dataShips[i], L, gems);
   if (!TrySpend(gems ? Currency::Gem : Currency::Gold, price)) return;
   Engine::prefs().SetInt(key_pref_upgrade + std::to_string(i), L + 1);
+  // The level map's hand that points at the hangar has done its work once an upgrade is bought.
+  Engine::prefs().SetInt(kGuideUpgradeKey, 1);
   if (AchievementManager* achievements = AchievementManager::instance.get())
     achievements->SetConquest(kind_.achievementKey, 1);
   if (DailyQuestManager* quests = DailyQuestManager::instance.get()) {

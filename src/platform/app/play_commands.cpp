@@ -43,4 +43,16 @@ const PlayCommands::Condition* PlayCommands::FindCondition(std::string_view name
 
 std::vector<std::pair<std::string, PlayCommands::ContentCheck>> PlayCommands::ContentChecks() { return R().checks; }
 
+namespace {
+double toolMs = 0;  // the game runs on one thread, so the tools' time needs no lock
+}  // namespace
+
+void PlayCommands::AddToolMs(double ms) { toolMs += ms; }
+
+double PlayCommands::TakeToolMs() {
+  double ms = toolMs;
+  toolMs = 0;
+  return ms;
+}
+
 }  // namespace sw

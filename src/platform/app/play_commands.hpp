@@ -28,6 +28,11 @@ class PlayCommands {
   static const Command* Find(std::string_view name);
   static const Condition* FindCondition(std::string_view name);
   static std::vector<std::pair<std::string, ContentCheck>> ContentChecks();
+
+  // Time that a play-script tool spends inside a frame (the pilot's planning), in milliseconds: the runner takes
+  // it out of the frame's logic time, which measures the game alone.
+  static void AddToolMs(double ms);
+  static double TakeToolMs();
 };
 
 }  // namespace sw

@@ -116,15 +116,18 @@ TEST_F(HangarPanels, AnUpgradePaysTheShownPriceOnceAndAShortWalletChangesNothing
     const auto& page = panel.page(c.ship);
     EXPECT_EQ(TextOf(c.gems ? page.txt_priceGemUpgrade : page.txt_priceGoldUpgrade), std::to_string(price));
 
+    SetPref("GuideUpgrade", 0);
     Wallet(c.gems ? 0 : price - 1, c.gems ? price - 1 : 0);
     (c.gems ? panel.upgradeShipUsingGemClickEvent(c.ship) : panel.upgradeShipUsingGoldClickEvent(c.ship));
     EXPECT_EQ(Pref(key), c.level);
     EXPECT_EQ(Pref(c.gems ? "gem" : "gold"), price - 1);
+    EXPECT_EQ(Pref("GuideUpgrade"), 0);  // the hangar's pointing hand stays until an upgrade is bought
 
     Wallet(c.gems ? 0 : price, c.gems ? price : 0);
     (c.gems ? panel.upgradeShipUsingGemClickEvent(c.ship) : panel.upgradeShipUsingGoldClickEvent(c.ship));
     EXPECT_EQ(Pref(key), c.level + 1);
     EXPECT_EQ(Pref(c.gems ? "gem" : "gold"), 0);
+    EXPECT_EQ(Pref("GuideUpgrade"), 1);
     EXPECT_EQ(TextOf(page.txt_currentUpgrade), c.shown);
     for (const auto& [name, obj] : {std::pair{"UpgradeContain", page.upgradeContain},
                                     {"UpRankContain", page.uprankContain},

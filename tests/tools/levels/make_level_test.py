@@ -13,7 +13,10 @@ TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..
 sys.path.insert(0, TOOLS)
 import make_level  # noqa: E402
 
-ENEMIES = {"Dart": 0, "Gunner": 1, "Wing": 2, "Tank": 3, "BlackHole": 500}
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets")
+VIEW_HALF_HEIGHT = 5  # world units: the lowest a ship can fly
+COLLAPSE_SECONDS = 0.7  # the hole's core swelling over the view once the ship is at its centre
+ENEMIES = {"Dart": 0, "Gunner": 1, "Wing": 2, "Tank": 3, "FixedBunker1": 4, "BlackHole": 500}
 SCENERY = {"Rock": 0, "Island": 1}
 # An endless run with the fewest waves it accepts: three ordinary ones and one of map kind 4.
 ENDLESS = ("maps Violet Asteroids Ember Desert Ocean Station Glacier\nfixed FixedDock FixedFloes\n"
@@ -136,6 +139,21 @@ class Documents(unittest.TestCase):
                 self.assertEqual((manager.get("Bg_Main"), manager.get("Bg_BlackHole")), ("Zone", "BlackHoleWorld"))
                 self.assertEqual(manager.get("LevelBossObject"), "Boss" if "boss" in text else None)
 
+    def test_a_black_hole_flies_on_long_enough_to_carry_a_ship_it_caught_low_through_the_collapse(self):
+        # A ship on the bottom edge of the view can meet the hole's rim there; the hole must fly on with it
+        # through the pull and the collapse before its path ends, or the ship leaves the battle with it.
+        hole = ElementTree.parse(os.path.join(ASSETS, "templates", "Hazards", "BlackHole.xml")).getroot()
+        ship = ElementTree.parse(os.path.join(ASSETS, "templates", "Player", "PlayerRig.xml")).getroot()
+        reach = float(hole.find("CircleCollider").get("radius")) + float(ship.find(".//CircleCollider").get("radius"))
+        carry = float(hole.find("BlackHoleManager").get("timeAttractor")) + COLLAPSE_SECONDS
+        for end in ("-7.5", "2.5", "-12"):
+            with self.subTest(end=end):
+                _, scene = waves_of(f"background Void\nwave a\n  hole BlackHole x 1 y {end}\n")
+                points, speed = path_of(scene, next(scene.iter("wave")).get("orbit").split()[0])
+                self.assertEqual(points[:2], [(1, make_level.formations.TOP), (1, float(end))])
+                lowest_touch = -VIEW_HALF_HEIGHT - reach
+                self.assertGreaterEqual((lowest_touch - points[-1][1]) / speed, carry)
+
     def test_a_boss_comes_after_the_waves(self):
         _, scene = waves_of("background Void\nboss Boss2\nwave a\n  line Dart\n")
         level = scene.find("object[@name='Battle']/object[@name='Level']")
@@ -172,13 +190,29 @@ class Documents(unittest.TestCase):
 
     def test_ground_units_ride_at_the_grounds_speed(self):
         # A riding unit drives in on its carrier, then goes on down with the ground, in the world's coordinates
-        # and at the ground's speed, until it is out of the view; one that does not ride halts where it drove to.
-        _, scene = waves_of("background Ocean\nwave a\n  column Tank x 1.2 y 2 ride 0.6\n  column Tank x -1\n")
-        riding, halting = scene.findall(".//object[@name='W0']/object/Orbit")
-        self.assertIsNone(riding.get("DontDestroyObject"))
-        further = riding.findall("AdditonOrbit/path")
-        self.assertEqual([(p.get("duration"), [q.text for q in p.iter("point")]) for p in further],
-                         [("0.6", ["1.2 -7.2 0"])])
+        # and at the ground's speed; one that drives turns off to the nearer side above the ship's lane and leaves
+        # the view, one that cannot move on its own slides on until it is out of the view, and one that does not
+        # ride halts where it drove to.
+        _, scene = waves_of("background Ocean\nwave a\n  column Tank x 1.2 y 2 ride 0.6\n"
+                            "  column Tank x -0.5 ride 0.6 turn 0.5\n  column FixedBunker1 x 1.2 ride 0.6\n"
+                            "  column Tank x -1\n")
+        right, left, bunker, halting = scene.findall(".//object[@name='W0']/object/Orbit")
+        for driver, x, turn, side in ((right, 1.2, make_level.formations.TURN_Y, 1), (left, -0.5, 0.5, -1)):
+            self.assertIsNone(driver.get("DontDestroyObject"))
+            ride, bend = [(float(p.get("duration")), [tuple(map(float, q.text.split()[:2])) for q in p.iter("point")])
+                          for p in driver.findall("AdditonOrbit/path")]
+            self.assertEqual(ride, (0.6, [(x, turn)]))
+            speed, points = bend
+            self.assertGreater(speed, 0.6)
+            # Down and out: every step lower and farther to its side, ending beside the view, above the ship.
+            course = [(x, turn)] + points
+            for (x0, y0), (x1, y1) in zip(course, course[1:]):
+                self.assertLess(y1, y0)
+                self.assertGreater((x1 - x0) * side, 0)
+            self.assertGreater(points[-1][0] * side, 2.8 + 1.1)
+            self.assertGreater(points[-1][1], -3.5)
+        self.assertEqual([(p.get("duration"), [q.text for q in p.iter("point")])
+                          for p in bunker.findall("AdditonOrbit/path")], [("0.6", ["1.2 -7.2 0"])])
         self.assertEqual(halting.get("DontDestroyObject"), "true")
         self.assertIsNone(halting.find("AdditonOrbit"))
         waves_of("background Violet\nwave a\n  column Tank ride 0.9\n")
@@ -240,6 +274,7 @@ class Faults(unittest.TestCase):
             ("background Void\nboss Boss1\nboss Boss2\nwave a\n  line Dart\n", 3, "one boss"),
             ("background Void\nboss\nwave a\n  line Dart\n", 2, "boss wants one template name"),
             ("background Void\nwave a\n  column Tank ride 0\n", 3, "ride wants a speed above 0"),
+            ("background Void\nwave a\n  column Tank ride 0.6 y 2 turn 2.5\n", 3, "turn wants a height below y"),
             ("background Void\nwave a\n  loop Dart aboard 4\n", 3, "aboard wants a deck group, 1, 2 or 3"),
             ("background Void\nscenery Rock\nwave a\n  line Dart\n", 2, "scenery before the first wave"),
             ("background Void\nwave a\n  line Dart\n  scenery Tree\n", 4, 'unknown scenery "Tree"'),
