@@ -163,9 +163,21 @@ def climb(o):
     return [Path(pts, 3.0)]
 
 
+# The black hole drifts at this speed (world units a second). A ship may meet its rim as low as the bottom of
+# the view, and the hole carries a ship it caught through the pull and the collapse before the world changes, so
+# its path runs on below the view far enough for that: were the path to end first, the ship would go with it.
+HOLE_SPEED = 3.0
+HOLE_LOWEST_TOUCH = -5.0 - 0.55 - 0.3  # the view's bottom, less the hole's and the ship's hit radius
+HOLE_CARRY_SECONDS = 0.5 + 0.7 + 0.3  # the pull and the collapse, and a margin
+HOLE_END = HOLE_LOWEST_TOUCH - HOLE_SPEED * HOLE_CARRY_SECONDS
+
+
 def hole(o):
-    """The black hole: it drifts down at x to y and waits there for the ship."""
-    return [Path([(o.x, TOP), (o.x, o.y)], 3.0)]
+    """The black hole: it drifts down at x to y, and on below the view if y lies above the depth it needs."""
+    points = [(o.x, TOP), (o.x, o.y)]
+    if o.y > HOLE_END:
+        points.append((o.x, round(HOLE_END, 2)))
+    return [Path(points, HOLE_SPEED)]
 
 
 RECIPES = {

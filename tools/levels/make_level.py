@@ -23,7 +23,8 @@ half; units that cannot move on their own slide on with the ground). On a zone w
 and a ride must keep that speed, so that what drives or sails on it looks planted. With aboard G the enemies
 board the aircraft carrier last spawned and park in its deck group G: groups 1 and 2 take off one by one and
 then fly the formation's path, group 3 stays on deck; their first spawn comes after the carrier's. The enemy "BlackHole" is the
-black hole of the battle's data hub, not an entry of the enemy list. A "boss NAME" line names the boss template
+black hole of the battle's data hub, not an entry of the enemy list; it drifts down to its y and on below the
+view, deep enough to carry a ship it caught there through the change of world. A "boss NAME" line names the boss template
 (Bosses/NAME) that comes after the last wave.
 
 A scenery line names an entry of the rig's scenery list and passes it straight down the view: xN, at T and

@@ -11,6 +11,7 @@
 
 #include "../ground/ground_fixture.hpp"
 #include "foundation/scenery/orbit.hpp"
+#include "platform/render/scene/sorting_group.hpp"
 
 namespace sw {
 namespace {
@@ -51,6 +52,8 @@ TEST_F(Carrier, ParksItsAircraftThenLaunchesGroupsOneAndTwoLastParkedFirst) {
     EXPECT_EQ(a.transform().localPosition(), deck.pointOfAircraft1->child(static_cast<int>(k)).localPosition());
     EXPECT_EQ(a.transform().localScale(), deck.defScaleChild);
     EXPECT_FALSE(a.Get<Collider>()->enabled());
+    ASSERT_NE(a.Get<SortingGroup>(), nullptr);
+    EXPECT_EQ(a.Get<SortingGroup>()->order, AircraftCarrier::kParkedOrder);
   }
   EXPECT_EQ(extra.transform().localPosition(), deck.pointOfAircraft3->child(1).localPosition());
   EXPECT_EQ(third.transform().localPosition(), before);  // skipped, not an error
@@ -74,7 +77,10 @@ TEST_F(Carrier, ParksItsAircraftThenLaunchesGroupsOneAndTwoLastParkedFirst) {
   EXPECT_NEAR(left[group1[0]] - left[group1[1]], gap, 0.04);
   EXPECT_GE(gap, 0.3 - 0.04);
   EXPECT_LE(gap, 0.5 + 0.04);
-  for (Object* a : group1) EXPECT_TRUE(a->Get<Collider>()->enabled());
+  for (Object* a : group1) {
+    EXPECT_TRUE(a->Get<Collider>()->enabled());
+    EXPECT_EQ(a->Get<SortingGroup>()->order, AircraftCarrier::kFlyingOrder);  // drawn above the deck it left
+  }
   EXPECT_EQ(parked.transform().parent(), &ship.transform());  // group 3 stays on deck
 
   Pool::Despawn(ship);

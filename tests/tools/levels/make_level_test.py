@@ -13,6 +13,9 @@ TOOLS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..
 sys.path.insert(0, TOOLS)
 import make_level  # noqa: E402
 
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "assets")
+VIEW_HALF_HEIGHT = 5  # world units: the lowest a ship can fly
+COLLAPSE_SECONDS = 0.7  # the hole's core swelling over the view once the ship is at its centre
 ENEMIES = {"Dart": 0, "Gunner": 1, "Wing": 2, "Tank": 3, "FixedBunker1": 4, "BlackHole": 500}
 SCENERY = {"Rock": 0, "Island": 1}
 # An endless run with the fewest waves it accepts: three ordinary ones and one of map kind 4.
@@ -135,6 +138,21 @@ class Documents(unittest.TestCase):
                 manager = scene.find(".//object[@name='Level']/LevelManager")
                 self.assertEqual((manager.get("Bg_Main"), manager.get("Bg_BlackHole")), ("Zone", "BlackHoleWorld"))
                 self.assertEqual(manager.get("LevelBossObject"), "Boss" if "boss" in text else None)
+
+    def test_a_black_hole_flies_on_long_enough_to_carry_a_ship_it_caught_low_through_the_collapse(self):
+        # A ship on the bottom edge of the view can meet the hole's rim there; the hole must fly on with it
+        # through the pull and the collapse before its path ends, or the ship leaves the battle with it.
+        hole = ElementTree.parse(os.path.join(ASSETS, "templates", "Hazards", "BlackHole.xml")).getroot()
+        ship = ElementTree.parse(os.path.join(ASSETS, "templates", "Player", "PlayerRig.xml")).getroot()
+        reach = float(hole.find("CircleCollider").get("radius")) + float(ship.find(".//CircleCollider").get("radius"))
+        carry = float(hole.find("BlackHoleManager").get("timeAttractor")) + COLLAPSE_SECONDS
+        for end in ("-7.5", "2.5", "-12"):
+            with self.subTest(end=end):
+                _, scene = waves_of(f"background Void\nwave a\n  hole BlackHole x 1 y {end}\n")
+                points, speed = path_of(scene, next(scene.iter("wave")).get("orbit").split()[0])
+                self.assertEqual(points[:2], [(1, make_level.formations.TOP), (1, float(end))])
+                lowest_touch = -VIEW_HALF_HEIGHT - reach
+                self.assertGreaterEqual((lowest_touch - points[-1][1]) / speed, carry)
 
     def test_a_boss_comes_after_the_waves(self):
         _, scene = waves_of("background Void\nboss Boss2\nwave a\n  line Dart\n")
