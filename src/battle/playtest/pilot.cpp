@@ -42,6 +42,7 @@ namespace {
 constexpr int kSampleFrames = 3;  // frames between two looks along the way ahead
 constexpr int kSamples = 18;      // looks ahead: 54 frames, 0.9 s
 constexpr int kHorizonFrames = kSampleFrames * kSamples;
+constexpr float kBlastReach = 0.5f;    // world units: a landing blast whose size cannot be read
 constexpr int kNoticeFrames = 9;       // a new shot is seen this long after it appears: reaction time
 constexpr float kBurstReach = 0.6f;    // world units from a watched shot within which its burst is seen
 constexpr float kMaxTurn = 8;          // degrees a frame: a faster turn of a course is a jump, not a turn
@@ -342,6 +343,21 @@ void Look(Sight& sight, float shipRadius) {
       Vec2 velocity = kept.velocity;
       float turn = 0, speedUp = 0;
       bend(before, velocity, turn, speedUp);
+      // A falling shot shows where it will land, and its blast goes off there: a player keeps out of the blast's
+      // reach around the mark until the mark has gone, then out of the blast itself while it burns.
+      if (shot && !zone) {
+        Transform* mark = o.transform().Find("Mark");
+        Transform* blast = o.transform().Find("Blast");
+        Collider* reach = blast ? blast->object().Get<Collider>() : nullptr;
+        if (mark && reach && (mark->object().activeInHierarchy() || blast->object().activeInHierarchy())) {
+          Vec2 at = mark->object().activeInHierarchy() ? mark->position() : blast->position();
+          Geometry g = Geometry::Place(reach->Shape(), blast->World());
+          Threat t;
+          t.hull = Hull::Dot(at, g.finite ? Hull::Of(g).radius : kBlastReach);
+          add(t, {}, 0, 0);
+          return;
+        }
+      }
       // An enemy hurts by ramming only where its hull is live and its ram does damage (ground hulls do none).
       if (enemy && ((zone && !zone->enabled()) || !o.Get<Enemy>() || o.Get<Enemy>()->EnemyDamage <= 0)) return;
       Threat t;
