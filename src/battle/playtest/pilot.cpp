@@ -28,6 +28,7 @@
 #include "platform/particles/particle_system.hpp"
 #include "platform/physics/body.hpp"
 #include "platform/physics/collider.hpp"
+#include "platform/physics/physics.hpp"
 #include "platform/physics/shape.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/scene/scene_camera.hpp"
@@ -325,16 +326,19 @@ void Look(Sight& sight, float shipRadius) {
     if (std::fabs(t) <= kMaxTurn) turn = t;
     speedUp = Clamp(velocity.Length() - last.velocity.Length(), -kMaxSpeedUp, kMaxSpeedUp);
   };
+  // Metal blocks and doors crush a ship that rams them, whatever their tag.
+  const uint32_t crushingLayers = Physics::Mask({"MetalBox"});
   World::Get().ForEachObject([&](Object& o) {
     if (!o.activeInHierarchy()) return;
-    bool shot = o.CompareTag("bullet_enemy"), enemy = !shot && o.CompareTag("enemy");
+    bool crushing = o.layer() >= 0 && o.layer() < 32 && ((crushingLayers >> o.layer()) & 1u);
+    bool shot = o.CompareTag("bullet_enemy"), enemy = !shot && (o.CompareTag("enemy") || crushing);
     if (shot || enemy) {
       auto last = Memory().find(&o);
       Seen before = last != Memory().end() ? last->second : Seen{};
       Seen s = Track(o, shot, watched, now);
       if (s.at.y > top) return;
       Collider* zone = o.Get<Collider>();
-      if (enemy && (!zone || zone->enabled())) sight.enemies.push_back(s.at);
+      if (enemy && o.CompareTag("enemy") && (!zone || zone->enabled())) sight.enemies.push_back(s.at);
       if (s.frames < kNoticeFrames) return;
       // A body's velocity is read as it is (bodies step in whole physics steps, so positions jump unevenly);
       // a shot moved by its own code or a tween is read from where it was.
@@ -359,7 +363,8 @@ void Look(Sight& sight, float shipRadius) {
         }
       }
       // An enemy hurts by ramming only where its hull is live and its ram does damage (ground hulls do none).
-      if (enemy && ((zone && !zone->enabled()) || !o.Get<Enemy>() || o.Get<Enemy>()->EnemyDamage <= 0)) return;
+      if (enemy && !crushing && ((zone && !zone->enabled()) || !o.Get<Enemy>() || o.Get<Enemy>()->EnemyDamage <= 0))
+        return;
       Threat t;
       t.weight = enemy ? kRamWeight : 1;
       bool warned = false;
