@@ -1,5 +1,5 @@
 #!/bin/sh
-# Remakes docs/enemies.png: each of the 53 enemy kinds that the battle rig lists flies into a quiet battle on a zone
+# Remakes docs/enemies.png: each of the enemy kinds that the battle rig lists flies into a quiet battle on a zone
 # that suits it and fires at the ship for a moment; the shots are cropped to the kind and its fire and laid out in
 # one sheet, labelled with each kind's template name.
 # Usage: tools/docs/enemies.sh [PLAYTEST]   (PLAYTEST defaults to build/starwake-playtest)
@@ -29,6 +29,10 @@ clear_x=0.75
 inside_x=2.2
 inside_y=3.2
 fire='r>0.75 && g<0.7'
+# Shots with more than this share of their crop in a blast's bright orange (a broken shot or enemy nearby) come
+# after the others; flames and glowing shells fill less.
+blast='r>0.85 && g>0.35 && g<0.75 && b<0.3'
+blast_most=0.03
 
 # A tile's crop of the 540 x 960 frame by kind: its width and height in pixels and how far down it holds the kind.
 # Small craft and meteors; tanks, bunkers and robots; medium craft; craft whose fire spreads wide, all a third of
@@ -48,9 +52,9 @@ crop_size() {
 # One kind a line, in the rig's order: template name, zone, where it flies to (world x y; x 1.55 keeps it clear of
 # the ship's fire, which rises at x 0), its crop size, the seconds from its call to the first shot (past its flight
 # in, 1.5 s, and the opening banner), how many shots are taken, and a few words on what it is. The submarine's
-# rockets rise at once and the explosions of the stage's first enemies come near it soon after, so it has few
-# shots; the missile pit waits 8 to 15 s before it opens and fires, so its shots span that wait; the spider robot,
-# in the second wave of its level, is shot as it walks down the view.
+# rockets rise at once and a blast comes over it soon after, so it has two shots; the missile pit waits 8 to 15 s
+# before it opens and fires, so its shots span that wait; the spider robot, in the second wave of its level, is
+# shot as it walks down the view.
 kinds='
 SmallEnemy1 space 1.55 2.3 S 3 8 small enemy 1
 SmallEnemy2 space 1.55 2.3 S 3 8 small enemy 2
@@ -90,7 +94,7 @@ MissileLauncher station 1.55 2.3 U 9.5 27 missile pit
 Meteor space 1.55 2.3 S 3 8 meteor
 BattleShip1 sea 1.5 0.5 X 3 8 gun battleship
 BattleShip2 sea 1.5 0.5 X 3 8 escort battleship
-Submarine sea 1.6 0.3 U 3 3 submarine
+Submarine sea 1.6 0.3 U 3 2 submarine
 mEnemy23 space 1.55 2.3 M 3 8 winged gunner
 mEnemy17 space 1.4 1.8 L 3 8 two-handed hopper
 mEnemy24 space 1.4 1.8 L 3 8 shielded hopper
@@ -105,7 +109,13 @@ SpiderRobot waves38 - - L 16.5 16 spider robot
 MEnemy15 space 1.55 2.3 M 3 8 rotor gunship
 MEnemy15FlyUp space 1.55 2.3 M 3 8 rotor gunship, flying up
 mEnemy23FlyUp space 1.55 2.3 M 3 8 winged gunner, flying up
+SmallEnemy7 space 1.55 2.3 S 3 8 small enemy 7
 '
+
+# The table holds the rig's list as it stands, in its order.
+rig=$(sed -n 's/.*ListEnemyPrefabs="\([^"]*\)".*/\1/p' "$root/assets/templates/Battle/Rig.xml" | sed 's|Enemies/||g')
+listed=$(echo "$kinds" | while read -r name rest; do [ -z "$name" ] || printf '%s ' "$name"; done)
+[ "$listed" = "$rig " ] || { echo "the table's kinds differ from the battle rig's enemy list: $rig" >&2; exit 1; }
 
 # The lines of the play script that bring one kind to the screen: kind NAME ZONE X Y FROM. A kind spawned where
 # the script wants it flies into a staged battle of its zone beside an immortal ship that stands still; the spider
@@ -191,9 +201,11 @@ echo "$kinds" | while read -r name zone x y size from shots words; do
     box=$(crop "$size" "$px" "$py")
     shot="$work/${id}_$i.png"
     score=$(convert "$shot" -crop "$box" -resize 50% -fx "$fire ? 1 : 0" -format '%[fx:mean]' info:)
-    inside=$(awk -v x="$px" -v y="$py" -v cx="$clear_x" -v ix="$inside_x" -v iy="$inside_y" 'BEGIN {
+    burst=$(convert "$shot" -crop "$box" -resize 50% -fx "$blast ? 1 : 0" -format '%[fx:mean]' info:)
+    inside=$(awk -v x="$px" -v y="$py" -v cx="$clear_x" -v ix="$inside_x" -v iy="$inside_y" -v b="$burst" \
+      -v bm="$blast_most" 'BEGIN {
       if (x < 0) x = -x
-      print (x < cx || x > ix || y > iy) ? 0 : 1
+      print (x < cx || x > ix || y > iy ? 0 : 1) + (b > bm ? 0 : 2)
     }')
     echo "$inside $score $shot $box"
     i=$((i + 1))
