@@ -5,6 +5,7 @@
 #include "../../support/offscreen_runtime.hpp"
 #include "battle/level/level_manager.hpp"
 #include "battle/player/player_client.hpp"
+#include "foundation/sound/sound_controller.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/content/scenes.hpp"
 #include "platform/core/errors.hpp"
@@ -26,6 +27,7 @@ class LevelOneTest : public test::OffscreenRuntime {
     Engine::prefs().SetInt("traindone", 1);  // the first-level training waits for taps that this test does not make
     Scenes::Load("level1");
     Steps(2);
+    EXPECT_TRUE(SoundController::instance) << "the battle's shot, coin and item sounds";
     for (int frame = 0; frame < kFrameLimit; ++frame) {
       LevelManager* level = LevelManager::instance.get();
       if (level && level->PassLevel) return frame;
