@@ -9,9 +9,12 @@ pays what it would pay that player.
 Then the starting ship (upgrade 1) flies level 30 once more, to show that it loses there.
 
 Writes docs/balance.md (a table) and docs/balance.png (the curve), and prints the table.
-Usage: tools/balance/curve.py [PLAYTEST] [--levels N] [--seed S]"""
+Several new players are flown side by side, each on a seed of its own; the table and the curve are the first's,
+and a line sums up each player's campaign.
+Usage: tools/balance/curve.py [PLAYTEST] [--levels N] [--seed S] [--players 3]"""
 
 import argparse
+import concurrent.futures
 import os
 import re
 import subprocess
@@ -119,36 +122,59 @@ def chart(rows, path):
     os.unlink(svg)
 
 
+def campaign(play, seed, last_level):
+    """One new player's campaign on its own data folder; returns its rows and whether the starting ship won 30."""
+    cost = prices()
+    rows = []
+    upgrade, gold = STARTING_UPGRADE, None
+    with tempfile.TemporaryDirectory() as data:
+        gold = starting_gold(play, data, seed)
+        while upgrade < RANK_C_TOP and gold >= cost.get(upgrade, 1 << 62):
+            gold -= cost[upgrade]
+            upgrade += 1
+        for level in [lv for lv in levels_with_scenes() if lv <= last_level]:
+            start_upgrade, tries, won = upgrade, 0, False
+            while tries < TRIES and not won:
+                tries += 1
+                won, gold = fight(play, data, seed + tries, level, upgrade, gold)
+                while upgrade < RANK_C_TOP and gold >= cost.get(upgrade, 1 << 62):
+                    gold -= cost[upgrade]
+                    upgrade += 1
+            rows.append({"level": level, "upgrade": start_upgrade, "tries": tries, "won": won, "gold": gold})
+            print(f"seed {seed}, level {level:2}: upgrade {start_upgrade:2}, {'won' if won else 'lost'} after "
+                  f"{tries} tr{'y' if tries == 1 else 'ies'}, gold then {gold}", flush=True)
+            if not won:
+                break
+    with tempfile.TemporaryDirectory() as data:
+        fresh_won, _ = fight(play, data, seed, 30, STARTING_UPGRADE) if 30 in levels_with_scenes() \
+            else (None, 0)
+    return rows, fresh_won
+
+
+def summary(seed, rows, fresh_won):
+    """One line on a player's whole campaign: how far it went, where it needed replays, and level 30's fresh ship."""
+    last = rows[-1]
+    reached = f"won all {len(rows)} levels" if last["won"] else f"lost level {last['level']}"
+    replays = [f"{r['level']} ({r['tries'] - 1})" for r in rows if r["tries"] > 1 and r["won"]]
+    line = f"- Seed {seed}: {reached}; replays at levels {', '.join(replays)}" if replays else \
+        f"- Seed {seed}: {reached}; no replays"
+    if fresh_won is not None:
+        line += f"; the starting ship {'won' if fresh_won else 'lost'} level 30"
+    return line + ".\n"
+
+
 def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("playtest", nargs="?", default=os.path.join(ROOT, "build", "starwake-playtest"))
     parser.add_argument("--levels", type=int, default=52)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--players", type=int, default=3, help="players flown side by side, from --seed on")
     args = parser.parse_args(argv)
-    cost = prices()
-    rows = []
-    upgrade, gold = STARTING_UPGRADE, None
-    with tempfile.TemporaryDirectory() as data:
-        gold = starting_gold(args.playtest, data, args.seed)
-        while upgrade < RANK_C_TOP and gold >= cost.get(upgrade, 1 << 62):
-            gold -= cost[upgrade]
-            upgrade += 1
-        for level in [lv for lv in levels_with_scenes() if lv <= args.levels]:
-            start_upgrade, tries, won = upgrade, 0, False
-            while tries < TRIES and not won:
-                tries += 1
-                won, gold = fight(args.playtest, data, args.seed + tries, level, upgrade, gold)
-                while upgrade < RANK_C_TOP and gold >= cost.get(upgrade, 1 << 62):
-                    gold -= cost[upgrade]
-                    upgrade += 1
-            rows.append({"level": level, "upgrade": start_upgrade, "tries": tries, "won": won, "gold": gold})
-            print(f"level {level:2}: upgrade {start_upgrade:2}, {'won' if won else 'lost'} after {tries} "
-                  f"tr{'y' if tries == 1 else 'ies'}, gold then {gold}", flush=True)
-            if not won:
-                break
-    with tempfile.TemporaryDirectory() as data:
-        fresh_won, _ = fight(args.playtest, data, args.seed, 30, STARTING_UPGRADE) if 30 in levels_with_scenes() \
-            else (None, 0)
+    seeds = list(range(args.seed, args.seed + args.players))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=len(seeds)) as pool:
+        runs = {seed: pool.submit(campaign, args.playtest, seed, args.levels) for seed in seeds}
+        results = {seed: runs[seed].result() for seed in seeds}
+    rows, fresh_won = results[args.seed]
     docs = os.path.join(ROOT, "docs")
     chart(rows, os.path.join(docs, "balance.png"))
     with open(os.path.join(docs, "balance.md"), "w") as f:
@@ -164,6 +190,10 @@ def main(argv):
         if fresh_won is not None:
             f.write(f"\nThe starting ship (upgrade {STARTING_UPGRADE}) on level 30: "
                     f"{'won' if fresh_won else 'lost'}.\n")
+        f.write(f"\nEvery player flown, each a seed of its own (the table and the curve are seed {args.seed}'s; each "
+                "try of a level flies a seed of its own):\n\n")
+        for seed in seeds:
+            f.write(summary(seed, *results[seed]))
     return 0
 
 
