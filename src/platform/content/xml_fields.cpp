@@ -200,7 +200,14 @@ XmlLines::XmlLines(std::string_view text) : text_(text) {}
 int XmlLines::LineOf(XmlElement e) const {
   ptrdiff_t offset = Node(e).offset_debug();
   if (offset < 0 || static_cast<size_t>(offset) > text_.size()) return 0;
-  return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + offset, '\n'));
+  // Every element of a document asks for its line, so the breaks are found once and searched.
+  if (lineEnds_.empty() && !text_.empty()) {
+    for (size_t i = 0; i < text_.size(); ++i)
+      if (text_[i] == '\n') lineEnds_.push_back(i);
+    lineEnds_.push_back(text_.size());  // never empty again
+  }
+  auto before = std::lower_bound(lineEnds_.begin(), lineEnds_.end(), static_cast<size_t>(offset));
+  return 1 + static_cast<int>(before - lineEnds_.begin());
 }
 
 void ReadXmlFields(XmlElement e, void* record, const FieldType& type, FieldContext& ctx, const XmlLines& lines,

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/content/fields.hpp"
 
@@ -24,6 +25,7 @@ class XmlLines {
  private:
   std::string_view text_;
   std::string file_;
+  mutable std::vector<size_t> lineEnds_;  // offsets of the text's line breaks, found on the first question
 };
 
 // Reads the fields of `record` from element `e`: attributes, child elements or the text, as described. Bad
