@@ -161,6 +161,11 @@ ClipId AudioSystem::Clip(std::string_view name) {
   return state_->Add(std::move(clip));
 }
 
+bool AudioSystem::HasClip(std::string_view name) const {
+  const std::string key = Folded(name);
+  return state_->clipsByName.contains(key) || state_->files.contains(key);
+}
+
 ClipId AudioSystem::AddClip(std::string_view name, std::span<const float> samples, int channels, int sampleRate) {
   const int frames = channels > 0 ? static_cast<int>(samples.size()) / channels : 0;
   return state_->Add(MakeAudioClip(std::string(name), samples.data(), frames, channels, sampleRate, kSampleRate));

@@ -47,6 +47,8 @@ class AudioSystem {
   // The clip of that name, decoded on first use. Throws EngineError naming the clip if there is none, or naming
   // the file if it cannot be decoded.
   ClipId Clip(std::string_view name);
+  // Whether a clip of that name is known (a file or a clip made in code), without decoding it.
+  bool HasClip(std::string_view name) const;
   // Adds a clip made in code from interleaved float samples; it is found by name like the files.
   ClipId AddClip(std::string_view name, std::span<const float> samples, int channels, int sampleRate);
 

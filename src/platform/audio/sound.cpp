@@ -1,11 +1,15 @@
 #include "platform/audio/sound.hpp"
 
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/errors.hpp"
 
 namespace sw {
 
 Sound::Sound(std::string_view name) : name_(name) {
-  if (AudioSystem* audio = AudioSystem::Current(); audio && !name_.empty()) audio->Clip(name_);
+  // Only checked here: a clip is decoded when it first plays, so content that names every music loop does not
+  // decode them all while it loads.
+  if (AudioSystem* audio = AudioSystem::Current(); audio && !name_.empty() && !audio->HasClip(name_))
+    throw EngineError("unknown sound clip '" + name_ + "'");
 }
 
 const FieldType& FieldTraits<Sound>::Type() {

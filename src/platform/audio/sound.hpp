@@ -8,9 +8,9 @@
 
 namespace sw {
 
-// The name of a sound clip, checked and decoded where it is read, so that an unknown name in content is an error
-// with its file and line rather than a silence at play time. With no AudioSystem in the process any name is
-// taken as it is, since nothing will play it.
+// The name of a sound clip, checked where it is read (and decoded when it first plays), so that an unknown name in
+// content is an error with its file and line rather than a silence at play time. With no AudioSystem in the process any
+// name is taken as it is, since nothing will play it.
 class Sound {
  public:
   Sound() = default;
