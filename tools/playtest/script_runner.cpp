@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -192,6 +193,15 @@ std::string ScriptRunner::Execute(const std::vector<std::string>& w, const std::
     } catch (...) {
     }
     prefs.SetString(w[1], value);
+    return "";
+  }
+  if (cmd == "seed") {
+    // The random draws start again from this seed, whatever the lines before drew.
+    need(1, "seed N");
+    char* end = nullptr;
+    unsigned long long seed = std::strtoull(w[1].c_str(), &end, 10);
+    if (w[1].empty() || *end != '\0' || w[1][0] == '-') return "seed: expected a whole number, found \"" + w[1] + "\"";
+    Random::Seed(seed);
     return "";
   }
   if (cmd == "clock") {

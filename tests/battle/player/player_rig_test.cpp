@@ -105,8 +105,8 @@ TEST_F(PlayerRigTest, EveryMainShipOfATopVipWearsItsSheenInsideItsRankOutline) {
 }
 
 // Every main ship shows its super effect while the super runs, and at rank S gains the passive and rank-A skill
-// that its document (and so the hangar) names: damage for kind 0, health for kind 1, nothing in battle for the
-// two kinds the battle does not apply.
+// that its document (and so the hangar) names: damage for kind 0, health for kind 1. No ship names the two kinds
+// that the battle does not apply, so the hangar promises nothing that a fight does not give.
 TEST_F(PlayerRigTest, EveryMainShipWearsItsSuperAndTheRankSkillsItsDocumentNames) {
   using KZV::Ship::MainShip::BaseMainShip;
   StaticVariable::delayReady = 0;
@@ -132,6 +132,7 @@ TEST_F(PlayerRigTest, EveryMainShipWearsItsSuperAndTheRankSkillsItsDocumentNames
     EXPECT_EQ(static_cast<int>(weapon->skillRankA->m_skill_rankA), doc->indexSkillRank[1]) << ship.name();
     const int kind = static_cast<int>(weapon->skillRankS->type);
     EXPECT_EQ(kind, doc->indexSkillRank[2]) << ship.name();
+    EXPECT_TRUE(kind == 0 || kind == 1) << ship.name();
     int rated = BaseMainShip::RankDamage(doc, i, 81, BaseMainShip::TypeRankShip::S);
     rated += rated * 2 / 10;
     EXPECT_EQ(weapon->baseDamageStatic, rated + (kind == 0 ? damageBonus : 0)) << ship.name();
