@@ -254,7 +254,8 @@ int64_t IntField(const Json& body, const char* name, Range range, int64_t fallba
   if (it == body.end() || it->is_null()) return fallback;
   if (!it->is_number_integer()) throw Refusal(400, std::string(name) + " must be a whole number", name);
   // Read by sign, so that a figure beyond 64 bits signed is never taken for a small or negative one.
-  bool inside = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(range.high)
+  bool inside = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(range.high) &&
+                                               static_cast<int64_t>(it->get<uint64_t>()) >= range.low
                                          : it->get<int64_t>() >= range.low && it->get<int64_t>() <= range.high;
   if (!inside)
     throw Refusal(
