@@ -6,7 +6,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,10 +33,6 @@ class ServerProcess {
     folder_ = pattern;
     int out[2];
     if (::pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string database = (folder_ / "players.sqlite").string();
     std::vector<std::string> args = {STARWAKE_SERVER_PROGRAM, "--listen", "127.0.0.1",  "--http-port", "0",
                                      "--room-port",           "0",        "--database", database};
@@ -49,8 +45,16 @@ class ServerProcess {
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      // The program ends with the test, even one that is killed.
+      ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      ::execve(argv[0], argv.data(), envp.data());
+      ::_exit(127);
+    }
     ::close(out[1]);
     // The program says where it listens in its first line: "... players on HOST:PORT, rooms on HOST:PORT".
     std::string line;
