@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace sw {
@@ -39,6 +40,8 @@ class PlayerService {
   bool Start(std::string* error = nullptr);
   void Stop();
   uint16_t port() const { return port_; }
+  // Whether `ticket` is the session ticket issued to `playerId`; any thread, without touching the disk.
+  bool CheckTicket(const std::string& playerId, std::string_view ticket) const;
 
   struct Impl;
 

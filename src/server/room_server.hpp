@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace sw {
@@ -20,6 +22,10 @@ struct RoomServerSettings {
   std::string appId = "Master";
   std::string appVersion = "2.5";
   size_t maxClients = 4000;
+  // Whether `ticket` is the session ticket the player service issued to `userId`: a connection is admitted only
+  // as the player its ticket was issued to. Called on the service thread, so it must be quick; with none set,
+  // nobody is admitted.
+  std::function<bool(const std::string& userId, std::string_view ticket)> checkTicket;
 };
 
 // Runs the rooms on one service thread of its own, from Start until Stop or destruction.
@@ -40,6 +46,8 @@ class RoomServer {
   size_t roomCount() const { return rooms_.load(); }
   size_t clientCount() const { return clients_.load(); }
   size_t malformedCount() const { return malformed_.load(); }
+  // Connections given up before they were admitted: over their address's share, or too slow to authenticate.
+  size_t droppedHandshakes() const { return dropped_.load(); }
 
   struct State;
 
@@ -51,7 +59,7 @@ class RoomServer {
   std::thread thread_;
   std::atomic<bool> running_{false};
   uint16_t port_ = 0;
-  std::atomic<size_t> rooms_{0}, clients_{0}, malformed_{0};
+  std::atomic<size_t> rooms_{0}, clients_{0}, malformed_{0}, dropped_{0};
 };
 
 }  // namespace sw

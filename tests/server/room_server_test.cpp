@@ -65,7 +65,7 @@ class RoomServerTest : public ::testing::Test {
   Player& Join(const std::string& id, const std::string& version = "2.5") {
     players.push_back(std::make_unique<Player>(dispatcher, id));
     Player& p = *players.back();
-    p.client.Connect({"127.0.0.1", server->port(), "Master", version, id, "nick-" + id});
+    p.client.Connect({"127.0.0.1", server->port(), "Master", version, id, "nick-" + id, test::TicketFor(id)});
     return p;
   }
   // Connects and enters the lobby.
@@ -341,7 +341,7 @@ TEST(RoomClientInput, GarbageFromTheServerIsDropped) {
   client.SetListener(&heard);
   std::atomic<int> events{0};
   client.SetEventHandler([&](uint8_t, const PayloadTable&) { ++events; });
-  client.Connect({"127.0.0.1", bound.port, "Master", "2.5", "u", "n"});
+  client.Connect({"127.0.0.1", bound.port, "Master", "2.5", "u", "n", ""});
   ENetPeer* peer = nullptr;
   std::mt19937 random(9);
   PayloadTable state;
