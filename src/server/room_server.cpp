@@ -208,7 +208,6 @@ struct RoomServer::State {
     p.data = nullptr;
     enet_peer_reset(&p);
     owner->clients_ = clients.size();
-    ++owner->dropped_;
   }
 
   // Before the network library reads a datagram: a connect is let through only while its address holds few
@@ -229,10 +228,7 @@ struct RoomServer::State {
       uint32_t age = now - Track(*p, now).at;
       if (!oldest || age > oldestAge) oldest = p, oldestAge = age;
     }
-    if (fromAddress >= kMaxPendingPerAddress) {
-      ++owner->dropped_;
-      return true;
-    }
+    if (fromAddress >= kMaxPendingPerAddress) return true;
     if (!freePlace && oldest) Drop(*oldest);
     return false;
   }

@@ -46,8 +46,6 @@ class RoomServer {
   size_t roomCount() const { return rooms_.load(); }
   size_t clientCount() const { return clients_.load(); }
   size_t malformedCount() const { return malformed_.load(); }
-  // Connections given up before they were admitted: over their address's share, or too slow to authenticate.
-  size_t droppedHandshakes() const { return dropped_.load(); }
 
   struct State;
 
@@ -59,7 +57,7 @@ class RoomServer {
   std::thread thread_;
   std::atomic<bool> running_{false};
   uint16_t port_ = 0;
-  std::atomic<size_t> rooms_{0}, clients_{0}, malformed_{0}, dropped_{0};
+  std::atomic<size_t> rooms_{0}, clients_{0}, malformed_{0};
 };
 
 }  // namespace sw
