@@ -45,6 +45,8 @@ constexpr uint32_t kHandshakeSweepMs = 50;
 // Keys one room or one player may hold, and keys one update may carry.
 constexpr size_t kMaxPropertiesPerTable = 256;
 constexpr size_t kMaxPropertiesPerUpdate = 64;
+// The most players a room may be made for.
+constexpr int64_t kMaxRoomPlayers = 255;
 
 struct Client;
 
@@ -344,6 +346,8 @@ struct RoomServer::State {
     if (rooms.count(name)) return Respond(c, op::kCreateRoom, rc::kGameIdAlreadyExists, "A game with this name exists");
     if (!PropertiesAllowed(params, key::kRoomProperties) || !PropertiesAllowed(params, key::kPlayerProperties))
       return Respond(c, op::kCreateRoom, rc::kInvalidOperation, "too many properties");
+    std::optional<size_t> maxPlayers = MaxPlayers(params);
+    if (!maxPlayers) return Respond(c, op::kCreateRoom, rc::kInvalidOperation, "max players out of range");
     auto r = std::make_unique<Room>();
     r->name = name;
     if (const Payload* p = params.Find(key::kRoomProperties); p && p->AsTable()) r->properties.Merge(*p->AsTable());
@@ -352,8 +356,7 @@ struct RoomServer::State {
       for (const Payload& u : *p->AsArray())
         if (u.AsText()) r->expectedUsers.push_back(*u.AsText());
     if (const Payload* p = params.Find(key::kVisible); p && p->AsBool()) r->visible = *p->AsBool();
-    if (const Payload* p = params.Find(key::kMaxPlayers))
-      r->maxPlayers = static_cast<size_t>(std::max<int64_t>(0, p->AsInteger().value_or(0)));
+    r->maxPlayers = *maxPlayers;
     Room& room = *r;
     rooms.emplace(name, std::move(r));
     owner->rooms_ = rooms.size();
@@ -397,18 +400,28 @@ struct RoomServer::State {
     Enter(c, *it->second, params, op::kJoinRoom);
   }
 
+  // The player count a create or random join asks for, 0 (no limit) when it names none; nothing when it is not a
+  // whole number from 0 to kMaxRoomPlayers.
+  static std::optional<size_t> MaxPlayers(const PayloadTable& params) {
+    const Payload* p = params.Find(key::kMaxPlayers);
+    if (!p) return 0;
+    std::optional<int64_t> v = p->AsInteger();
+    if (!v || *v < 0 || *v > kMaxRoomPlayers) return std::nullopt;
+    return static_cast<size_t>(*v);
+  }
+
   void JoinRandomRoom(Client& c, const PayloadTable& params) {
     LeaveRoom(c, false);
     PayloadTable expected;
     if (const Payload* p = params.Find(key::kRoomProperties); p && p->AsTable()) expected = *p->AsTable();
     if (expected.size() > kMaxPropertiesPerUpdate || !PropertiesAllowed(params, key::kPlayerProperties))
       return Respond(c, op::kJoinRandomRoom, rc::kInvalidOperation, "too many properties");
-    int64_t maxPlayers = 0;
-    if (const Payload* p = params.Find(key::kMaxPlayers)) maxPlayers = p->AsInteger().value_or(0);
+    std::optional<size_t> maxPlayers = MaxPlayers(params);
+    if (!maxPlayers) return Respond(c, op::kJoinRandomRoom, rc::kInvalidOperation, "max players out of range");
     for (auto& [name, r] : rooms) {
       std::string why;
       if (!r->visible || !r->expectedUsers.empty() || Refusal(c, *r, why)) continue;
-      if (maxPlayers && static_cast<int64_t>(r->maxPlayers) != maxPlayers) continue;
+      if (*maxPlayers && r->maxPlayers != *maxPlayers) continue;
       bool matches = true;
       for (size_t i = 0; i < expected.size() && matches; ++i) {
         const Payload* have = r->properties.Find(expected.KeyAt(i));
@@ -423,16 +436,18 @@ struct RoomServer::State {
     const Payload* data = params.Find(key::kData);
     if (!data || !data->AsTable()) return Respond(c, op::kSetProperties, rc::kInvalidOperation, "no properties");
     if (!c.room) return Respond(c, op::kSetProperties, rc::kNotInRoom, "Not in a room");
-    int64_t target = 0;
-    if (const Payload* t = params.Find(key::kTargetActor)) target = t->AsInteger().value_or(0);
-    if (target != 0 && target != c.actor)
+    std::optional<int64_t> target = 0;
+    if (const Payload* t = params.Find(key::kTargetActor)) target = t->AsInteger();
+    if (!target || *target < INT32_MIN || *target > INT32_MAX)
+      return Respond(c, op::kSetProperties, rc::kInvalidOperation, "target actor out of range");
+    if (*target != 0 && *target != c.actor)
       return Respond(c, op::kSetProperties, rc::kNotAllowed, "Only one's own properties may be set");
-    Properties& held = target == 0 ? c.room->properties : c.properties;
+    Properties& held = *target == 0 ? c.room->properties : c.properties;
     if (!WithinLimits(held, *data->AsTable()))
       return Respond(c, op::kSetProperties, rc::kInvalidOperation, "too many properties");
     held.Merge(*data->AsTable());
     PayloadTable changed;
-    changed.Set(key::kTargetActor, static_cast<int32_t>(target));
+    changed.Set(key::kTargetActor, static_cast<int32_t>(*target));
     changed.Set(key::kData, *data);
     SendToAll(Others(*c.room, &c), Message{Kind::Event, ev::kPropertiesChanged, 0, {}, std::move(changed)}, true);
   }
