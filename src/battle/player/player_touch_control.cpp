@@ -77,6 +77,9 @@ void PlayerTouchControl::FollowCamera() {
 }
 
 void PlayerTouchControl::OnFrame() {
+  // A finger that was called off rather than lifted (the window lost focus) steers no more: the HUD takes
+  // touches again, as after a lift.
+  if (Input::touchCount() == 0 && !TouchesHud()) SetHudInput(true);
   // The fight stands still at time scale 0: no camera follow, no steering, no switch of time.
   if (Time::scale() <= 0) return;
   FollowCamera();
@@ -124,6 +127,8 @@ void PlayerTouchControl::DragType(const Touch& t) {
   transform().SetPosition(placed);
   DistanceToFinger_x = placed.x - touchPos_x, DistanceToFinger_y = placed.y - touchPos_y;
 }
+
+bool PlayerTouchControl::TouchesHud() const { return !graphicRaycaster || graphicRaycaster->receivesInput; }
 
 void PlayerTouchControl::SetHudInput(bool on) {
   if (graphicRaycaster) graphicRaycaster->receivesInput = on;

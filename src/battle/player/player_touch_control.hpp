@@ -54,6 +54,7 @@ class PlayerTouchControl : public Component {
   void FollowType(const Touch& t);
   void DragType(const Touch& t);
   void SetHudInput(bool on);
+  bool TouchesHud() const;
   Routine SlowMotion(bool items);
 };
 

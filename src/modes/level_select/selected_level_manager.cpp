@@ -148,7 +148,7 @@ void SelectedLevelManager::Describe(Fields& f) {
   f("DialogBuyItem", DialogBuyItem, kOptional)("MissionBar", MissionBar)("ContentMap", ContentMap);
   f("DialogRequireStarUnlock", DialogRequireStarUnlock)("DialogComingSoon", DialogComingSoon);
   f("HandTouchBattle", HandTouchBattle, kOptional)("HandTouchStart", HandTouchStart, kOptional);
-  f("HandButtonUpgrade", HandButtonUpgrade, kOptional);
+  f("HandButtonUpgrade", HandButtonUpgrade, kOptional)("StartButton", StartButton, kOptional);
 }
 
 void SelectedLevelManager::OnWake() {
@@ -335,6 +335,7 @@ void SelectedLevelManager::SelectLevelClickevent(int indexLevel) {
     if (ui::Image* image = SelectedEffect->transform().child(0).object().Get<ui::Image>())
       image->color = marker ? kPlanetOpenTint : kPlanetClosedTint;
   StaticVariable::Selected_Level = indexLevel + 1;
+  Show(StartButton, true);
   LevelSelectHome::UnlockTab(kNormal);
   LevelSelectHome::UnlockTab(kHard);
   LevelSelectHome::LockTab(kCrazy);
@@ -347,6 +348,7 @@ void SelectedLevelManager::OnMiniLevelClick(int level) {
   miniLevelSelected = level;
   last_clickPlanet = -1;
   StaticVariable::Selected_Level = level;
+  Show(StartButton, MiniLevelModel::Playable());
   Transform& node = contentMiniLevel->child(level - 1);
   if (RectTransform* highlight = SelectedEffect->Get<RectTransform>()) {
     // The node sits in the mini-level holder; the highlight shares the map's frame with the planets.
@@ -540,7 +542,7 @@ void SelectedLevelManager::StartBattle() {
     StaticFuntion::LoadSceneName("levelEndless");
   } else if (last_clickPlanet < 0) {
     StaticVariable::SetPlaymode(PlayMode::MINI_LEVEL);
-    StaticFuntion::LoadSceneName("MiniLevel");
+    StaticFuntion::LoadSceneName(MiniLevelModel::kScene);
   } else {
     StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
     StaticFuntion::LoadSceneName("level" + std::to_string(StaticVariable::Selected_Level));

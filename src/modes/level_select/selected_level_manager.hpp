@@ -89,6 +89,8 @@ class SelectedLevelManager : public Component {
   Ref<Object> DialogRequireStarUnlock, DialogComingSoon;
   Ref<Text> txt_levelrequirestar, txt_currentstar;
   Ref<Object> HandTouchBattle, HandTouchStart, HandButtonUpgrade;
+  // The map's start button, which a mini-level node offers only once the mini levels can be played.
+  Ref<Object> StartButton;
   DataXMl::DataLevel::RootData* dataLevels = nullptr;  // the process-wide level table; not owned
   std::array<Ref<Text>, 3> missionBar_txt_des, missionBar_txt_totalReward;
   std::array<Ref<Object>, 3> missionBar_circle;

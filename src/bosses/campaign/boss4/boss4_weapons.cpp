@@ -78,9 +78,14 @@ void Boss4_Gun1_Controller::OnWake() {
   audioShot = Get<AudioSource>();
   delayShot = t_delay;
   wait4fire = t_wait4fire;
+  authoredFireRate_ = FireRate;
+  authoredWait4fire_ = t_wait4fire;
 }
 
+// From the authored values every time, so that a second enable does not compound the first.
 void Boss4_Gun1_Controller::OnEnable() {
+  FireRate = authoredFireRate_;
+  t_wait4fire = authoredWait4fire_;
   switch (StaticVariable::Choose_difficultly) {
     case 1:
       FireRate = RoundToInt(static_cast<float>(FireRate) * kHardRate);

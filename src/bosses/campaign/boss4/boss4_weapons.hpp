@@ -50,6 +50,10 @@ class Boss4_Gun1_Controller : public Component, public IBoss4 {
 
  private:
   Routine Burst();
+
+  // The template's burst size and rest, which each enable adjusts afresh for the difficulty.
+  int authoredFireRate_ = 0;
+  float authoredWait4fire_ = 0;  // seconds
 };
 
 // A laser hand: three volleys of shots aimed at the ship, or a charged beam that sweeps with its animation.
