@@ -8,8 +8,16 @@
 //   }
 //   ... StartRoutine(Attack());
 //
-// Parameters go by value (a routine outlives its caller's stack), and a lambda is never a routine. Name any
-// temporary lambda or aggregate in a statement of its own before a co_await that uses it.
+// A routine waits for scaled or real seconds, a frame, the frame's end, a condition (Until), a child routine, or
+// a tween (platform/tween/tween.hpp: `co_await Tween::Move(transform(), to, 1);`).
+//
+// Parameters go by value (a routine outlives its caller's stack), and a lambda is never a routine. GCC 12 frees
+// a capturing lambda or an aggregate temporary twice when it stands inside a co_await expression, so name it in
+// a statement of its own first:
+//
+//   auto land = [this] { Land(); };                         // not inside the co_await below
+//   Tween move = Tween::MoveY(transform(), 0, 1).OnDone(*this, land);
+//   co_await move;
 #pragma once
 
 #include <coroutine>

@@ -260,7 +260,11 @@ Tween& Tween::AppendCall(OwnerToken owner, std::function<void()> call) {
   return *this;
 }
 
-bool Tween::Running() const { return TweenEngine::Get().Find(*this) != nullptr; }
+bool Tween::Running() const {
+  TweenEngine& engine = TweenEngine::Get();
+  const TweenRecord* r = engine.Find(*this);
+  return r && engine.Alive(*r);
+}
 
 void Tween::Kill(bool complete) {
   if (auto* r = TweenEngine::Get().Find(*this)) TweenEngine::Get().Kill(*r, complete);

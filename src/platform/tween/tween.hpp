@@ -9,6 +9,11 @@
 // an owner and are dropped with it; a tween made in a callback during the step begins at the next one. Handles
 // are cheap values; a handle to an ended tween does nothing. Once the pool is warm, starting and stepping tweens
 // allocates nothing, as long as each callback captures no more than two pointers.
+//
+// A routine can wait for a tween: `co_await Tween::MoveY(transform(), 2, 1);` goes on at the first routine
+// pass after the tween has ended, however it ended (completed, killed by handle or with its target's tweens,
+// its target destroyed). The wait leaves nothing on the tween: stopping the routine, or destroying its object,
+// while it waits leaves no callback behind.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +22,7 @@
 
 #include "platform/core/math.hpp"
 #include "platform/core/ref.hpp"
+#include "platform/core/routine.hpp"
 #include "platform/tween/easing.hpp"
 #include "platform/tween/path_curve.hpp"
 
@@ -110,6 +116,7 @@ class Tween {
   Tween& AppendInterval(float seconds);
   Tween& AppendCall(OwnerToken owner, std::function<void()> call);
 
+  // True until the tween has ended, been killed, or lost its target.
   bool Running() const;
   // Stops this tween; completing it first applies its end value and runs its completion callback.
   void Kill(bool complete = false);
@@ -123,5 +130,28 @@ class Tween {
   uint32_t slot_ = UINT32_MAX;
   uint32_t generation_ = 0;
 };
+
+namespace detail {
+// The wait of a routine for a tween: a condition tested once a frame, held in the routine's frame. It reads the
+// tween by handle, so nothing on the tween's side refers back to the routine.
+class TweenWait {
+ public:
+  explicit TweenWait(Tween tween) : tween_(tween) {}
+  bool await_ready() const { return !tween_.Running(); }
+  void await_suspend(RoutineCoro h) {
+    h.promise().condition = this;
+    h.promise().test = [](const void* self) { return !static_cast<const TweenWait*>(self)->tween_.Running(); };
+    Suspend(h, WaitKind::Condition, 0);
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  Tween tween_;
+};
+}  // namespace detail
+
+// Awaiting a tween waits for its end; a tween that is not running (an empty handle, one already over) does not
+// wait at all.
+inline detail::TweenWait operator co_await(Tween tween) { return detail::TweenWait(tween); }
 
 }  // namespace sw

@@ -129,6 +129,8 @@ class TweenEngine {
   uint32_t SlotOf(const Tween& t) const { return t.slot_; }
 
   void Step();
+  // False once the target (or every target of a chain) is gone, even before the step drops the record.
+  bool Alive(const TweenRecord& r) const;
   void Kill(TweenRecord& r, bool complete);
   int KillObject(const Anchor* object, bool complete);
   // Places a tween on a chain's timeline at `start`.
@@ -136,7 +138,6 @@ class TweenEngine {
 
  private:
   TweenEngine() = default;
-  bool Alive(const TweenRecord& r) const;
   bool Holds(const TweenRecord& r, const Anchor* object) const;
   // Shows the record as it is `t` seconds after it was made; true once it has ended. `quiet` holds back the
   // callbacks (chains rewinding).
