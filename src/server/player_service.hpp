@@ -3,12 +3,10 @@
 // with SQLite behind it.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace sw {
 
@@ -28,7 +26,8 @@ struct PlayerServiceSettings {
   std::function<int64_t()> nowSeconds;
 };
 
-// Serves on a pool of threads from Start until Stop or destruction; every acknowledged write is on disk.
+// Serves from Start until Stop or destruction; every acknowledged write is on disk. A request is answered only
+// once it has come whole, so clients that send slowly or stop half-way hold up no one else.
 class PlayerService {
  public:
   explicit PlayerService(PlayerServiceSettings settings);
@@ -44,8 +43,6 @@ class PlayerService {
 
  private:
   std::unique_ptr<Impl> impl_;
-  std::thread thread_;
-  std::atomic<bool> listenerEnded_{false};  // the listening thread has returned
   uint16_t port_ = 0;
 };
 
