@@ -135,6 +135,8 @@ void MainButtonAnimation::MainButtonClick2(int buttonindex) {
   if (buttonindex == kMap) {
     HidePreBattle();
     Show(Map, true);
+    // Back on the map, its hangar hand shows only while still due (an upgrade may have been bought meanwhile).
+    CallLink(HomeLinks::showHandUpgrade);
   } else {
     Show(Map, false);
     if (buttonindex == kShop) CallLink(HomeLinks::showHandShop);

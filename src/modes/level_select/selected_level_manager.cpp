@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/data/xml_manager.hpp"
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/services/config/remote_config_wrapper.hpp"
@@ -27,6 +29,10 @@ constexpr int kFirstPlanetChild = 2, kChildrenBesidesPlanets = 3;
 constexpr int kNormal = 0, kHard = 1, kCrazy = 2;
 constexpr float kRewardShown = 1.5f;  // star rewards are shown and paid at one and a half times their value
 constexpr float kMapCentreX = 540;    // half the reference canvas width
+// Canvas pixels kept below the selected planet on the upward map: one step down to the planet before it (294)
+// and that planet's label and star row (198 below its centre), so a level just cleared shows its stars whole.
+constexpr float kRoomBelowHighlight = 510;
+constexpr const char* kHangarHandPath = "MapCanvas/Map/HandButtonUpgrade";  // below the home screen's root
 constexpr float kMiniLevelHighlightScale = 0.9f;
 // Booster slot children: the count badge (its child 0 the count text) and the selected mark.
 constexpr int kSlotBadge = 1, kSlotMark = 2;
@@ -153,6 +159,9 @@ void SelectedLevelManager::Describe(Fields& f) {
 
 void SelectedLevelManager::OnWake() {
   instance = *this;
+  // The hangar hand belongs to the map of the home screen, which leaves with it when another page slides in.
+  if (!HandButtonUpgrade)
+    if (Transform* hand = transform().root().Find(kHangarHandPath)) HandButtonUpgrade = hand->object();
   LevelSelectHome::BindLinks();
   GetUIComponent();
   LoadLevelData();
@@ -204,7 +213,13 @@ void SelectedLevelManager::OnStart() {
     showStartHand_ = !level3Open;
     Show(HandTouchStart, *showStartHand_);
   }
-  Show(HandButtonUpgrade, !(level3Open && Engine::prefs().GetInt("GuideUpgrade") != 0));
+  ShowHandUpgrade();
+}
+
+void SelectedLevelManager::ShowHandUpgrade() {
+  // One hand at a time: the start hand leads the first visits; the hangar's is done with the first upgrade.
+  bool startHandShown = HandTouchBattle && HandTouchBattle->activeSelf();
+  Show(HandButtonUpgrade, !startHandShown && Engine::prefs().GetInt("GuideUpgrade") == 0);
 }
 
 void SelectedLevelManager::CentreMapOnHighlight() {
@@ -216,10 +231,12 @@ void SelectedLevelManager::CentreMapOnHighlight() {
   RectTransform* viewRect = view ? view->object().Get<RectTransform>() : nullptr;
   if (scroll && viewRect && scroll->vertical && !scroll->horizontal) {
     // A map that runs upward scrolls only up and down: a sideways shift would push its planets off the screen,
-    // so the highlight is brought to the middle of the view's height instead, within the map's two ends.
+    // so the highlight is brought up the view's height instead, within the map's two ends: to its middle, or
+    // higher when the planet below would otherwise reach under the level panel.
     LineMap::LayOut(*view);
-    ContentMap->SetAnchoredPosition(
-        {ContentMap->anchoredPosition.x, viewRect->rect().h * 0.5f - highlight->anchoredPosition.y});
+    float h = viewRect->rect().h;
+    float at = std::min(std::max(h * 0.5f, kRoomBelowHighlight), h);
+    ContentMap->SetAnchoredPosition({ContentMap->anchoredPosition.x, at - highlight->anchoredPosition.y});
     ContentMap->SetAnchoredPosition(ContentMap->anchoredPosition - scroll->Overshoot());
     return;
   }

@@ -48,7 +48,8 @@ class SelectedLevelManager : public Component {
   static std::string GetMiniLevelLable(int level);
   int LevelSelected() const { return last_clickPlanet; }
   int MiniLevelSelected() const { return miniLevelSelected; }
-  void ShowHandUpgrade() {}
+  // Shows the hangar hand while it is due: not beside the start hand, and only until a ship has been upgraded.
+  void ShowHandUpgrade();
   void ShowHandShop() {}
   void HideHandUpgrade(int) {}
 
