@@ -78,7 +78,7 @@ void EndGameManager::Describe(Fields& f) {
   f("txtProgressEndlessesOnDefeat", txtProgressEndlessesOnDefeat);
   f("progressEndlessMissionsOnDefeat", progressEndlessMissionsOnDefeat);
   f("btnRestart", btnRestart, kOptional)("btnNextLevel", btnNextLevel, kOptional);
-  f("reviveHint", reviveHint, kOptional);
+  f("reviveHint", reviveHint, kOptional)("reviveExplain", reviveExplain, kOptional);
 }
 
 void EndGameManager::OnWake() {
@@ -290,7 +290,6 @@ void EndGameManager::FillPauseMenu() {
     if (Text* level = TransformUtils::GetRecursive<Text>(menu, "LevelBar/Level")) level->text = "Endless";
     if (Object* bar = TransformUtils::GetRecursive(menu, "MissionBar")) bar->SetActive(false);
     if (Object* diff = TransformUtils::GetRecursive(menu, "LevelBar/Difficultly")) diff->SetActive(false);
-    if (contentEndlessMissionsOnPause) contentEndlessMissionsOnPause->SetActive(true);
     FillEndlessRows(contentEndlessMissionsOnPause.get(), txtTitleMissionEndlesses, txtProgressEndlesses,
                     progressEndlessMissions);
     return;
@@ -315,9 +314,14 @@ void EndGameManager::FillPauseMenu() {
 
 void EndGameManager::FillEndlessRows(Object* content, std::vector<Ref<Text>>& titles, std::vector<Ref<Text>>& progress,
                                      std::vector<Ref<Slider>>& sliders) {
-  if (!content || !EndGameLinks::endlessMissions) return;
-  std::vector<EndlessMissionRow> rows = EndGameLinks::endlessMissions();
-  size_t count = std::min(rows.size(), static_cast<size_t>(content->transform().childCount()));
+  if (!content) return;
+  std::vector<EndlessMissionRow> rows;
+  if (EndGameLinks::endlessMissions) rows = EndGameLinks::endlessMissions();
+  // The panel and its rows show only the missions there are: none while the endless missions are absent.
+  content->SetActive(!rows.empty());
+  Transform& list = content->transform();
+  for (int i = 0; i < list.childCount(); ++i) list.child(i).object().SetActive(static_cast<size_t>(i) < rows.size());
+  size_t count = std::min(rows.size(), static_cast<size_t>(list.childCount()));
   for (size_t i = 0; i < count; ++i) {
     const EndlessMissionRow& r = rows[i];
     if (i < titles.size() && titles[i]) {
@@ -418,6 +422,7 @@ void EndGameManager::ShowRevive() {
     KZVPrefs::SetInt(kTrainRevive, 1);
     if (reviveHint) reviveHint->SetActive(true);
   }
+  if (reviveExplain) reviveExplain->SetActive(!reviveHint || !reviveHint->activeSelf());
   if (TeamMode()) {
     StopRoutine(corouReviveCountdown);
     corouReviveCountdown = StartRoutine(ReviveCountDown(static_cast<int>(kCoopReviveSeconds)));

@@ -110,8 +110,9 @@ class EndGameManager : public Component, public Admob::IAdmobInterface {
   RoutineHandle victoryRoutine;
   bool levelFailed = false;
   int starCollected = 0;
-  // The revive panel's hint for new players.
-  Ref<Object> reviveHint;
+  // The revive panel's hint for new players, and the plain line that explains the offer in its place once the
+  // hint is no longer shown, so that no offer comes without a word of what it does.
+  Ref<Object> reviveHint, reviveExplain;
   // Whether the record of this run (and the boss-event run gold with it) has been saved.
   bool savedBossEvent = false;
 

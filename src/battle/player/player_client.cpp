@@ -7,6 +7,7 @@
 #include "battle/flow/end_game_links.hpp"
 #include "battle/flow/end_game_manager.hpp"
 #include "battle/hud/ui_manager.hpp"
+#include "battle/level/level_links.hpp"
 #include "battle/level/level_manager.hpp"
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
@@ -492,8 +493,8 @@ Routine PlayerClient::ShieldTimer(float requested) {
     if (imgCountdownShield) imgCountdownShield->fillAmount = std::max(left, 0.f) / (4 * d);
   }
   if (ShieldObj) ShieldObj->SetActive(false);
-  UsingShield = false;
-  if (circle) circle->radius = kNormalRadius;
+  UsingShield = trainingShieldUp;
+  if (circle) circle->radius = trainingShieldUp ? kShieldRadius : kNormalRadius;
 }
 
 void PlayerClient::ActiveShieldEffect(float seconds) {
@@ -505,14 +506,17 @@ void PlayerClient::ActiveShieldEffect(float seconds) {
 }
 
 void PlayerClient::ActiveShieldTrain() {
+  trainingShieldUp = true;
   UsingShield = true;
   if (ShieldTraining) ShieldTraining->SetActive(true);
   if (auto* circle = Get<CircleCollider>()) circle->radius = kShieldRadius;
 }
 
 void PlayerClient::BreakShieldTrain() {
-  UsingShield = false;
+  trainingShieldUp = false;
   if (ShieldTraining) ShieldTraining->SetActive(false);
+  if (ShieldObj && ShieldObj->activeSelf()) return;  // the button's shield still runs
+  UsingShield = false;
   if (auto* circle = Get<CircleCollider>()) circle->radius = kNormalRadius;
 }
 
@@ -526,6 +530,10 @@ void PlayerClient::ActiveBomb() {
   else if (StaticVariable::playmode() != PlayMode::ARENA)
     StaticFuntion::SetItemPrefs("bomb", -1);
   SetButton(btn_Bomb.get(), totalBomb);
+  // The training's free bomb is a lesson, not a use: it counts for no quest or achievement.
+  bool lesson = EndGameLinks::trainingRunning && EndGameLinks::trainingRunning();
+  if (!lesson && LevelLinks::dailyQuest) LevelLinks::dailyQuest("UseBomb", 1);
+  if (!lesson && LevelLinks::achievement) LevelLinks::achievement("UseNuclearBomb", 1);
   if (superBomb) superBomb->SetActive(true);
   StopRoutine(coroutineBomb);
   coroutineBomb = StartRoutine(ButtonLock(imgCountdownBomb, btn_Bomb, &PlayerClient::totalBomb));

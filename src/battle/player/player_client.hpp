@@ -64,6 +64,8 @@ class PlayerClient : public HealthManager {
   void ActiveShield();
   void ActiveShieldRevive(float seconds);
   void ActiveShieldEffect(float seconds);
+  // The training's shield, raised while the lesson holds the ship still: it keeps a shield from the button that
+  // runs under it, and the button's shield ending under it leaves the ship covered.
   void ActiveShieldTrain();
   void BreakShieldTrain();
   void ActiveBomb();
@@ -87,6 +89,7 @@ class PlayerClient : public HealthManager {
   int CurrentMainShip = 0;
   Ref<Object> ShieldObj, MagnetObj, ShieldTraining;
   bool UsingShield = false;
+  bool trainingShieldUp = false;  // the training's shield is raised
   Ref<Object> superBomb;
   Ref<Button> btn_Shield, btn_Bomb, btn_HelpBox;
   int totalShield = 0, totalBomb = 0, totalHelpBox = 0, pickedupShield = 0, pickedupBomb = 0;

@@ -1,9 +1,9 @@
 // The play scripts' way straight into a battle ("battle campaign 5 hard", "battle scene NAME 5 hard",
 // "battle endless", "battle trial"), a pickup dropped where a script wants it ("item ItemMainShip5 0 -1.5"), the
 // check of the ship flown ("flying 3"), the conditions "victory", "defeat", "over" (won, lost or the ship down),
-// "hurt" (the ship), "shaking" (the camera) and "notrialship" that scripts wait for, and the check of saved
-// campaign progress:
-//   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N
+// "hurt" and "unhurt" (the ship), "shaking" (the camera) and "notrialship" that scripts wait for, the check of saved
+// campaign progress and the opening of a level as a player who reached it would find it:
+//   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N | progress LEVEL unlock
 // and a record of the fight to compare later ("fight remember", then "fight same"): every ship, enemy, shot and
 // pickup where it is, the run's score and gold, and the ship's health.
 #include <fmt/format.h>
@@ -144,6 +144,13 @@ const bool kHurt = PlayCommands::AddCondition("hurt", [] {
   return ship && (static_cast<float>(ship->currentHealth) < ship->StartHealth || (level && !level->UnDamaged));
 });
 
+// Its opposite: the ship has lost no health and taken no hit in this battle.
+const bool kUnhurt = PlayCommands::AddCondition("unhurt", [] {
+  PlayerClient* ship = PlayerClient::instance.get();
+  LevelManager* level = LiveLevel();
+  return ship && static_cast<float>(ship->currentHealth) >= ship->StartHealth && level && level->UnDamaged;
+});
+
 // The battle camera is shaking.
 const bool kShaking = PlayCommands::AddCondition("shaking", [] {
   CameraShake* camera = CameraShake::instance.get();
@@ -180,12 +187,18 @@ bool ParseWhole(const std::string& text, int& out) {
 }
 
 const bool kProgress = PlayCommands::Add("progress", [](const std::vector<std::string>& args) -> std::string {
-  const std::string usage = "usage: progress LEVEL open|locked | progress LEVEL normal|hard|crazy stars N";
+  const std::string usage =
+      "usage: progress LEVEL open|locked | progress LEVEL normal|hard|crazy stars N | progress LEVEL unlock";
   int number = 0;
   if (args.size() < 2 || !ParseWhole(args[0], number)) return usage;
   auto& xml = DataXMl::XMLManager::GetInstance();
   auto& table = xml.LoadDataLevelMap(DataXMl::XMLManager::GetLevelData(), DataXMl::XMLManager::kLevelPrefKey);
   if (number < 1 || number > static_cast<int>(table.levels.size())) return "no campaign level " + args[0];
+  if (args.size() == 2 && args[1] == "unlock") {
+    table.levels[static_cast<size_t>(number - 1)].unlock = 1;
+    xml.SaveDataLevelMap(table, DataXMl::XMLManager::kLevelPrefKey);
+    return "";
+  }
   const DataXMl::DataLevel::LevelData& level = table.levels[static_cast<size_t>(number - 1)];
   if (args.size() == 2 && (args[1] == "open" || args[1] == "locked")) {
     bool open = level.unlock == 1;

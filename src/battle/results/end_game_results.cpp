@@ -350,7 +350,6 @@ void EndGameManager::EndlessFailed() {
     EndGameLinks::endlessSetConquest(2, kills);
   }
   if (MissionBar) MissionBar->SetActive(false);
-  if (contentEndlessMissionsOnDefeat) contentEndlessMissionsOnDefeat->SetActive(true);
   FillEndlessRows(contentEndlessMissionsOnDefeat.get(), txtTitleMissionEndlessesOnDefeat, txtProgressEndlessesOnDefeat,
                   progressEndlessMissionsOnDefeat);
 }

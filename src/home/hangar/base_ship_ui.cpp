@@ -12,6 +12,7 @@
 #include "foundation/state/static_variable.hpp"
 #include "foundation/state/transform_utils.hpp"
 #include "home/hangar/card_progress.hpp"
+#include "home/hangar/upgrade_celebration.hpp"
 #include "home/navigation/click_events.hpp"
 #include "home/navigation/main_button_animation.hpp"
 #include "home/navigation/try_spend.hpp"
@@ -478,8 +479,22 @@ void BaseShipUI::Upgrade(int i, bool gems) {
     quests->SetConquest(kind_.questKey3, 1);
     quests->SetConquest(kind_.questKey5, 1);
   }
+  int before = ShownDamage(i);
   ResetUIComponentShip(i);
   if (AudioManager* audio = AudioManager::instance.get()) audio->PlaySound(AudioConfig::UpgradeEffect);
+  // The figure that changed is shown changing.
+  if (shipsUI[i].containGameobject)
+    if (auto* flourish = shipsUI[i].containGameobject->Get<UpgradeCelebration>())
+      flourish->Play(ShownDamage(i) - before);
+}
+
+int BaseShipUI::ShownDamage(int i) const {
+  const Ref<Text>& label = shipsUI[i].txt_currentDamage;
+  if (!label) return 0;
+  int value = 0;
+  for (char c : label->text)
+    if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+  return value;
 }
 
 void BaseShipUI::upgradeShipUsingGoldClickEvent(int index) { Upgrade(index, false); }

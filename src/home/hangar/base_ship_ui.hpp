@@ -190,6 +190,8 @@ class BaseShipUI : public Component {
 
  private:
   void Upgrade(int index, bool gems);
+  // The damage figure that page i shows, read back from its label (0 without one).
+  int ShownDamage(int i) const;
   void PayUpRank(bool gems);
   void BuyFocused(bool gems);
   void PlaceMarker(const Ref<RectTransform>& marker, int index);

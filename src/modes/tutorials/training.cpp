@@ -74,11 +74,14 @@ void Training::SetInteractable(Transform* holder, bool on) {
 
 void Training::ShowHand(bool on) { Hand->object().SetActive(on); }
 
+// While touch is locked the ship cannot dodge, so the lesson's shield covers it: the shots that slow motion
+// still lets through cannot hurt a ship that the lesson holds still.
 void Training::LockTouch() {
   if (PlayerTouchControl* touch = PlayerTouchControl::instance.get()) {
     touch->OnSlowMotion(false);
     touch->SetEnabled(false);
   }
+  if (PlayerClient* player = PlayerClient::instance.get()) player->ActiveShieldTrain();
   LockCanvas->SetActive(true);
 }
 
@@ -87,6 +90,8 @@ void Training::UnlockTouch() {
     touch->OffSlowMotion();
     touch->SetEnabled(true);
   }
+  if (PlayerClient* player = PlayerClient::instance.get(); player && player->trainingShieldUp)
+    player->BreakShieldTrain();
   LockCanvas->SetActive(false);
 }
 

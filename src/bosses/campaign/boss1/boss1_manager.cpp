@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/common/gun_boss_kit.hpp"
 #include "bosses/campaign/common/gun_boss_manager.hpp"
@@ -104,6 +106,7 @@ void Boss1Manager::OnDestroy() {
 void Boss1Manager::OnStart() {
   if (WarningBoss) WarningBoss->SetActive(true);
   if (Shield1) Shield1->SetActive(true);
+  shieldDropsAt_ = Time::time() + kEntryDelay + kEntrySeconds + kAttackDelay;
   Tween::Move(transform(), kEntryPoint, kEntrySeconds).Delay(kEntryDelay).Ease(Easing::OutSine).OnDone(*this, [this] {
     StartAttack();
   });
@@ -184,9 +187,16 @@ void Boss1Manager::CheckGunWingAvailable() {
   if (totalGunWing == 0) Is_BossV2 = true;
 }
 
+float Boss1Manager::ShieldSecondsLeft() const {
+  if (!Shield1 || !Shield1->activeSelf()) return 0;
+  return std::max(0.f, static_cast<float>(shieldDropsAt_ - Time::time()));
+}
+
 Routine Boss1Manager::DelayFallingBomb() {
   TurnOnShieldBoss = true;
   if (Shield1) Shield1->SetActive(true);
+  // The wait, a sweep for each move of the run, and the flight back to the middle.
+  shieldDropsAt_ = Time::time() + kBombRunDelay + totalFlyLeftRight * kSweepSeconds + kReturnSeconds;
   co_await Seconds(kBombRunDelay);
   StartFlyLeftRight(totalFlyLeftRight);
 }

@@ -59,6 +59,8 @@ class Boss1Manager : public Component {
   int totalGunBoss1 = kParts;
   AnimationCurve _curveIdle = AnimationCurve::EaseInOut();  // the ease of the wandering moves
   bool Is_Transform = false, Is_BossV2 = false, TurnOnShieldBoss = false;
+  // Game seconds until the bubble of its entry or of a bomb run drops (0 while none is up), for the HUD.
+  float ShieldSecondsLeft() const;
   Template ExplosionBossDie;
   Ref<Object> WarningBoss, Shield1, Shield2;
   std::vector<Ref<GunBossManager>> allGunOfBoss;
@@ -97,6 +99,7 @@ class Boss1Manager : public Component {
   void OnDestroy() override;
 
  private:
+  double shieldDropsAt_ = 0;  // game time at which the bubble up now drops, by the timings of its entry or bomb run
   void StartAttack();
   Routine BossV1Attack();
   void BossV2Attack();
