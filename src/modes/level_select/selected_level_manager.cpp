@@ -17,6 +17,7 @@
 #include "foundation/state/static_variable.hpp"
 #include "modes/level_select/level_select_home.hpp"
 #include "modes/map_decor/line_map.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 namespace {
@@ -64,10 +65,6 @@ void Click() {
   if (AudioManager::instance) AudioManager::instance->ClickEffect();
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 Ref<Object> Find(Transform& root, std::string_view name) {
   Object* found = TransformUtils::GetRecursive(root, name);
   return found ? Ref<Object>(*found) : Ref<Object>();
@@ -107,11 +104,11 @@ void BindButton(const SelectedLevelManager::LevelUIElement& element, SelectedLev
 
 // Container and backdrop shown, the three marks following the earned flags.
 void ShowStars(const SelectedLevelManager::StarLevelElement& stars, bool s1, bool s2, bool s3) {
-  Show(stars.containStar, true);
-  Show(stars.containStarHide, true);
-  Show(stars.star1, s1);
-  Show(stars.star2, s2);
-  Show(stars.star3, s3);
+  ShowIfSet(stars.containStar, true);
+  ShowIfSet(stars.containStarHide, true);
+  ShowIfSet(stars.star1, s1);
+  ShowIfSet(stars.star2, s2);
+  ShowIfSet(stars.star3, s3);
 }
 
 void ShowStars(const SelectedLevelManager::StarLevelElement& stars, const DataLevel::DifficultlyData& d) {
@@ -123,9 +120,9 @@ void ShowStars(const SelectedLevelManager::StarLevelElement& stars, const MiniLe
 }
 
 void ShowMarks(const SelectedLevelManager::StarLevelElement& stars, const MiniLevelModel::Difficult& d) {
-  Show(stars.star1, d.star1.complete);
-  Show(stars.star2, d.star2.complete);
-  Show(stars.star3, d.star3.complete);
+  ShowIfSet(stars.star1, d.star1.complete);
+  ShowIfSet(stars.star2, d.star2.complete);
+  ShowIfSet(stars.star3, d.star3.complete);
 }
 
 int ShownReward(int reward) { return RoundToInt(static_cast<float>(reward) * kRewardShown); }
@@ -209,9 +206,9 @@ void SelectedLevelManager::OnStart() {
   bool level3Open = At(dataLevels->levels, GameConfig::LevelStopGuideTrain).unlock == 1;
   if (firstPlay) {
     firstPlay = false;
-    Show(HandTouchBattle, !level3Open);
+    ShowIfSet(HandTouchBattle, !level3Open);
     showStartHand_ = !level3Open;
-    Show(HandTouchStart, *showStartHand_);
+    ShowIfSet(HandTouchStart, *showStartHand_);
   }
   ShowHandUpgrade();
 }
@@ -219,7 +216,7 @@ void SelectedLevelManager::OnStart() {
 void SelectedLevelManager::ShowHandUpgrade() {
   // One hand at a time: the start hand leads the first visits; the hangar's is done with the first upgrade.
   bool startHandShown = HandTouchBattle && HandTouchBattle->activeSelf();
-  Show(HandButtonUpgrade, !startHandShown && Engine::prefs().GetInt("GuideUpgrade") == 0);
+  ShowIfSet(HandButtonUpgrade, !startHandShown && Engine::prefs().GetInt("GuideUpgrade") == 0);
 }
 
 void SelectedLevelManager::CentreMapOnHighlight() {
@@ -248,7 +245,7 @@ void SelectedLevelManager::AttachPreBattle(Transform& items, Object& buyDialog, 
   if (!DialogBuyItem) DialogBuyItem = buyDialog;
   if (!HandTouchStart && handStart) {
     HandTouchStart = *handStart;
-    if (showStartHand_) Show(HandTouchStart, *showStartHand_);
+    if (showStartHand_) ShowIfSet(HandTouchStart, *showStartHand_);
   }
 }
 
@@ -283,14 +280,14 @@ void SelectedLevelManager::SetLevelDataToUI() {
     const DataLevel::LevelData& level = At(dataLevels->levels, k);
     const LevelUIElement& element = UILevelsMap[k];
     if (level.unlock == 0) {
-      Show(element.lockGameobject, true);
-      Show(element.unlockGameobject, false);
+      ShowIfSet(element.lockGameobject, true);
+      ShowIfSet(element.unlockGameobject, false);
       continue;
     }
     // On a first visit, or after a new level opened, the selection walks up to the highest open planet.
     if (firstPlay || StaticVariable::UnlockNewLevel) SelectLevelClickevent(k);
-    Show(element.lockGameobject, false);
-    Show(element.unlockGameobject, true);
+    ShowIfSet(element.lockGameobject, false);
+    ShowIfSet(element.unlockGameobject, true);
     ShowStars(element.starNormal, level.Normal);
     ShowStars(element.starHard, level.Hard);
     if (level.Hard.star1.complete == 1) ShowStars(element.starCrazy, level.Crazy);
@@ -319,8 +316,8 @@ void SelectedLevelManager::SetComponentsOfMiniLevel() {
     bool open = At(dataLevels->levels, hangsOn - 1).unlock == 1;
     if (lineMaps)
       lineMaps->CreateLineBetweenPoints(ContentAllLevel->child(hangsOn + 1), contentMiniLevel->child(j), open, true);
-    Show(element.lockGameobject, !open);
-    Show(element.unlockGameobject, open);
+    ShowIfSet(element.lockGameobject, !open);
+    ShowIfSet(element.unlockGameobject, open);
     const MiniLevelModel::Difficult& normal = At(record.difficults, kNormal);
     const MiniLevelModel::Difficult& hard = At(record.difficults, kHard);
     if (open) {
@@ -352,7 +349,7 @@ void SelectedLevelManager::SelectLevelClickevent(int indexLevel) {
     if (ui::Image* image = SelectedEffect->transform().child(0).object().Get<ui::Image>())
       image->color = marker ? kPlanetOpenTint : kPlanetClosedTint;
   StaticVariable::Selected_Level = indexLevel + 1;
-  Show(StartButton, true);
+  ShowIfSet(StartButton, true);
   LevelSelectHome::UnlockTab(kNormal);
   LevelSelectHome::UnlockTab(kHard);
   LevelSelectHome::LockTab(kCrazy);
@@ -435,7 +432,7 @@ void SelectedLevelManager::CheckStatusMission() {
   }
   for (int i = 0; i < 3; ++i) {
     ExtensionMethods::SetString(missionBar_txt_totalReward[i].get(), std::to_string(ShownReward(rewards[i])), true);
-    Show(missionBar_circle[i], !done[i]);
+    ShowIfSet(missionBar_circle[i], !done[i]);
   }
 }
 
@@ -514,7 +511,7 @@ void SelectedLevelManager::DialogBuyItemClickEvent(const std::string& answer) {
   onDiglogBuyItemsClosed = nullptr;
   if (answer == "cancel") {
     if (closed) closed();
-    Show(DialogBuyItem, false);
+    ShowIfSet(DialogBuyItem, false);
     return;
   }
   if (!DialogBuyItem) return;
@@ -522,7 +519,7 @@ void SelectedLevelManager::DialogBuyItemClickEvent(const std::string& answer) {
   if (Transform* label = TransformUtils::GetTransformRecursive(DialogBuyItem->transform(), {"Button (1)", "Text"}))
     if (Text* text = label->object().Get<Text>()) price = std::atoi(text->text.c_str());
   if (StaticFuntion::GetGold() < price) {
-    Show(DialogBuyItem, false);
+    ShowIfSet(DialogBuyItem, false);
     LevelSelectHome::ShowGoldShopOffer();
     return;
   }
@@ -534,7 +531,7 @@ void SelectedLevelManager::DialogBuyItemClickEvent(const std::string& answer) {
     CheckTotalItem();
     ClickItem(item_lastclick);
   }
-  Show(DialogBuyItem, false);
+  ShowIfSet(DialogBuyItem, false);
 }
 
 void SelectedLevelManager::CheckItemBought() {

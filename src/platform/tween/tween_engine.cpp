@@ -59,7 +59,7 @@ TweenEngine& TweenEngine::Get() {
 Tween TweenEngine::Create(TweenKind kind, float seconds) {
   if (!registered_) {
     registered_ = true;
-    World::Get().OnPhase(Phase::Animate, [this] { Step(); });
+    World::Get().OnPhase(Phase::Tweens, [this] { Step(); });
   }
   uint32_t slot;
   if (!free_.empty()) {

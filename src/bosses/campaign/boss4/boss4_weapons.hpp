@@ -7,12 +7,12 @@
 #include "bosses/campaign/common/boss_part_health.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/particles/particle_system.hpp"
 
 namespace sw {
 class Animator;
 class AudioSource;
 class Collider;
-class ParticleSystem;
 }  // namespace sw
 
 namespace sw::Boss4::Manager {
