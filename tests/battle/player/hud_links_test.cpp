@@ -54,6 +54,24 @@ TEST_F(HudLinks, EveryKindOfBattleSceneLinksThePauseButtonAndTheHudReceiver) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+// The pause button hides in the duel, the arena and the co-operative campaign, and shows in every other mode.
+TEST_F(HudLinks, ThePauseButtonHidesOnlyInTheDuelTheArenaAndTheCooperativeCampaign) {
+  struct Case {
+    PlayMode mode;
+    bool shown;
+  } cases[] = {{PlayMode::CAMPAIGN_NORMAL, true}, {PlayMode::ENDLESS, true}, {PlayMode::CHALLENGE, true},
+               {PlayMode::PVP_MODE, false},       {PlayMode::ARENA, false},  {PlayMode::CAMPAIGN_TEAM, false}};
+  for (const Case& c : cases) {
+    StaticVariable::SetPlaymode(c.mode);
+    Scenes::Load("level2");
+    Steps(2);
+    PlayerTouchControl* steering = PlayerTouchControl::instance.get();
+    ASSERT_NE(steering, nullptr) << static_cast<int>(c.mode);
+    ASSERT_TRUE(steering->bt_pause);
+    EXPECT_EQ(steering->bt_pause->activeSelf(), c.shown) << static_cast<int>(c.mode);
+  }
+}
+
 // The pause button shows in a campaign; the HUD takes no touch while the finger is down, and takes touches
 // again once it lifts and time slows.
 TEST_F(HudLinks, TheHudTakesTouchesOnlyWhileTheFingerIsLifted) {
