@@ -8,6 +8,7 @@
 #include "platform/content/templates.hpp"
 #include "platform/core/curve.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace sw {
 
@@ -102,18 +103,21 @@ class Boss1Manager : public Component {
   void StartAttack();
   Routine BossV1Attack();
   void BossV2Attack();
+  Routine Entry();
   void MoveRandom();
+  Routine Wander(Tween underWay);
   bool CheckBreakAllWingGun();
-  void RotateEffectBack(float x);
+  Routine Recoil(float x, float angle, float distance);
   Routine DelayFallingBomb();
   void StartFlyLeftRight(int n);
-  void FlyLeftRight(int k, int n);
+  Routine BombRun(int n);
   Routine FallingBoomBoss(int total);
   void StopFlyLeftRight();
   Routine TransformToV2();
   void ResetHealthBossEndless();
   Routine DelayBossDie();
   void KillTweens();
+  void Moves(Routine moves);
   void SetDifficultyValues();
   void SetColliders(const std::vector<Ref<Object>>& parts, const bool* broken, bool on);
 
@@ -141,6 +145,7 @@ class Boss1Manager : public Component {
   void ActiveFireHand(int hand, float t);
   std::array<Ref<Transform>, 3>& Bones(int hand) { return hand == 0 ? HandV2LeftBone : HandV2RightBone; }
 
+  RoutineHandle moves_;  // the body's moves under way
   RoutineHandle bombDrop_;
   std::array<RoutineHandle, 2> aim_;
 };

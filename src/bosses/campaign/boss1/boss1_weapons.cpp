@@ -1,9 +1,9 @@
 // The fire patterns of boss 1's two forms.
+#include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/boss1/boss1_manager.hpp"
 #include "bosses/campaign/common/gun_boss_kit.hpp"
 #include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_manager.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -195,7 +195,7 @@ Routine Boss1Manager::ThreatHandAttack() {
   for (;;) {
     co_await Seconds(delayhandAttack);
     int pattern = Random::Range(0, 4);
-    if (StaticVariable::Choose_difficultly == 0) pattern = Random::Range(0, 2);
+    if (CurrentDifficulty() == 0) pattern = Random::Range(0, 2);
     switch (pattern) {
       case 0:
         StartHandAttackType1(0, kHandAttackSeconds, -25, 30);
