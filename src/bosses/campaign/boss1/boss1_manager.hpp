@@ -134,13 +134,14 @@ class Boss1Manager : public Component {
   void SpawnBulletGunHead();
   Routine GunWaveAttackType2();
   void SpawnBulletFireBall(int i);
+  void HandMoves(int hand, Routine moves);
   void StartHandV2Idle(int hand);
-  void RotateIdle(Transform& bone, float to, float other);
+  Routine HandIdle(int hand);
   Routine ThreatHandAttack();
   void StartHandAttackType1(int hand, float time, float from, float to);
   void StartHandAttackType2(int hand, float time, float from, float to);
   void HandAttack(int hand, float time, float from, float to);
-  void HandV2PreAttack(Transform& bone, float time, float start, float target, int hand, bool last);
+  Routine HandSweep(int hand, float time, float from, float to);
   void Start2HandV2Idle();
   void ActiveFireHand(int hand, float t);
   std::array<Ref<Transform>, 3>& Bones(int hand) { return hand == 0 ? HandV2LeftBone : HandV2RightBone; }
@@ -148,6 +149,7 @@ class Boss1Manager : public Component {
   RoutineHandle moves_;  // the body's moves under way
   RoutineHandle bombDrop_;
   std::array<RoutineHandle, 2> aim_;
+  std::array<RoutineHandle, 2> handMoves_;  // each hand's idle swing or attack under way
 };
 
 }  // namespace sw
