@@ -1,6 +1,5 @@
 #include "server/player_service.hpp"
 
-#include <httplib.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -8,8 +7,10 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <thread>
 #include <vector>
+
+#include "server/http_front.hpp"
+#include "server/session_tickets.hpp"
 
 namespace sw {
 
@@ -24,13 +25,14 @@ constexpr size_t kMaxIdLength = 128;
 constexpr size_t kMaxNameLength = 64;
 constexpr size_t kMaxUrlLength = 512;
 constexpr size_t kMaxShipListLength = 64;
-// How long an idle kept-alive connection stays open, in seconds.
-constexpr time_t kKeepAliveSeconds = 1;
 // Most entries one leaderboard answer holds.
 constexpr int kMaxListCount = 200;
 // A week, in seconds; weeks start on Monday 00:00 UTC (1970-01-01 was a Thursday, three days later).
 constexpr int64_t kWeekSeconds = 7 * 24 * 3600;
 constexpr int64_t kWeekStartOffset = 3 * 24 * 3600;
+// The member of the login answer that carries a session ticket, and the header a later login presents it in.
+constexpr const char* kTicketField = "session_ticket";
+constexpr const char* kTicketHeader = "X-Session-Ticket";
 // Gems paid to the first, second and third of a weekly contest.
 constexpr int kWeeklyPrizes[] = {500, 300, 200};
 
@@ -88,11 +90,20 @@ const char* WeeklyColumn(const std::string& name) {
   return nullptr;
 }
 
-// A refusal with its status.
+// A refusal with its status, and the field or path part it is about when there is one.
 struct Refusal : std::runtime_error {
   int status;
-  Refusal(int s, const std::string& why) : std::runtime_error(why), status(s) {}
+  std::string field;
+  Refusal(int s, const std::string& why, std::string about = {})
+      : std::runtime_error(why), status(s), field(std::move(about)) {}
 };
+
+// What a request may be: its head, its body, and the time it may take to come and to be answered.
+HttpFrontLimits FrontLimits() {
+  HttpFrontLimits limits;
+  limits.maxBodyBytes = kMaxBodyBytes;
+  return limits;
+}
 
 // One prepared statement, reset after each use.
 class Statement {
@@ -153,6 +164,27 @@ std::string UtcText(int64_t seconds) {
   return buf;
 }
 
+// Whether `s` is well-formed UTF-8: no stray or missing continuation bytes, no overlong forms (such as C0 AF
+// for "/"), no surrogates, nothing above U+10FFFF.
+bool IsUtf8(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char lead = byte(i);
+    size_t extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 4;
+    if (extra == 4 || i + extra >= s.size()) return false;
+    uint32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+    for (size_t k = 1; k <= extra; ++k) {
+      if ((byte(i + k) & 0xC0) != 0x80) return false;
+      code = (code << 6) | (byte(i + k) & 0x3F);
+    }
+    static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (code < kLeast[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    i += extra + 1;
+  }
+  return true;
+}
+
+// One path part with its escapes undone; it must be UTF-8 text, as every id and name is.
 std::string PercentDecode(std::string_view s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
@@ -173,35 +205,66 @@ std::string PercentDecode(std::string_view s) {
       out += s[i];
     }
   }
+  if (!IsUtf8(out)) throw Refusal(400, "the path is not UTF-8 text");
   return out;
 }
 
 int ParseCount(const std::string& s) {
   if (s.empty() || s.size() > 6 || s.find_first_not_of("0123456789") != std::string::npos)
-    throw Refusal(400, "a count must be a whole number");
+    throw Refusal(400, "a count must be a whole number", "count");
   return std::min(std::stoi(s), kMaxListCount);
+}
+
+// The whole seconds of a daily-gift claim: decimal, an optional minus sign, and within 32 bits as the client
+// truncates them.
+int64_t ParseSeconds(const std::string& s) {
+  std::string_view digits(s);
+  if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+  if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+    throw Refusal(400, "the time must be a whole number of seconds", "seconds");
+  int64_t v = std::stoll(s);
+  if (v < INT32_MIN || v > INT32_MAX) throw Refusal(400, "the time is out of range", "seconds");
+  return v;
 }
 
 std::string TextField(const Json& body, const char* name, size_t maxLength, bool required = false) {
   auto it = body.find(name);
   if (it == body.end() || it->is_null()) {
-    if (required) throw Refusal(400, std::string("missing ") + name);
+    if (required) throw Refusal(400, std::string("missing ") + name, name);
     return {};
   }
-  if (!it->is_string()) throw Refusal(400, std::string(name) + " must be a string");
+  if (!it->is_string()) throw Refusal(400, std::string(name) + " must be a string", name);
   std::string v = it->get<std::string>();
-  if (v.size() > maxLength) throw Refusal(400, std::string(name) + " is too long");
-  if (required && v.empty()) throw Refusal(400, std::string("empty ") + name);
+  if (v.size() > maxLength) throw Refusal(400, std::string(name) + " is too long", name);
+  if (required && v.empty()) throw Refusal(400, std::string("empty ") + name, name);
   return v;
 }
 
-int64_t IntField(const Json& body, const char* name, int64_t fallback = 0) {
+// The values a whole-number field may hold. Every figure travels as a 32-bit int and is read back into one, and
+// none of the counts, scores, levels, indices or wallet figures can be negative.
+struct Range {
+  int64_t low, high;
+};
+constexpr Range kAmount{0, INT32_MAX};
+constexpr Range kWin{0, 1};
+// Guest, the unused type 1, and a Google account.
+constexpr Range kLoginType{0, 2};
+// A built-in avatar picture, or -1 for the picture at the record's address.
+constexpr Range kAvatarId{-1, 14};
+
+int64_t IntField(const Json& body, const char* name, Range range, int64_t fallback = 0) {
   auto it = body.find(name);
   if (it == body.end() || it->is_null()) return fallback;
-  if (!it->is_number_integer()) throw Refusal(400, std::string(name) + " must be a whole number");
-  int64_t v = it->get<int64_t>();
-  if (v < INT32_MIN || v > INT32_MAX) throw Refusal(400, std::string(name) + " is out of range");
-  return v;
+  if (!it->is_number_integer()) throw Refusal(400, std::string(name) + " must be a whole number", name);
+  // Read by sign, so that a figure beyond 64 bits signed is never taken for a small or negative one.
+  bool inside = it->is_number_unsigned() ? it->get<uint64_t>() <= static_cast<uint64_t>(range.high) &&
+                                               static_cast<int64_t>(it->get<uint64_t>()) >= range.low
+                                         : it->get<int64_t>() >= range.low && it->get<int64_t>() <= range.high;
+  if (!inside)
+    throw Refusal(
+        400, std::string(name) + " must be from " + std::to_string(range.low) + " to " + std::to_string(range.high),
+        name);
+  return it->get<int64_t>();
 }
 
 }  // namespace
@@ -209,12 +272,14 @@ int64_t IntField(const Json& body, const char* name, int64_t fallback = 0) {
 // The HTTP server, the database and the answers to every call.
 struct PlayerService::Impl {
   PlayerServiceSettings settings;
-  httplib::Server http;
+  HttpFront http{FrontLimits()};
   sqlite3* db = nullptr;
   std::mutex mutex;  // one connection, used by one request at a time
   // Prepared statements and their texts, side by side.
   std::vector<std::unique_ptr<Statement>> statements;
   std::vector<std::string> sqls;
+  // Digests of the issued session tickets, read by the room server's thread too.
+  SessionTickets tickets;
 
   ~Impl() {
     statements.clear();
@@ -269,7 +334,15 @@ struct PlayerService::Impl {
         "arena_score INTEGER NOT NULL DEFAULT 0, arena_round INTEGER NOT NULL DEFAULT 0,"
         "arena_index INTEGER NOT NULL DEFAULT 0, arena_win INTEGER NOT NULL DEFAULT 0,"
         "vip_index INTEGER NOT NULL DEFAULT 0);"
-        "CREATE TABLE IF NOT EXISTS settled_weeks(week INTEGER PRIMARY KEY);");
+        "CREATE TABLE IF NOT EXISTS settled_weeks(week INTEGER PRIMARY KEY);"
+        "CREATE TABLE IF NOT EXISTS session_tickets(player_id TEXT PRIMARY KEY, digest TEXT NOT NULL);");
+    std::unordered_map<std::string, std::string> digests;
+    Statement& all = Prepared("SELECT player_id, digest FROM session_tickets");
+    {
+      Use u{all};
+      while (all.Step()) digests[all.Text(0)] = all.Text(1);
+    }
+    tickets.Load(std::move(digests));
     for (const char* column : {"player_name", "score_campaign", "star_campaign", "golds", "gems", "created_time",
                                "updated_time", "pvp_rank"}) {
       std::string sql =
@@ -448,7 +521,10 @@ struct PlayerService::Impl {
     return answer;
   }
 
-  void Login(const Json& b) {
+  // Registers or updates a player. A player id seen for the first time is issued its session ticket, which the
+  // answer carries; later logins are answered the ticket only when they present it, so knowing an id and the
+  // service's token is not enough to act as that player in the rooms.
+  Json Login(const Json& b, const std::string& presentedTicket) {
     std::string id = TextField(b, "player_id", kMaxIdLength, true);
     std::string now = UtcText(Now());
     Statement& s = Prepared(
@@ -457,14 +533,32 @@ struct PlayerService::Impl {
         " player_name = excluded.player_name, avatar_url = excluded.avatar_url, avatar_id = excluded.avatar_id,"
         " updated_time = excluded.updated_time");
     Use u{s};
-    s.Bind(1, id).Bind(2, IntField(b, "login_type")).Bind(3, TextField(b, "player_name", kMaxNameLength));
-    s.Bind(4, TextField(b, "avatar_url", kMaxUrlLength)).Bind(5, IntField(b, "avatar_id")).Bind(6, now);
-    s.Step();
+    s.Bind(1, id).Bind(2, IntField(b, "login_type", kLoginType)).Bind(3, TextField(b, "player_name", kMaxNameLength));
+    s.Bind(4, TextField(b, "avatar_url", kMaxUrlLength)).Bind(5, IntField(b, "avatar_id", kAvatarId)).Bind(6, now);
+    Json answer = Json::object();
+    if (tickets.Check(id, presentedTicket)) {
+      s.Step();
+      answer[kTicketField] = presentedTicket;
+    } else if (!tickets.Has(id)) {
+      std::string ticket = NewSessionTicket(), digest = Sha256Hex(ticket);
+      Transaction([&] {
+        s.Step();
+        Statement& keep = Prepared("INSERT OR REPLACE INTO session_tickets(player_id, digest) VALUES(?1, ?2)");
+        Use k{keep};
+        keep.Bind(1, id).Bind(2, digest);
+        keep.Step();
+      });
+      tickets.Remember(id, digest);
+      answer[kTicketField] = ticket;
+    } else {
+      s.Step();
+    }
+    return answer;
   }
 
   void Pvp(const Json& b) {
     std::string id = TextField(b, "player_id", kMaxIdLength, true);
-    int64_t win = IntField(b, "win") != 0 ? 1 : 0;
+    int64_t win = IntField(b, "win", kWin);
     std::string now = UtcText(Now());
     Statement& s = Prepared(
         "INSERT INTO players(player_id, pvp_win, pvp_lose, golds, gems, pvp_score, pvp_rank, created_time, "
@@ -473,8 +567,8 @@ struct PlayerService::Impl {
         " pvp_win = pvp_win + ?2, pvp_lose = pvp_lose + 1 - ?2, golds = ?3, gems = ?4, pvp_score = ?5,"
         " pvp_rank = ?5, updated_time = ?6");
     Use u{s};
-    s.Bind(1, id).Bind(2, win).Bind(3, IntField(b, "golds")).Bind(4, IntField(b, "gems"));
-    s.Bind(5, IntField(b, "pvp_score")).Bind(6, now);
+    s.Bind(1, id).Bind(2, win).Bind(3, IntField(b, "golds", kAmount)).Bind(4, IntField(b, "gems", kAmount));
+    s.Bind(5, IntField(b, "pvp_score", kAmount)).Bind(6, now);
     s.Step();
   }
 
@@ -486,8 +580,8 @@ struct PlayerService::Impl {
         " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?6) ON CONFLICT(player_id) DO UPDATE SET arena_score = ?2,"
         " arena_round = ?3, arena_index = ?4, arena_win = arena_win + ?5, updated_time = ?6");
     Use u{s};
-    s.Bind(1, id).Bind(2, IntField(b, "arena_score")).Bind(3, IntField(b, "arena_round"));
-    s.Bind(4, IntField(b, "arena_index")).Bind(5, IntField(b, "win") != 0 ? 1 : 0).Bind(6, now);
+    s.Bind(1, id).Bind(2, IntField(b, "arena_score", kAmount)).Bind(3, IntField(b, "arena_round", kAmount));
+    s.Bind(4, IntField(b, "arena_index", kAmount)).Bind(5, IntField(b, "win", kWin)).Bind(6, now);
     s.Step();
   }
 
@@ -504,15 +598,19 @@ struct PlayerService::Impl {
         " current_level = ?10, current_main_ship = ?11, current_tiny_ship = ?12, all_active_main_ships = ?13,"
         " all_active_tiny_ships = ?14, avatar_url = ?15, avatar_id = ?16, vip_index = ?17, updated_time = ?18");
     Use u{s};
-    s.Bind(1, id).Bind(2, TextField(b, "player_name", kMaxNameLength)).Bind(3, IntField(b, "score_campaign"));
-    s.Bind(4, IntField(b, "star_campaign")).Bind(5, IntField(b, "golds")).Bind(6, IntField(b, "gems"));
-    s.Bind(7, IntField(b, "endless_score_weekly")).Bind(8, IntField(b, "boss_score_weekly")).Bind(9, Week());
-    s.Bind(10, IntField(b, "current_level")).Bind(11, TextField(b, "current_main_ship", kMaxShipListLength));
+    s.Bind(1, id).Bind(2, TextField(b, "player_name", kMaxNameLength)).Bind(3, IntField(b, "score_campaign", kAmount));
+    s.Bind(4, IntField(b, "star_campaign", kAmount))
+        .Bind(5, IntField(b, "golds", kAmount))
+        .Bind(6, IntField(b, "gems", kAmount));
+    s.Bind(7, IntField(b, "endless_score_weekly", kAmount))
+        .Bind(8, IntField(b, "boss_score_weekly", kAmount))
+        .Bind(9, Week());
+    s.Bind(10, IntField(b, "current_level", kAmount)).Bind(11, TextField(b, "current_main_ship", kMaxShipListLength));
     s.Bind(12, TextField(b, "current_tiny_ship", kMaxShipListLength));
     s.Bind(13, TextField(b, "all_active_main_ships", kMaxShipListLength));
     s.Bind(14, TextField(b, "all_active_tiny_ships", kMaxShipListLength));
-    s.Bind(15, TextField(b, "avatar_url", kMaxUrlLength)).Bind(16, IntField(b, "avatar_id", -1));
-    s.Bind(17, IntField(b, "vip_index")).Bind(18, now);
+    s.Bind(15, TextField(b, "avatar_url", kMaxUrlLength)).Bind(16, IntField(b, "avatar_id", kAvatarId, -1));
+    s.Bind(17, IntField(b, "vip_index", kAmount)).Bind(18, now);
     s.Step();
   }
 
@@ -545,7 +643,8 @@ struct PlayerService::Impl {
   }
 
   // Answers one request: the status, and the body when there is one.
-  std::pair<int, std::string> Serve(const std::string& method, const std::string& target, const std::string& body) {
+  std::pair<int, std::string> Serve(const std::string& method, const std::string& target, const std::string& body,
+                                    const std::string& presentedTicket = {}) {
     std::string path = target.substr(0, target.find('?'));
     size_t at = path.find("/TopPlayer/");
     if (at == std::string::npos) throw Refusal(404, "unknown path");
@@ -578,7 +677,7 @@ struct PlayerService::Impl {
       }
     };
     std::lock_guard lock(mutex);
-    if (action == "PostLogin") return need("POST", 0), Login(json()), std::pair{200, std::string("{}")};
+    if (action == "PostLogin") return need("POST", 0), std::pair{200, Login(json(), presentedTicket).dump()};
     if (action == "PostPvPInfo") return need("POST", 0), Pvp(json()), std::pair{200, std::string("{}")};
     if (action == "PostArenaInfo") return need("POST", 0), Arena(json()), std::pair{200, std::string("{}")};
     if (action == "Upload") return need("POST", 0), SettleWeeks(), Upload(json()), std::pair{200, std::string("{}")};
@@ -651,11 +750,8 @@ struct PlayerService::Impl {
     }
     if (action == "ValidateTime") {
       need("GET", 2);
-      if (args[0].empty() || args[0].size() > kMaxIdLength) throw Refusal(400, "bad player id");
-      const std::string& sent = args[1];
-      if (sent.empty() || sent.size() > 11 || sent.find_first_not_of("-0123456789") != std::string::npos)
-        throw Refusal(400, "bad time");
-      int64_t seconds = std::stoll(sent);
+      if (args[0].empty() || args[0].size() > kMaxIdLength) throw Refusal(400, "bad player id", "player_id");
+      int64_t seconds = ParseSeconds(args[1]);
       Json j;
       j["validated"] = std::llabs(seconds - Now()) <= settings.dailyGiftToleranceSeconds ? 1 : 0;
       return {200, j.dump()};
@@ -678,20 +774,16 @@ bool PlayerService::Start(std::string* error) {
     return false;
   }
   Impl& impl = *impl_;
-  impl.http.set_payload_max_length(kMaxBodyBytes);
-  // Idle connections are let go soon, so that stopping never waits long for a client that keeps one open.
-  impl.http.set_keep_alive_timeout(kKeepAliveSeconds);
-  // Answers go out at once rather than waiting to be merged with a later write.
-  impl.http.set_tcp_nodelay(true);
   auto handler = [&impl](const httplib::Request& req, httplib::Response& res) {
     try {
-      auto [status, body] = impl.Serve(req.method, req.target, req.body);
+      auto [status, body] = impl.Serve(req.method, req.target, req.body, req.get_header_value(kTicketHeader));
       res.status = status;
       if (!body.empty()) res.set_content(body, "application/json");
     } catch (const Refusal& r) {
       res.status = r.status;
       Json j;
       j["error"] = r.what();
+      if (!r.field.empty()) j["field"] = r.field;
       res.set_content(j.dump(), "application/json");
     } catch (const std::exception&) {
       res.status = 500;
@@ -701,30 +793,18 @@ bool PlayerService::Start(std::string* error) {
   impl.http.Get(".*", handler);
   impl.http.Post(".*", handler);
   impl.http.Delete(".*", handler);
-  int port = impl_->settings.port == 0
-                 ? impl.http.bind_to_any_port(impl_->settings.listen)
-                 : (impl.http.bind_to_port(impl_->settings.listen, impl_->settings.port) ? impl_->settings.port : -1);
-  if (port <= 0) {
-    if (error) *error = "cannot bind " + impl_->settings.listen + ":" + std::to_string(impl_->settings.port);
-    return false;
-  }
-  port_ = static_cast<uint16_t>(port);
-  listenerEnded_ = false;
-  thread_ = std::thread([this, &impl] {
-    impl.http.listen_after_bind();
-    listenerEnded_ = true;
-  });
+  port_ = impl.http.Bind(impl.settings.listen, impl.settings.port, error);
+  if (port_ == 0) return false;
+  impl.http.Start();
   return true;
 }
 
+bool PlayerService::CheckTicket(const std::string& playerId, std::string_view ticket) const {
+  return impl_->tickets.Check(playerId, ticket);
+}
+
 void PlayerService::Stop() {
-  // A stop asked before the listener has begun would be lost and leave it listening for ever: wait until it
-  // listens (or has given up) first.
-  if (impl_ && thread_.joinable()) {
-    while (!impl_->http.is_running() && !listenerEnded_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    impl_->http.stop();
-  }
-  if (thread_.joinable()) thread_.join();
+  if (impl_) impl_->http.Stop();
 }
 
 }  // namespace sw

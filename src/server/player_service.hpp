@@ -3,12 +3,11 @@
 // with SQLite behind it.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
+#include <string_view>
 
 namespace sw {
 
@@ -28,7 +27,8 @@ struct PlayerServiceSettings {
   std::function<int64_t()> nowSeconds;
 };
 
-// Serves on a pool of threads from Start until Stop or destruction; every acknowledged write is on disk.
+// Serves from Start until Stop or destruction; every acknowledged write is on disk. A request is answered only
+// once it has come whole, so clients that send slowly or stop half-way hold up no one else.
 class PlayerService {
  public:
   explicit PlayerService(PlayerServiceSettings settings);
@@ -39,13 +39,13 @@ class PlayerService {
   bool Start(std::string* error = nullptr);
   void Stop();
   uint16_t port() const { return port_; }
+  // Whether `ticket` is the session ticket issued to `playerId`; any thread, without touching the disk.
+  bool CheckTicket(const std::string& playerId, std::string_view ticket) const;
 
   struct Impl;
 
  private:
   std::unique_ptr<Impl> impl_;
-  std::thread thread_;
-  std::atomic<bool> listenerEnded_{false};  // the listening thread has returned
   uint16_t port_ = 0;
 };
 
