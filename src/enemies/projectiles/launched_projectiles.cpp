@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "enemies/projectiles/shot_recipe.hpp"
 #include "foundation/state/game_config.hpp"
 #include "foundation/state/tags.hpp"
 
@@ -46,32 +47,19 @@ void BulletEnemy2::OnEnable() {
   ShowSprite(_renderer, true);
   Wake(_collider, _rigid);
   BulletDamage = TableDamage(kDamageIndex);
-  if (Body* b = _rigid.get()) b->SetVelocity(transform().up() * speed);
-  StartRoutine(LifeTime());
+  FlyStraight(_rigid, transform().up() * speed);
+  StartRoutine(LiveThenVanish(*this, time_, Parts(), kVanishSeconds));
 }
 
-Routine BulletEnemy2::LifeTime() {
-  co_await Seconds(time_);
-  StartRoutine(Disappear());
-}
-
-Routine BulletEnemy2::Disappear() {
-  ShowSprite(_renderer, false);
-  return Vanish(
-      {.self = object(), .collider = _collider, .body = {}, .explosion = _explosion, .rigid = _rigid, .trail = {}},
-      kVanishSeconds);
+VanishParts BulletEnemy2::Parts() const {
+  return {.self = object(), .collider = _collider, .explosion = _explosion, .rigid = _rigid, .sprite = _renderer};
 }
 
 void BulletEnemy2::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  StopAllRoutines();
-  StartRoutine(Disappear());
+  HitThenVanish(*this, other, BulletDamage, Parts(), kVanishSeconds);
 }
 
-void BulletEnemy2::OnDisable() {
-  Show(_explosion, false);
-  StopAllRoutines();
-}
+void BulletEnemy2::OnDisable() { EndFlight(*this, _explosion); }
 
 // The glowing straight bullet.
 
@@ -92,33 +80,24 @@ void BulletEnemy5_2::OnEnable() {
   ShowSprite(_renderer, true);
   Show(_effect, true);
   Wake(_collider, _rigid);
-  if (Body* b = _rigid.get()) b->SetVelocity(transform().up() * speed);
-  StartRoutine(LifeTime());
+  FlyStraight(_rigid, transform().up() * speed);
+  StartRoutine(LiveThenVanish(*this, kLifeSeconds, Parts(), kVanishSeconds));
 }
 
-Routine BulletEnemy5_2::LifeTime() {
-  co_await Seconds(kLifeSeconds);
-  StartRoutine(Disappear());
-}
-
-Routine BulletEnemy5_2::Disappear() {
-  ShowSprite(_renderer, false);
-  return Vanish(
-      {.self = object(), .collider = _collider, .body = _effect, .explosion = _explosion, .rigid = _rigid, .trail = {}},
-      kVanishSeconds);
+VanishParts BulletEnemy5_2::Parts() const {
+  return {.self = object(),
+          .collider = _collider,
+          .body = _effect,
+          .explosion = _explosion,
+          .rigid = _rigid,
+          .sprite = _renderer};
 }
 
 void BulletEnemy5_2::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  StopAllRoutines();
-  StartRoutine(Disappear());
+  HitThenVanish(*this, other, BulletDamage, Parts(), kVanishSeconds);
 }
 
-void BulletEnemy5_2::OnDisable() {
-  Show(_explosion, false);
-  ClearTrail(m_trail.get());
-  StopAllRoutines();
-}
+void BulletEnemy5_2::OnDisable() { EndFlight(*this, _explosion, m_trail.get()); }
 
 // The straight missiles.
 
@@ -135,9 +114,7 @@ void StraightMissile::OnWake() {
   _explosion = ChildOf(transform(), kMissileExplosion);
 }
 
-void StraightMissile::Launch() {
-  if (Body* b = _rigid.get()) b->SetVelocity(transform().up() * speed);
-}
+void StraightMissile::Launch() { FlyStraight(_rigid, transform().up() * speed); }
 
 void StraightMissile::OnEnable() {
   ResetFireRate();
@@ -146,7 +123,7 @@ void StraightMissile::OnEnable() {
   Show(_body, true);
   Show(_flame, true);
   Launch();
-  StartRoutine(LifeTime());
+  StartRoutine(LiveThenVanish(*this, life_, Parts(false), kVanishSeconds));  // its life ends without the blast
 }
 
 VanishParts StraightMissile::Parts(bool withExplosion) const {
@@ -158,22 +135,12 @@ VanishParts StraightMissile::Parts(bool withExplosion) const {
           .trail = _flame};
 }
 
-Routine StraightMissile::LifeTime() {
-  co_await Seconds(life_);
-  StartRoutine(Vanish(Parts(false), kVanishSeconds));  // its life ends without the blast
-}
-
 void StraightMissile::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  StopAllRoutines();
-  ShakeCamera(shake_, kShakeMagnitude, kShakePower);
-  StartRoutine(Vanish(Parts(true), kVanishSeconds));
+  if (HitThenVanish(*this, other, BulletDamage, Parts(true), kVanishSeconds))
+    ShakeCamera(shake_, kShakeMagnitude, kShakePower);
 }
 
-void StraightMissile::OnDisable() {
-  Show(_explosion, false);
-  StopAllRoutines();
-}
+void StraightMissile::OnDisable() { EndFlight(*this, _explosion); }
 
 // The pushed small bullet.
 
@@ -206,24 +173,14 @@ void mEnemy8_Bullet_Small::OnEnable() {
     b->SetVelocity({0, 0});  // each flight starts from its own push
     b->AddImpulse(-transform().up() * speed);
   }
-  StartRoutine(LifeTime());
-}
-
-Routine mEnemy8_Bullet_Small::LifeTime() {
-  co_await Seconds(lifeTime);
-  StartRoutine(Vanish(Parts(), kVanishSeconds));
+  StartRoutine(LiveThenVanish(*this, lifeTime, Parts(), kVanishSeconds));
 }
 
 void mEnemy8_Bullet_Small::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  StopAllRoutines();
-  StartRoutine(Vanish(Parts(), kVanishSeconds));
+  HitThenVanish(*this, other, BulletDamage, Parts(), kVanishSeconds);
 }
 
-void mEnemy8_Bullet_Small::OnDisable() {
-  Show(_explosion, false);
-  StopAllRoutines();
-}
+void mEnemy8_Bullet_Small::OnDisable() { EndFlight(*this, _explosion); }
 
 // The short-homing bullet.
 
@@ -243,7 +200,7 @@ void BulletEnemy5::OnWake() {
 void BulletEnemy5::OnEnable() {
   timeHoming = kHomingSeconds;
   BulletDamage = TableDamage(kDamageIndex);
-  StartRoutine(LifeTime());
+  StartRoutine(LiveThen(*this, kLifeSeconds, &BulletEnemy5::Disappear));
   StartRoutine(Homing());
 }
 
@@ -255,7 +212,7 @@ Routine BulletEnemy5::Homing() {
         SteerTail(*body, transform(), ship->position(), rotateSpeed, -speed);
       } else {
         body->SetAngularVelocity(0);  // no ship: it holds its heading
-        body->SetVelocity(transform().up() * speed);
+        FlyStraight(_rigid, transform().up() * speed);
       }
       timeHoming -= Time::delta();
     }
@@ -264,16 +221,14 @@ Routine BulletEnemy5::Homing() {
   if (body) body->SetAngularVelocity(0);
 }
 
-Routine BulletEnemy5::LifeTime() {
-  co_await Seconds(kLifeSeconds);
-  StartRoutine(Disappear());
-}
-
 Routine BulletEnemy5::Disappear() {
-  ShowSprite(_renderer, false);
-  return Vanish(
-      {.self = object(), .collider = _collider, .body = {}, .explosion = _explosion, .rigid = _rigid, .trail = _trail},
-      kVanishSeconds);
+  return Vanish({.self = object(),
+                 .collider = _collider,
+                 .explosion = _explosion,
+                 .rigid = _rigid,
+                 .trail = _trail,
+                 .sprite = _renderer},
+                kVanishSeconds);
 }
 
 void BulletEnemy5::OnTriggerEnter(Collider& other) {

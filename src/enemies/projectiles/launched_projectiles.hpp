@@ -32,8 +32,7 @@ class BulletEnemy2 : public DamageBulletEnemy {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Routine LifeTime();
-  Routine Disappear();
+  VanishParts Parts() const;
 };
 
 // A straight bullet with a glow of its own, living 3.5 s.
@@ -59,8 +58,7 @@ class BulletEnemy5_2 : public DamageBulletEnemy {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Routine LifeTime();
-  Routine Disappear();
+  VanishParts Parts() const;
 };
 
 // What the two straight missiles share: a speed by difficulty, a short life, a shake and a blast on a hit.
@@ -89,7 +87,6 @@ class StraightMissile : public DamageBulletEnemy {
   void Launch();
 
  private:
-  Routine LifeTime();
   VanishParts Parts(bool withExplosion) const;
   ByDifficulty<float> speeds_;
   float life_, shake_;
@@ -132,7 +129,6 @@ class mEnemy8_Bullet_Small : public DamageBulletEnemy {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Routine LifeTime();
   VanishParts Parts() const;
 };
 
@@ -159,7 +155,6 @@ class BulletEnemy5 : public DamageBulletEnemy {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Routine LifeTime();
   Routine Homing();
   Routine Disappear();
 };
