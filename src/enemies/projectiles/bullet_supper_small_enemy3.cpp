@@ -2,7 +2,6 @@
 
 #include "battle/recipes/aim.hpp"
 #include "battle/recipes/homing.hpp"
-#include "enemies/projectiles/shot_recipe.hpp"
 #include "foundation/state/game_config.hpp"
 
 namespace sw {
@@ -36,7 +35,7 @@ VanishParts BulletSupperSmallEnemy3::Parts() const {
 void BulletSupperSmallEnemy3::OnEnable() {
   timeHoming = kHomingSeconds;
   BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
-  StartRoutine(LiveThenVanish(*this, kLifeSeconds, Parts(), kVanishSeconds));
+  StartRoutine(LifeTime(kLifeSeconds));
   StartRoutine(Homing());
 }
 
@@ -52,6 +51,11 @@ Routine BulletSupperSmallEnemy3::Homing() {
     co_await NextFrame();
   }
   if (body) body->SetAngularVelocity(0);
+}
+
+Routine BulletSupperSmallEnemy3::LifeTime(float seconds) {
+  co_await Seconds(seconds);
+  co_await Vanish(Parts(), kVanishSeconds);
 }
 
 void BulletSupperSmallEnemy3::OnTriggerEnter(Collider& other) {

@@ -32,6 +32,7 @@ class BulletSupperSmallEnemy3 : public DamageBulletEnemy {
   void OnTriggerEnter(Collider& other) override;
 
  private:
+  Routine LifeTime(float seconds);
   Routine Homing();
   VanishParts Parts() const;
 };

@@ -29,6 +29,27 @@ int TableDamage(int index) { return GameConfig::DamageBulletEnemy[index]; }
 
 }  // namespace
 
+// What the sprite-drawn bullets share.
+
+void SpriteBurstBullet::OnWake() {
+  _rigid = Get<Body>();
+  _collider = Get<Collider>();
+}
+
+VanishParts SpriteBurstBullet::Parts(const Ref<Object>& body, const Ref<Object>& trail) const {
+  return {.self = object(),
+          .collider = _collider,
+          .body = body,
+          .explosion = _explosion,
+          .rigid = _rigid,
+          .trail = trail,
+          .sprite = _renderer};
+}
+
+void SpriteBurstBullet::OnTriggerEnter(Collider& other) {
+  HitThenVanish(*this, other, BulletDamage, Parts(), kVanishSeconds);
+}
+
 // The straight burst bullet.
 
 void BulletEnemy2::Describe(Fields& f) {
@@ -37,8 +58,7 @@ void BulletEnemy2::Describe(Fields& f) {
 }
 
 void BulletEnemy2::OnWake() {
-  _rigid = Get<Body>();
-  _collider = Get<Collider>();
+  SpriteBurstBullet::OnWake();
   _renderer = Get<Sprite>();
   _explosion = ChildOf(transform(), kExplosionChild);
 }
@@ -51,14 +71,6 @@ void BulletEnemy2::OnEnable() {
   StartRoutine(LiveThenVanish(*this, time_, Parts(), kVanishSeconds));
 }
 
-VanishParts BulletEnemy2::Parts() const {
-  return {.self = object(), .collider = _collider, .explosion = _explosion, .rigid = _rigid, .sprite = _renderer};
-}
-
-void BulletEnemy2::OnTriggerEnter(Collider& other) {
-  HitThenVanish(*this, other, BulletDamage, Parts(), kVanishSeconds);
-}
-
 void BulletEnemy2::OnDisable() { EndFlight(*this, _explosion); }
 
 // The glowing straight bullet.
@@ -69,11 +81,6 @@ void BulletEnemy5_2::Describe(Fields& f) {
   f("m_trail", m_trail, kOptional);
 }
 
-void BulletEnemy5_2::OnWake() {
-  _rigid = Get<Body>();
-  _collider = Get<Collider>();
-}
-
 void BulletEnemy5_2::OnStart() { BulletDamage = TableDamage(kDamageIndex); }
 
 void BulletEnemy5_2::OnEnable() {
@@ -81,20 +88,7 @@ void BulletEnemy5_2::OnEnable() {
   Show(_effect, true);
   Wake(_collider, _rigid);
   FlyStraight(_rigid, transform().up() * speed);
-  StartRoutine(LiveThenVanish(*this, kLifeSeconds, Parts(), kVanishSeconds));
-}
-
-VanishParts BulletEnemy5_2::Parts() const {
-  return {.self = object(),
-          .collider = _collider,
-          .body = _effect,
-          .explosion = _explosion,
-          .rigid = _rigid,
-          .sprite = _renderer};
-}
-
-void BulletEnemy5_2::OnTriggerEnter(Collider& other) {
-  HitThenVanish(*this, other, BulletDamage, Parts(), kVanishSeconds);
+  StartRoutine(LiveThenVanish(*this, kLifeSeconds, Parts(_effect), kVanishSeconds));
 }
 
 void BulletEnemy5_2::OnDisable() { EndFlight(*this, _explosion, m_trail.get()); }
@@ -190,8 +184,7 @@ void BulletEnemy5::Describe(Fields& f) {
 }
 
 void BulletEnemy5::OnWake() {
-  _rigid = Get<Body>();
-  _collider = Get<Collider>();
+  SpriteBurstBullet::OnWake();
   _renderer = Get<Sprite>();
   _explosion = ChildOf(transform(), kExplosionChild);
   _trail = ChildOf(transform(), kTrailChild);
@@ -221,15 +214,7 @@ Routine BulletEnemy5::Homing() {
   if (body) body->SetAngularVelocity(0);
 }
 
-Routine BulletEnemy5::Disappear() {
-  return Vanish({.self = object(),
-                 .collider = _collider,
-                 .explosion = _explosion,
-                 .rigid = _rigid,
-                 .trail = _trail,
-                 .sprite = _renderer},
-                kVanishSeconds);
-}
+Routine BulletEnemy5::Disappear() { return Vanish(Parts({}, _trail), kVanishSeconds); }
 
 void BulletEnemy5::OnTriggerEnter(Collider& other) {
   if (Time::scale() <= 0 || !HitTarget(TargetRule::Standard, other, transform().position())) return;
@@ -238,12 +223,7 @@ void BulletEnemy5::OnTriggerEnter(Collider& other) {
   HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
 }
 
-void BulletEnemy5::OnDisable() {
-  Show(_explosion, false);
-  ShowSprite(_renderer, true);
-  Show(_trail, true);
-  Wake(_collider, _rigid);
-}
+void BulletEnemy5::OnDisable() { Restore(Parts({}, _trail)); }
 
 // The launched homing missile.
 
