@@ -130,8 +130,10 @@ VanishParts StraightMissile::Parts(bool withExplosion) const {
 }
 
 void StraightMissile::OnTriggerEnter(Collider& other) {
-  if (HitThenVanish(*this, other, BulletDamage, Parts(true), kVanishSeconds))
-    ShakeCamera(shake_, kShakeMagnitude, kShakePower);
+  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
+  StopAllRoutines();
+  ShakeCamera(shake_, kShakeMagnitude, kShakePower);  // before the blast shows: the shake draws its numbers first
+  StartRoutine(Vanish(Parts(true), kVanishSeconds));
 }
 
 void StraightMissile::OnDisable() { EndFlight(*this, _explosion); }
