@@ -3,6 +3,8 @@
 // to each side (enemies/projectiles/hit_rule.hpp and shot_recipe.hpp for the enemies and bosses).
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Sprite;

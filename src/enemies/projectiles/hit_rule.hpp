@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/recipes/shot.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 

@@ -5,6 +5,7 @@
 
 #include "battle/recipes/shot.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 
