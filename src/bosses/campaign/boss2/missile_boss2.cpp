@@ -3,6 +3,7 @@
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/recipes/by_difficulty.hpp"
 #include "battle/recipes/homing.hpp"
+#include "battle/recipes/shot.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
@@ -38,7 +39,7 @@ void MissileBoss2::OnEnable() {
 
 Routine MissileBoss2::Launch() {
   co_await NextFrame();
-  if (Body* body = myRigid.get()) body->SetVelocity(transform().right() * moveSpeed);
+  FlyStraight(myRigid, transform().right() * moveSpeed);
   co_await Seconds(kLaunchSeconds);
   StartRoutine(Homing());
 }
@@ -61,11 +62,7 @@ Routine MissileBoss2::Homing() {
   Pool::Despawn(object());
 }
 
-void MissileBoss2::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Small, transform().position());
-  Pool::Despawn(object());
-}
+void MissileBoss2::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Small, BulletDamage); }
 
 void MissileBoss2::OnDisable() {
   StopAllRoutines();
