@@ -4,6 +4,7 @@
 #include "battle/recipes/by_difficulty.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "enemies/projectiles/shot_recipe.hpp"
 #include "foundation/state/tags.hpp"
 
 namespace sw {
@@ -19,12 +20,6 @@ void StrikeAndGo(Component& shot, const Template& effect) {
     Pool::Spawn(effect, at, 0);
   else
     EnemyLinks::Explosion(Tags::Explosion_Spark, at);
-  Pool::Despawn(shot.object());
-}
-
-// The end of a shot's life: its effect, where it has one, and back to the pool.
-void ExpireWith(Component& shot, const Template& effect) {
-  if (effect) Pool::Spawn(effect, shot.transform().position(), 0);
   Pool::Despawn(shot.object());
 }
 
@@ -52,18 +47,13 @@ void BulletDirect::OnWake() {
 
 void BulletDirect::OnEnable() {
   ResetParameter();
-  if (Body* body = _rigibody.get()) body->SetVelocity(transform().up() * speed);
-  StartRoutine(delayDeSpawn(lifeTime));
+  FlyStraight(_rigibody, transform().up() * speed);
+  StartRoutine(ExpireAfter(*this, lifeTime, effectDeSpawn));
 }
 
 void BulletDirect::ResetParameter() {
   const ByDifficulty<int> damage{Damage_Normal, Damage_Hard, Damage_Crazy};
   damage.CopyCurrent(BulletDamage);
-}
-
-Routine BulletDirect::delayDeSpawn(float seconds) {
-  co_await Seconds(seconds);
-  ExpireWith(*this, effectDeSpawn);
 }
 
 void BulletDirect::OnTriggerEnter(Collider& other) {
@@ -92,7 +82,7 @@ void BulletOrbit::OnWake() { waypoints.assign(static_cast<size_t>(containPointOr
 
 void BulletOrbit::OnEnable() {
   ResetDamage();
-  StartRoutine(ieDelayDespawn());
+  StartRoutine(ExpireAfter(*this, lifetime, effectHit));
   StartMove();
 }
 
@@ -111,11 +101,6 @@ void BulletOrbit::StartMove() {
   if (!curveMove.empty()) path.Ease(curveMove);
   if (!isDurationMove) path.BySpeed();
   path.OnDone(*this, [this] { ActionMoveDone(); });
-}
-
-Routine BulletOrbit::ieDelayDespawn() {
-  co_await Seconds(lifetime);
-  ExpireWith(*this, effectHit);
 }
 
 void BulletOrbit::OnTriggerEnter(Collider& other) {

@@ -37,7 +37,6 @@ class BulletDirect : public DamageBulletEnemy {
  private:
   void OnWake() override;
   void ResetParameter();
-  Routine delayDeSpawn(float seconds);
 };
 
 namespace KZV {
@@ -72,7 +71,6 @@ class BulletOrbit : public Component {
   void OnDisable() override;
   void ResetDamage();
   void StartMove();
-  Routine ieDelayDespawn();
 };
 
 }  // namespace KZV

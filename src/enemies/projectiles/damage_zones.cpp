@@ -4,6 +4,7 @@
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/recipes/by_difficulty.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
+#include "enemies/projectiles/shot_recipe.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace sw {
@@ -34,13 +35,8 @@ void FlameParticle::OnWake() {
 }
 
 void FlameParticle::OnEnable() {
-  if (Body* body = m_rigid.get()) body->SetVelocity(transform().up() * speed);
-  StartRoutine(Despawn());
-}
-
-Routine FlameParticle::Despawn() {
-  co_await Seconds(time2despawn);
-  Pool::Despawn(object());
+  FlyStraight(m_rigid, transform().up() * speed);
+  StartRoutine(DespawnAfter(*this, time2despawn));
 }
 
 void FlameParticle::OnTriggerEnter(Collider& other) {

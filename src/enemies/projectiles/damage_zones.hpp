@@ -26,7 +26,6 @@ class FlameParticle : public DamageBulletEnemy {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Routine Despawn();
 };
 
 // A particle system whose particles hurt the nearer ship as they reach it, by difficulty.

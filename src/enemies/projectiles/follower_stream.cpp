@@ -2,6 +2,7 @@
 
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "enemies/projectiles/shot_recipe.hpp"
 
 namespace sw {
 
@@ -86,7 +87,7 @@ Routine mEnemy16_projectile::CoroutineOnEnable() {
   if (Collider* c = m_collider.get()) c->SetEnabled(true);
   if (Object* body = m_renderer.get()) body->SetActive(true);
   Flow();
-  StartRoutine(LifeTime(kLifeSeconds));
+  StartRoutine(DespawnAfter(*this, kLifeSeconds));
   StartRoutine(OnUpdate());
 }
 
@@ -94,12 +95,7 @@ void mEnemy16_projectile::Flow() {
   // Away from the weapon along its down axis; a shot fired loose keeps to its own.
   const Transform* weapon = tf_parrent.get();
   Vec2 down = -(weapon ? weapon->up() : transform().up());
-  if (Body* body = m_rigid.get()) body->SetVelocity(down * kSpeed);
-}
-
-Routine mEnemy16_projectile::LifeTime(float seconds) {
-  co_await Seconds(seconds);
-  Pool::Despawn(object());
+  FlyStraight(m_rigid, down * kSpeed);
 }
 
 Routine mEnemy16_projectile::OnUpdate() {

@@ -70,7 +70,6 @@ class mEnemy16_projectile : public DamageBulletEnemy {
 
  private:
   Routine CoroutineOnEnable();
-  Routine LifeTime(float seconds);
   Routine OnUpdate();
   void Flow();
   void threadDisable(const Collider& other);

@@ -40,26 +40,4 @@ bool HitShip(TargetRule rule, const Collider& touched, Vec2 from, int damage) {
 
 bool EveryNthFrame(int n) { return n > 0 && Time::frame() % static_cast<uint64_t>(n) == 0; }
 
-Routine Vanish(VanishParts parts, float delay) {
-  if (Collider* c = parts.collider.get()) c->SetEnabled(false);
-  if (Object* b = parts.body.get()) b->SetActive(false);
-  if (Object* t = parts.trail.get()) t->SetActive(false);
-  if (Object* e = parts.explosion.get()) e->SetActive(true);
-  if (Body* r = parts.rigid.get()) {
-    r->SetVelocity({0, 0});
-    r->SetAngularVelocity(0);
-    r->Sleep();
-  }
-  co_await Seconds(delay);
-  if (Object* self = parts.self.get()) Pool::Despawn(*self);
-}
-
-void Restore(const VanishParts& parts) {
-  if (Object* e = parts.explosion.get()) e->SetActive(false);
-  if (Object* b = parts.body.get()) b->SetActive(true);
-  if (Object* t = parts.trail.get()) t->SetActive(true);
-  if (Collider* c = parts.collider.get()) c->SetEnabled(true);
-  if (Body* r = parts.rigid.get()) r->WakeUp();
-}
-
 }  // namespace sw

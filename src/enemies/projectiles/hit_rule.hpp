@@ -1,6 +1,8 @@
-// The hit rule of enemy projectiles: whom a contact hurts, how often, and the shared ways a shot ends.
+// The hit rule of enemy projectiles: whom a contact hurts and how often. The vanish sequence that ends most of
+// them is in battle/recipes/shot.hpp.
 #pragma once
 
+#include "battle/recipes/shot.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
@@ -23,21 +25,5 @@ bool HitShip(TargetRule rule, const Collider& touched, Vec2 from, int damage);
 
 // For shots that hurt while in contact every Nth frame: whether this frame counts.
 bool EveryNthFrame(int n);
-
-// The parts of a shot that its vanish sequence turns off and its reuse turns back on.
-struct VanishParts {
-  Ref<Object> self;
-  Ref<Collider> collider;
-  Ref<Object> body;       // the child holding the sprite, where the shot has one
-  Ref<Object> explosion;  // the child holding the impact, where the shot shows it on vanishing
-  Ref<Body> rigid;
-  Ref<Object> trail;
-};
-
-// The vanish sequence: collider off, body hidden, explosion shown, motion stopped and asleep, then after `delay`
-// seconds back to the pool. Run it as a routine of the shot.
-Routine Vanish(VanishParts parts, float delay);
-// What a reused shot turns back on: body and trail shown, explosion hidden, collider on, body awake.
-void Restore(const VanishParts& parts);
 
 }  // namespace sw

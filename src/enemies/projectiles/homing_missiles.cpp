@@ -1,6 +1,7 @@
 #include "enemies/projectiles/homing_missiles.hpp"
 
 #include "enemies/projectiles/shot_kit.hpp"
+#include "enemies/projectiles/shot_recipe.hpp"
 #include "foundation/state/game_config.hpp"
 
 namespace sw {
@@ -18,10 +19,7 @@ VanishParts SteeringMissile::Parts() const {
   return {.self = object(), .collider = m_collider, .body = m_renderer, .explosion = {}, .rigid = m_rigid, .trail = {}};
 }
 
-Routine SteeringMissile::LifeTime(float seconds) {
-  co_await Seconds(seconds);
-  StartRoutine(disable());
-}
+Routine SteeringMissile::LifeTime(float seconds) { return LiveThen(*this, seconds, &SteeringMissile::disable); }
 
 void SteeringMissile::OnTriggerEnter(Collider& other) {
   if (!BeginStrike(*this, other, m_explosion.get())) return;

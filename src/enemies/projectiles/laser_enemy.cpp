@@ -2,6 +2,7 @@
 
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "enemies/projectiles/shot_recipe.hpp"
 #include "foundation/state/game_config.hpp"
 #include "foundation/state/tags.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -67,13 +68,8 @@ void LaserBeamController::OnWake() {
 }
 
 void LaserBeamController::OnEnable() {
-  if (Body* body = m_rigid.get()) body->SetVelocity(transform().up() * speed);
-  StartRoutine(LifeTime());
-}
-
-Routine LaserBeamController::LifeTime() {
-  co_await Seconds(lifeTime);
-  Pool::Despawn(object());
+  FlyStraight(m_rigid, transform().up() * speed);
+  StartRoutine(DespawnAfter(*this, lifeTime));
 }
 
 void LaserBeamController::OnTriggerStay(Collider& other) {

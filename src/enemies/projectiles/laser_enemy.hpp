@@ -66,7 +66,6 @@ class LaserBeamController : public DamageBulletEnemy {
   void OnTriggerExit(Collider& other) override;
 
  private:
-  Routine LifeTime();
 };
 
 }  // namespace sw

@@ -2,6 +2,7 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "enemies/projectiles/shot_recipe.hpp"
 #include "foundation/state/game_config.hpp"
 #include "foundation/state/tags.hpp"
 #include "platform/core/if_set.hpp"
@@ -26,6 +27,27 @@ int TableDamage(int index) { return GameConfig::DamageBulletEnemy[index]; }
 
 }  // namespace
 
+// What the sprite-drawn bullets share.
+
+void SpriteBurstBullet::OnWake() {
+  _rigid = Get<Body>();
+  _collider = Get<Collider>();
+}
+
+VanishParts SpriteBurstBullet::Parts(const Ref<Object>& body, const Ref<Object>& trail) const {
+  return {.self = object(),
+          .collider = _collider,
+          .body = body,
+          .explosion = _explosion,
+          .rigid = _rigid,
+          .trail = trail,
+          .sprite = _renderer};
+}
+
+void SpriteBurstBullet::OnTriggerEnter(Collider& other) {
+  HitThenVanish(*this, other, BulletDamage, Parts(), kVanishSeconds);
+}
+
 // The straight burst bullet.
 
 void BulletEnemy2::Describe(Fields& f) {
@@ -34,8 +56,7 @@ void BulletEnemy2::Describe(Fields& f) {
 }
 
 void BulletEnemy2::OnWake() {
-  _rigid = Get<Body>();
-  _collider = Get<Collider>();
+  SpriteBurstBullet::OnWake();
   _renderer = Get<Sprite>();
   _explosion = ChildOf(transform(), kExplosionChild);
 }
@@ -44,32 +65,11 @@ void BulletEnemy2::OnEnable() {
   ShowSprite(_renderer, true);
   Wake(_collider, _rigid);
   BulletDamage = TableDamage(kDamageIndex);
-  if (Body* b = _rigid.get()) b->SetVelocity(transform().up() * speed);
-  StartRoutine(LifeTime());
+  FlyStraight(_rigid, transform().up() * speed);
+  StartRoutine(LiveThenVanish(*this, time_, Parts(), kVanishSeconds));
 }
 
-Routine BulletEnemy2::LifeTime() {
-  co_await Seconds(time_);
-  StartRoutine(Disappear());
-}
-
-Routine BulletEnemy2::Disappear() {
-  ShowSprite(_renderer, false);
-  return Vanish(
-      {.self = object(), .collider = _collider, .body = {}, .explosion = _explosion, .rigid = _rigid, .trail = {}},
-      kVanishSeconds);
-}
-
-void BulletEnemy2::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  StopAllRoutines();
-  StartRoutine(Disappear());
-}
-
-void BulletEnemy2::OnDisable() {
-  ShowIfSet(_explosion, false);
-  StopAllRoutines();
-}
+void BulletEnemy2::OnDisable() { EndFlight(*this, _explosion); }
 
 // The glowing straight bullet.
 
@@ -79,44 +79,17 @@ void BulletEnemy5_2::Describe(Fields& f) {
   f("m_trail", m_trail, kOptional);
 }
 
-void BulletEnemy5_2::OnWake() {
-  _rigid = Get<Body>();
-  _collider = Get<Collider>();
-}
-
 void BulletEnemy5_2::OnStart() { BulletDamage = TableDamage(kDamageIndex); }
 
 void BulletEnemy5_2::OnEnable() {
   ShowSprite(_renderer, true);
   ShowIfSet(_effect, true);
   Wake(_collider, _rigid);
-  if (Body* b = _rigid.get()) b->SetVelocity(transform().up() * speed);
-  StartRoutine(LifeTime());
+  FlyStraight(_rigid, transform().up() * speed);
+  StartRoutine(LiveThenVanish(*this, kLifeSeconds, Parts(_effect), kVanishSeconds));
 }
 
-Routine BulletEnemy5_2::LifeTime() {
-  co_await Seconds(kLifeSeconds);
-  StartRoutine(Disappear());
-}
-
-Routine BulletEnemy5_2::Disappear() {
-  ShowSprite(_renderer, false);
-  return Vanish(
-      {.self = object(), .collider = _collider, .body = _effect, .explosion = _explosion, .rigid = _rigid, .trail = {}},
-      kVanishSeconds);
-}
-
-void BulletEnemy5_2::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  StopAllRoutines();
-  StartRoutine(Disappear());
-}
-
-void BulletEnemy5_2::OnDisable() {
-  ShowIfSet(_explosion, false);
-  ClearTrail(m_trail.get());
-  StopAllRoutines();
-}
+void BulletEnemy5_2::OnDisable() { EndFlight(*this, _explosion, m_trail.get()); }
 
 // The straight missiles.
 
@@ -133,9 +106,7 @@ void StraightMissile::OnWake() {
   _explosion = ChildOf(transform(), kMissileExplosion);
 }
 
-void StraightMissile::Launch() {
-  if (Body* b = _rigid.get()) b->SetVelocity(transform().up() * speed);
-}
+void StraightMissile::Launch() { FlyStraight(_rigid, transform().up() * speed); }
 
 void StraightMissile::OnEnable() {
   ResetFireRate();
@@ -144,7 +115,7 @@ void StraightMissile::OnEnable() {
   ShowIfSet(_body, true);
   ShowIfSet(_flame, true);
   Launch();
-  StartRoutine(LifeTime());
+  StartRoutine(LiveThenVanish(*this, life_, Parts(false), kVanishSeconds));  // its life ends without the blast
 }
 
 VanishParts StraightMissile::Parts(bool withExplosion) const {
@@ -156,22 +127,14 @@ VanishParts StraightMissile::Parts(bool withExplosion) const {
           .trail = _flame};
 }
 
-Routine StraightMissile::LifeTime() {
-  co_await Seconds(life_);
-  StartRoutine(Vanish(Parts(false), kVanishSeconds));  // its life ends without the blast
-}
-
 void StraightMissile::OnTriggerEnter(Collider& other) {
   if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
   StopAllRoutines();
-  ShakeCamera(shake_, kShakeMagnitude, kShakePower);
+  ShakeCamera(shake_, kShakeMagnitude, kShakePower);  // before the blast shows: the shake draws its numbers first
   StartRoutine(Vanish(Parts(true), kVanishSeconds));
 }
 
-void StraightMissile::OnDisable() {
-  ShowIfSet(_explosion, false);
-  StopAllRoutines();
-}
+void StraightMissile::OnDisable() { EndFlight(*this, _explosion); }
 
 // The pushed small bullet.
 
@@ -204,24 +167,14 @@ void mEnemy8_Bullet_Small::OnEnable() {
     b->SetVelocity({0, 0});  // each flight starts from its own push
     b->AddImpulse(-transform().up() * speed);
   }
-  StartRoutine(LifeTime());
-}
-
-Routine mEnemy8_Bullet_Small::LifeTime() {
-  co_await Seconds(lifeTime);
-  StartRoutine(Vanish(Parts(), kVanishSeconds));
+  StartRoutine(LiveThenVanish(*this, lifeTime, Parts(), kVanishSeconds));
 }
 
 void mEnemy8_Bullet_Small::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  StopAllRoutines();
-  StartRoutine(Vanish(Parts(), kVanishSeconds));
+  HitThenVanish(*this, other, BulletDamage, Parts(), kVanishSeconds);
 }
 
-void mEnemy8_Bullet_Small::OnDisable() {
-  ShowIfSet(_explosion, false);
-  StopAllRoutines();
-}
+void mEnemy8_Bullet_Small::OnDisable() { EndFlight(*this, _explosion); }
 
 // The short-homing bullet.
 
@@ -231,8 +184,7 @@ void BulletEnemy5::Describe(Fields& f) {
 }
 
 void BulletEnemy5::OnWake() {
-  _rigid = Get<Body>();
-  _collider = Get<Collider>();
+  SpriteBurstBullet::OnWake();
   _renderer = Get<Sprite>();
   _explosion = ChildOf(transform(), kExplosionChild);
   _trail = ChildOf(transform(), kTrailChild);
@@ -241,7 +193,7 @@ void BulletEnemy5::OnWake() {
 void BulletEnemy5::OnEnable() {
   timeHoming = kHomingSeconds;
   BulletDamage = TableDamage(kDamageIndex);
-  StartRoutine(LifeTime());
+  StartRoutine(LiveThen(*this, kLifeSeconds, &BulletEnemy5::Disappear));
   StartRoutine(Homing());
 }
 
@@ -253,7 +205,7 @@ Routine BulletEnemy5::Homing() {
         SteerTail(*body, transform(), ship->position(), rotateSpeed, -speed);
       } else {
         body->SetAngularVelocity(0);  // no ship: it holds its heading
-        body->SetVelocity(transform().up() * speed);
+        FlyStraight(_rigid, transform().up() * speed);
       }
       timeHoming -= Time::delta();
     }
@@ -262,17 +214,7 @@ Routine BulletEnemy5::Homing() {
   if (body) body->SetAngularVelocity(0);
 }
 
-Routine BulletEnemy5::LifeTime() {
-  co_await Seconds(kLifeSeconds);
-  StartRoutine(Disappear());
-}
-
-Routine BulletEnemy5::Disappear() {
-  ShowSprite(_renderer, false);
-  return Vanish(
-      {.self = object(), .collider = _collider, .body = {}, .explosion = _explosion, .rigid = _rigid, .trail = _trail},
-      kVanishSeconds);
-}
+Routine BulletEnemy5::Disappear() { return Vanish(Parts({}, _trail), kVanishSeconds); }
 
 void BulletEnemy5::OnTriggerEnter(Collider& other) {
   if (Time::scale() <= 0 || !HitTarget(TargetRule::Standard, other, transform().position())) return;
@@ -281,12 +223,7 @@ void BulletEnemy5::OnTriggerEnter(Collider& other) {
   HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
 }
 
-void BulletEnemy5::OnDisable() {
-  ShowIfSet(_explosion, false);
-  ShowSprite(_renderer, true);
-  ShowIfSet(_trail, true);
-  Wake(_collider, _rigid);
-}
+void BulletEnemy5::OnDisable() { Restore(Parts({}, _trail)); }
 
 // The launched homing missile.
 

@@ -10,57 +10,58 @@ namespace sw {
 class Sprite;
 class TrailRenderer;
 
-// A straight bullet that vanishes in its burst at the first ship it hits or after `time_`.
-class BulletEnemy2 : public DamageBulletEnemy {
+// What the bullets drawn by a sprite on their own object share: their parts (the rigid body and collider found
+// when created), a vanish that turns the sprite off and shows the explosion, and a hit that stops their routines
+// and vanishes them.
+class SpriteBurstBullet : public DamageBulletEnemy {
+ public:
+  static constexpr float kVanishSeconds = 0.3f;
+
+  Ref<Body> _rigid;
+  Ref<Collider> _collider;
+  Ref<Sprite> _renderer;
+  Ref<Object> _explosion;
+
+ protected:
+  void OnWake() override;
+  void OnTriggerEnter(Collider& other) override;
+  // The vanish parts, with the child hidden as its body and the trail child where the bullet has them.
+  VanishParts Parts(const Ref<Object>& body = {}, const Ref<Object>& trail = {}) const;
+};
+
+// A straight bullet that vanishes in its burst at the first ship it hits or after `time_`; its explosion is
+// child 0.
+class BulletEnemy2 : public SpriteBurstBullet {
  public:
   static constexpr int kDamageIndex = 4;
-  static constexpr float kVanishSeconds = 0.3f;
 
   void Describe(Fields& f) override;
 
   float speed = -5;  // units a second along its up axis
   float time_ = 2;   // seconds
-  Ref<Body> _rigid;
-  Ref<Collider> _collider;
-  Ref<Sprite> _renderer;
-  Ref<Object> _explosion;  // child 0
 
  protected:
   void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  Routine LifeTime();
-  Routine Disappear();
 };
 
 // A straight bullet with a glow of its own, living 3.5 s.
-class BulletEnemy5_2 : public DamageBulletEnemy {
+class BulletEnemy5_2 : public SpriteBurstBullet {
  public:
   static constexpr int kDamageIndex = 3;
-  static constexpr float kLifeSeconds = 3.5f, kVanishSeconds = 0.3f;
+  static constexpr float kLifeSeconds = 3.5f;
 
   void Describe(Fields& f) override;
 
   float speed = -4;  // units a second along its up axis
-  Ref<Body> _rigid;
-  Ref<Collider> _collider;
-  Ref<Sprite> _renderer;
-  Ref<Object> _effect, _explosion;
+  Ref<Object> _effect;
   Ref<TrailRenderer> m_trail;
 
  protected:
-  void OnWake() override;
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnTriggerEnter(Collider& other) override;
-
- private:
-  Routine LifeTime();
-  Routine Disappear();
 };
 
 // What the two straight missiles share: a speed by difficulty, a short life, a shake and a blast on a hit.
@@ -89,7 +90,6 @@ class StraightMissile : public DamageBulletEnemy {
   void Launch();
 
  private:
-  Routine LifeTime();
   VanishParts Parts(bool withExplosion) const;
   ByDifficulty<float> speeds_;
   float life_, shake_;
@@ -132,25 +132,22 @@ class mEnemy8_Bullet_Small : public DamageBulletEnemy {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Routine LifeTime();
   VanishParts Parts() const;
 };
 
-// Flies along its down axis and turns it toward the player's ship for its first 1.5 s.
-class BulletEnemy5 : public DamageBulletEnemy {
+// Flies along its down axis and turns it toward the player's ship for its first 1.5 s; its explosion and trail
+// are children 0 and 1.
+class BulletEnemy5 : public SpriteBurstBullet {
  public:
   static constexpr int kDamageIndex = 4;
-  static constexpr float kHomingSeconds = 1.5f, kLifeSeconds = 3, kVanishSeconds = 0.3f;
+  static constexpr float kHomingSeconds = 1.5f, kLifeSeconds = 3;
 
   void Describe(Fields& f) override;
 
   float speed = -2.5f;      // units a second along its up axis
   float timeHoming = 1.5f;  // seconds left
   float rotateSpeed = 150;  // turn gain
-  Ref<Body> _rigid;
-  Ref<Collider> _collider;
-  Ref<Sprite> _renderer;
-  Ref<Object> _explosion, _trail;  // children 0 and 1
+  Ref<Object> _trail;
 
  protected:
   void OnWake() override;
@@ -159,7 +156,6 @@ class BulletEnemy5 : public DamageBulletEnemy {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Routine LifeTime();
   Routine Homing();
   Routine Disappear();
 };

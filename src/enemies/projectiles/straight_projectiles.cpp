@@ -1,6 +1,7 @@
 #include "enemies/projectiles/straight_projectiles.hpp"
 
 #include "enemies/projectiles/shot_kit.hpp"
+#include "enemies/projectiles/shot_recipe.hpp"
 #include "platform/core/if_set.hpp"
 
 namespace sw {
@@ -49,8 +50,7 @@ void BaseBulletDetectTarget::DetectTarget() {
 }
 
 Routine BaseBulletDetectTarget::LifeTime(float seconds) {
-  co_await Seconds(seconds);
-  StartRoutine(threadDisable());
+  return LiveThen(*this, seconds, &BaseBulletDetectTarget::threadDisable);
 }
 
 Routine BaseBulletDetectTarget::threadDisable() {
@@ -75,10 +75,7 @@ void StraightShot::OnWake() {
 
 void StraightShot::OnStart() { BulletDamage = damage; }
 
-Routine StraightShot::LifeTime(float seconds) {
-  co_await Seconds(seconds);
-  StartRoutine(threadDisable());
-}
+Routine StraightShot::LifeTime(float seconds) { return LiveThen(*this, seconds, &StraightShot::threadDisable); }
 
 Routine StraightShot::threadDisable() {
   return Vanish(StraightParts(object(), _collider, _renderer, {}, _rigid), decay);
@@ -112,11 +109,7 @@ void BaseNormalProjectileBoss::OnTriggerEnter(Collider& other) {
   HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
 }
 
-void BaseNormalProjectileBoss::OnDisable() {
-  ShowIfSet(_explosion, false);
-  ClearTrail(m_trail.get());
-  StopAllRoutines();
-}
+void BaseNormalProjectileBoss::OnDisable() { EndFlight(*this, _explosion, m_trail.get()); }
 
 // The shot that passes through.
 
@@ -167,11 +160,7 @@ void BaseProjectileRandomSpeed::OnTriggerEnter(Collider& other) {
   HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
 }
 
-void BaseProjectileRandomSpeed::OnDisable() {
-  ShowIfSet(_explosion, false);
-  ClearTrail(m_trail.get());
-  StopAllRoutines();
-}
+void BaseProjectileRandomSpeed::OnDisable() { EndFlight(*this, _explosion, m_trail.get()); }
 
 SW_COMPONENT(BaseBulletDetectTarget);
 SW_COMPONENT(BaseNormalProjectileBoss);

@@ -3,6 +3,7 @@
 #include "battle/player/base_main_ship.hpp"
 #include "battle/player/base_tiny_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "battle/recipes/shot.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -31,14 +32,9 @@ void BaseBulletShip::OnEnable() {
   StartRoutine(ieLifeTime(lifeTime));
 }
 
-void BaseBulletShip::startMove() {
-  if (rigidbody2d) rigidbody2d->SetVelocity(transform().up() * speed);
-}
+void BaseBulletShip::startMove() { FlyStraight(rigidbody2d, transform().up() * speed); }
 
-Routine BaseBulletShip::ieLifeTime(float seconds) {
-  co_await Seconds(seconds);
-  Pool::Despawn(object());
-}
+Routine BaseBulletShip::ieLifeTime(float seconds) { return DespawnAfter(*this, seconds); }
 
 void BaseBulletShip::SpawnExplosionEffect() { PlayerLinks::Explosion("Explosion_Spark", transform().position()); }
 

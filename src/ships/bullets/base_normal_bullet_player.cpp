@@ -2,6 +2,7 @@
 
 #include "battle/player/base_main_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "battle/recipes/shot.hpp"
 #include "foundation/data/general_data.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
@@ -34,22 +35,15 @@ void BaseNormalBulletPlayer::OnEnable() {
   isImpact = false;
   if (renderer) renderer->SetActive(true);
   if (collider) collider->SetEnabled(true);
-  if (rigid) {
-    rigid->WakeUp();
-    rigid->SetVelocity(transform().up() * speed);
-  }
-  StartRoutine(Life());
+  if (rigid) rigid->WakeUp();
+  FlyStraight(rigid, transform().up() * speed);
+  StartRoutine(LiveThen(*this, time2despawn, &BaseNormalBulletPlayer::EndRoutine));
 }
 
 void BaseNormalBulletPlayer::OnDisable() {
   if (explosion) explosion->SetActive(false);
   if (m_trail) m_trail->Clear();
   StopAllRoutines();
-}
-
-Routine BaseNormalBulletPlayer::Life() {
-  co_await Seconds(time2despawn);
-  StartRoutine(EndRoutine());
 }
 
 void BaseNormalBulletPlayer::OnTriggerEnter(Collider& other) {
@@ -66,15 +60,8 @@ void BaseNormalBulletPlayer::OnTriggerEnter(Collider& other) {
 }
 
 Routine BaseNormalBulletPlayer::EndRoutine() {
-  if (collider) collider->SetEnabled(false);
-  if (renderer) renderer->SetActive(false);
-  if (rigid) {
-    rigid->SetVelocity({});
-    rigid->Sleep();
-  }
-  if (explosion) explosion->SetActive(true);
-  co_await Seconds(decay);
-  Pool::Despawn(object());
+  return Vanish({.self = object(), .collider = collider, .body = renderer, .explosion = explosion, .rigid = rigid},
+                decay);
 }
 
 void BulletSpShip::Describe(Fields& f) { f("speed", speed); }
@@ -83,7 +70,7 @@ void BulletSpShip::OnWake() { rigibody = Ref<Body>(Get<Body>()); }
 
 void BulletSpShip::OnEnable() {
   damage = GeneralData::BaseHealthEnemy / kSupportShare;
-  if (rigibody) rigibody->SetVelocity(transform().up() * speed);
+  FlyStraight(rigibody, transform().up() * speed);
 }
 
 void BulletSpShip::OnTriggerEnter(Collider& other) {

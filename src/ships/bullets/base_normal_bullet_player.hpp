@@ -31,7 +31,6 @@ class BaseNormalBulletPlayer : public Component {
   void OnTriggerEnter(Collider& other) override;
 
  private:
-  Routine Life();
   Routine EndRoutine();
   Ref<Body> rigid;
   Ref<Collider> collider;

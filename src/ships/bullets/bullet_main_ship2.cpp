@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/recipes/shot.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -30,8 +31,7 @@ void AdditionBulletMainShip2::Describe(Fields& f) {
 }
 
 Routine AdditionBulletMainShip2::ieLifeTime(float delaytime) {
-  co_await Seconds(std::max(0.f, delaytime + Random::Range(-deltaDelay, deltaDelay)));
-  Pool::Despawn(object());
+  return DespawnAfter(*this, std::max(0.f, delaytime + Random::Range(-deltaDelay, deltaDelay)));
 }
 
 SW_COMPONENT(BulletMainShip2);

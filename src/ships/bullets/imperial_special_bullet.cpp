@@ -2,6 +2,7 @@
 
 #include "battle/player/base_main_ship.hpp"
 #include "battle/player/player_links.hpp"
+#include "battle/recipes/shot.hpp"
 #include "platform/content/fields.hpp"
 #include "platform/content/pool.hpp"
 #include "platform/content/registry.hpp"
@@ -44,10 +45,7 @@ Routine ImperialSpecialBullet::OnSpawn(float delay) {
   }
 }
 
-Routine ImperialSpecialBullet::LifeTime() {
-  co_await Seconds(time2despawn);
-  Pool::Despawn(object());
-}
+Routine ImperialSpecialBullet::LifeTime() { return DespawnAfter(*this, time2despawn); }
 
 int ImperialSpecialBullet::getDamageBullet() {
   auto* ship = KZV::Ship::MainShipOf(isBulletOtherPlayer);
@@ -66,15 +64,9 @@ void ImperialSpecialBullet::OnTriggerEnter(Collider& other) {
 }
 
 Routine ImperialSpecialBullet::OnDespawn() {
-  if (m_renderer) m_renderer->SetActive(false);
-  if (m_rigid) {
-    m_rigid->SetVelocity({});
-    m_rigid->Sleep();
-  }
-  if (m_collider) m_collider->SetEnabled(false);
-  if (m_explosion) m_explosion->SetActive(true);
-  co_await Seconds(decayDeSpawn);
-  Pool::Despawn(object());
+  return Vanish(
+      {.self = object(), .collider = m_collider, .body = m_renderer, .explosion = m_explosion, .rigid = m_rigid},
+      decayDeSpawn);
 }
 
 void ImperialSpecialBullet::OnDisable() {

@@ -1,10 +1,11 @@
-// Straight missiles, the short-homing bullet, the launched missile and the pushed bullet: speeds by difficulty,
-// lives, what a hit shows, and what a reused shot restores.
+// Straight missiles and sprite bullets, the short-homing bullet, the launched missile and the pushed bullet:
+// speeds by difficulty, lives, what a hit shows, and what a reused shot restores.
 #include "enemies/projectiles/launched_projectiles.hpp"
 
 #include <gtest/gtest.h>
 
 #include "../../battle/battle_fixture.hpp"
+#include "foundation/state/game_config.hpp"
 
 namespace sw {
 namespace {
@@ -118,6 +119,52 @@ TEST_F(LaunchedProjectilesTest, ThePushedBulletKeepsTheDamageOfItsFirstFlightAnd
   Run(1.f / 60);
   EXPECT_EQ(again.Require<mEnemy8_Bullet_Small>().BulletDamage, 10);
   EXPECT_NEAR(again.Require<Body>().velocity().y, -3.f, 1e-3f);  // one push, not two
+}
+
+// The two straight sprite bullets, one finding its parts and one given them by its template: the end of its life
+// and a hit both turn the sprite off and show the burst for 0.3 s before the pool takes the bullet back, and the
+// next flight draws it again with its burst hidden.
+TEST_F(LaunchedProjectilesTest, TheSpriteBulletsBurstWithTheirSpriteOffAndDrawItAgainWhenReused) {
+  struct Case {
+    const char* name;
+    bool partsOnTemplate;
+    int damage;
+    float life;
+  };
+  Ship("Player", {0, 0});
+  for (const Case& c : {Case{"Bullet2", false, GameConfig::DamageBulletEnemy[BulletEnemy2::kDamageIndex], 2},
+                        Case{"Bullet5_2", true, GameConfig::DamageBulletEnemy[BulletEnemy5_2::kDamageIndex],
+                             BulletEnemy5_2::kLifeSeconds}}) {
+    SCOPED_TRACE(c.name);
+    player->hits.clear();
+    Object& proto = Shot(c.name, 2);
+    Child(proto, 0).SetActive(false);
+    if (c.partsOnTemplate) {
+      auto& b = proto.Add<BulletEnemy5_2>();
+      b._renderer = proto.Require<Sprite>(), b._explosion = Child(proto, 0), b._effect = Child(proto, 1);
+    } else {
+      proto.Add<BulletEnemy2>();
+    }
+    Object& lone = Pool::Spawn(proto, {5, 3}, 0);  // flies down, wide of the ship
+    Run(c.life + 0.1f);
+    EXPECT_TRUE(lone.activeSelf());
+    EXPECT_FALSE(lone.Require<Sprite>().enabled());
+    EXPECT_TRUE(Child(lone, 0).activeSelf());
+    Run(0.3f);
+    EXPECT_FALSE(lone.activeSelf());
+
+    Object& hit = Pool::Spawn(proto, {0, 0.5f}, 0);
+    ASSERT_EQ(&hit, &lone);
+    EXPECT_TRUE(hit.Require<Sprite>().enabled());
+    EXPECT_FALSE(Child(hit, 0).activeSelf());
+    Run(0.2f);
+    EXPECT_EQ(player->hits, (std::vector<int>{c.damage}));
+    EXPECT_FALSE(hit.Require<Sprite>().enabled());
+    EXPECT_TRUE(Child(hit, 0).activeSelf());
+    EXPECT_EQ(hit.Require<Body>().velocity(), (Vec2{0, 0}));
+    Run(0.3f);
+    EXPECT_FALSE(hit.activeSelf());
+  }
 }
 
 }  // namespace

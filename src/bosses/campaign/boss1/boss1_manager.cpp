@@ -74,7 +74,7 @@ void Boss1Manager::OnWake() {
 }
 
 void Boss1Manager::SetDifficultyValues() {
-  const int d = StaticVariable::Choose_difficultly;
+  const int d = CurrentDifficulty();
   if (!ByDifficulty<int>::InRange(d)) return;  // the constructor values stay
   MiniGunMaxBullet = ByDifficulty{1, 2, 3}.At(d);
   MiniGunDelay1 = ByDifficulty{0.15f, 0.2f, 0.2f}.At(d);
@@ -107,13 +107,27 @@ void Boss1Manager::OnStart() {
   if (WarningBoss) WarningBoss->SetActive(true);
   if (Shield1) Shield1->SetActive(true);
   shieldDropsAt_ = Time::time() + kEntryDelay + kEntrySeconds + kAttackDelay;
-  Tween::Move(transform(), kEntryPoint, kEntrySeconds).Delay(kEntryDelay).Ease(Easing::OutSine).OnDone(*this, [this] {
-    StartAttack();
-  });
+  Moves(Entry());
   if (StaticVariable::playmode() == PlayMode::ENDLESS) ResetHealthBossEndless();
 }
 
-void Boss1Manager::KillTweens() { Tween::Kill(transform()); }
+Routine Boss1Manager::Entry() {
+  co_await Tween::Move(transform(), kEntryPoint, kEntrySeconds).Delay(kEntryDelay).Ease(Easing::OutSine);
+  StartAttack();
+}
+
+// The body's moves run one routine at a time; killing its tweens ends that routine too, so nothing follows a
+// move cut short.
+void Boss1Manager::KillTweens() {
+  StopRoutine(moves_);
+  Tween::Kill(transform());
+}
+
+void Boss1Manager::Moves(Routine moves) {
+  StopRoutine(moves_);
+  // A routine that has already handed on to another (and ended) has set moves_ to that one.
+  if (RoutineHandle started = StartRoutine(std::move(moves))) moves_ = started;
+}
 
 void Boss1Manager::SetColliders(const std::vector<Ref<Object>>& parts, const bool* broken, bool on) {
   for (size_t i = 0; i < parts.size(); ++i)
@@ -150,29 +164,45 @@ int Boss1Manager::CheckCurrentPosition(Vec2 p) { return GunBossKit::Zone(p, kZon
 
 Vec2 Boss1Manager::GetRandomPosInRange(int zone) { return GunBossKit::PointInZone(zone, kTargetCentre); }
 
-void Boss1Manager::MoveRandom() {
-  CheckBreakAllWingGun();
-  const Vec2 to = GetRandomPosInRange(GunBossKit::OtherZone(CheckCurrentPosition(transform().position())));
-  const float speed = Random::Range(kWanderSpeedMin, kWanderSpeedMax);
-  Tween::Move(transform(), to, speed).BySpeed().Ease(_curveIdle).OnDone(*this, [this] { MoveRandom(); });
+void Boss1Manager::MoveRandom() { Moves(Wander({})); }
+
+// From zone to zone, each move into another zone than the one the body is in.
+Routine Boss1Manager::Wander(Tween underWay) {
+  co_await underWay;
+  for (;;) {
+    const bool transforming = CheckBreakAllWingGun();
+    const Vec2 to = GetRandomPosInRange(GunBossKit::OtherZone(CheckCurrentPosition(transform().position())));
+    const float speed = Random::Range(kWanderSpeedMin, kWanderSpeedMax);
+    Tween move = Tween::Move(transform(), to, speed).BySpeed().Ease(_curveIdle);
+    if (transforming) {
+      // The change of form stops every routine of the body, this one too; the wander goes on in a new one until
+      // the change kills the body's moves.
+      moves_ = StartRoutine(Wander(move));
+      co_return;
+    }
+    co_await move;
+  }
 }
 
 void Boss1Manager::RotateEffectExplosion(float x, float, float, float angle, float distance) {
   if (Is_Transform) return;
   KillTweens();
+  Moves(Recoil(x, angle, distance));
+}
+
+// Pushed away from the broken part and turned, then back by the same distance, level again, and wandering.
+Routine Boss1Manager::Recoil(float x, float angle, float distance) {
   const Vec2 p = transform().position();
   const bool partOnLeft = x < p.x;
   const float dx = partOnLeft ? distance : -distance;
   Tween::Rotate(transform(), partOnLeft ? -angle : angle, kRecoilSeconds).Ease(Easing::OutSine);
-  Tween::Move(transform(), {p.x + dx, p.y}, kRecoilSeconds).Ease(Easing::OutSine).OnDone(*this, [this, dx] {
-    RotateEffectBack(transform().position().x - dx);
-  });
-}
-
-void Boss1Manager::RotateEffectBack(float x) {
-  KillTweens();
-  Tween::Move(transform(), {x, transform().position().y}, kRecoilBackSeconds).Ease(kSineInOut);
-  Tween::Rotate(transform(), 0, kRecoilBackSeconds).Ease(kSineInOut).OnDone(*this, [this] { MoveRandom(); });
+  const Vec2 pushed{p.x + dx, p.y};
+  co_await Tween::Move(transform(), pushed, kRecoilSeconds).Ease(Easing::OutSine);
+  const Vec2 back{transform().position().x - dx, transform().position().y};
+  Tween::Kill(transform());
+  Tween::Move(transform(), back, kRecoilBackSeconds).Ease(kSineInOut);
+  co_await Tween::Rotate(transform(), 0, kRecoilBackSeconds).Ease(kSineInOut);
+  MoveRandom();
 }
 
 void Boss1Manager::ReportGunBroken() {
@@ -206,32 +236,31 @@ void Boss1Manager::StartFlyLeftRight(int n) {
   if (Shield1) Shield1->SetActive(true);
   StopAllRoutines();
   KillTweens();
-  FlyLeftRight(n, n);
+  Moves(BombRun(n));
 }
 
 int Boss1Manager::BombsPerSweep() const { return static_cast<int>(kBombWindow / delayFallingBoom) + 1; }
 
 int Boss1Manager::GapIndex(int total, int difficulty) { return difficulty == 2 ? 0 : total / 2; }
 
-void Boss1Manager::FlyLeftRight(int k, int n) {
-  if (bombDrop_) StopRoutine(bombDrop_);
-  if (k != n && k != 0) bombDrop_ = StartRoutine(FallingBoomBoss(BombsPerSweep()));
-  if (k == 0) {
-    Tween::Rotate(transform(), 0, kReturnTurnSeconds).Ease(kSineInOut);
-    Tween::Move(transform(), kEntryPoint, kReturnSeconds).Ease(kSineInOut).OnDone(*this, [this] {
-      StopFlyLeftRight();
-    });
-    return;
+// Sweeps from side to side, dropping bombs on every sweep but the first, then the flight back to the middle.
+Routine Boss1Manager::BombRun(int n) {
+  for (int k = n; k > 0; --k) {
+    if (bombDrop_) StopRoutine(bombDrop_);
+    if (k != n) bombDrop_ = StartRoutine(FallingBoomBoss(BombsPerSweep()));
+    const bool odd = k % 2 != 0;
+    Tween::Rotate(transform(), odd ? -kSweepTurn : kSweepTurn, kSweepTurnSeconds).Ease(kSineInOut);
+    const Vec2 side{odd ? kSweepX : -kSweepX, kSweepY};
+    co_await Tween::Move(transform(), side, kSweepSeconds).Ease(kSineInOut);
   }
-  const bool odd = k % 2 != 0;
-  Tween::Rotate(transform(), odd ? -kSweepTurn : kSweepTurn, kSweepTurnSeconds).Ease(kSineInOut);
-  Tween::Move(transform(), {odd ? kSweepX : -kSweepX, kSweepY}, kSweepSeconds)
-      .Ease(kSineInOut)
-      .OnDone(*this, [this, k, n] { FlyLeftRight(k - 1, n); });
+  if (bombDrop_) StopRoutine(bombDrop_);
+  Tween::Rotate(transform(), 0, kReturnTurnSeconds).Ease(kSineInOut);
+  co_await Tween::Move(transform(), kEntryPoint, kReturnSeconds).Ease(kSineInOut);
+  StopFlyLeftRight();
 }
 
 Routine Boss1Manager::FallingBoomBoss(int total) {
-  const int gap = GapIndex(total, StaticVariable::Choose_difficultly);
+  const int gap = GapIndex(total, CurrentDifficulty());
   DebugLog(fmt::format("reject_index_{}", gap));
   for (int count = 1;; ++count) {
     if (count != gap) Pool::Spawn(BombBossPrefabs, transform().position(), 0);

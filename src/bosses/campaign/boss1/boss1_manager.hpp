@@ -9,6 +9,7 @@
 #include "platform/core/curve.hpp"
 #include "platform/core/routine.hpp"
 #include "platform/engine.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace sw {
 
@@ -103,18 +104,21 @@ class Boss1Manager : public Component {
   void StartAttack();
   Routine BossV1Attack();
   void BossV2Attack();
+  Routine Entry();
   void MoveRandom();
+  Routine Wander(Tween underWay);
   bool CheckBreakAllWingGun();
-  void RotateEffectBack(float x);
+  Routine Recoil(float x, float angle, float distance);
   Routine DelayFallingBomb();
   void StartFlyLeftRight(int n);
-  void FlyLeftRight(int k, int n);
+  Routine BombRun(int n);
   Routine FallingBoomBoss(int total);
   void StopFlyLeftRight();
   Routine TransformToV2();
   void ResetHealthBossEndless();
   Routine DelayBossDie();
   void KillTweens();
+  void Moves(Routine moves);
   void SetDifficultyValues();
   void SetColliders(const std::vector<Ref<Object>>& parts, const bool* broken, bool on);
 
@@ -131,19 +135,22 @@ class Boss1Manager : public Component {
   void SpawnBulletGunHead();
   Routine GunWaveAttackType2();
   void SpawnBulletFireBall(int i);
+  void HandMoves(int hand, Routine moves);
   void StartHandV2Idle(int hand);
-  void RotateIdle(Transform& bone, float to, float other);
+  Routine HandIdle(int hand);
   Routine ThreatHandAttack();
   void StartHandAttackType1(int hand, float time, float from, float to);
   void StartHandAttackType2(int hand, float time, float from, float to);
   void HandAttack(int hand, float time, float from, float to);
-  void HandV2PreAttack(Transform& bone, float time, float start, float target, int hand, bool last);
+  Routine HandSweep(int hand, float time, float from, float to);
   void Start2HandV2Idle();
   void ActiveFireHand(int hand, float t);
   std::array<Ref<Transform>, 3>& Bones(int hand) { return hand == 0 ? HandV2LeftBone : HandV2RightBone; }
 
+  RoutineHandle moves_;  // the body's moves under way
   RoutineHandle bombDrop_;
   std::array<RoutineHandle, 2> aim_;
+  std::array<RoutineHandle, 2> handMoves_;  // each hand's idle swing or attack under way
 };
 
 }  // namespace sw

@@ -1,7 +1,8 @@
 #include "bosses/campaign/boss1/boss1_projectiles.hpp"
 
-#include "battle/enemy/enemy_links.hpp"
+#include "battle/recipes/shot.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
+#include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
 #include "foundation/state/tags.hpp"
 #include "platform/engine.hpp"
@@ -20,19 +21,12 @@ void BombBoss::OnWake() { _rigibody = Ref<Body>(Get<Body>()); }
 void BombBoss::OnStart() { BulletDamage = DamageBomb; }
 
 void BombBoss::OnEnable() {
-  StartRoutine(Life());
-  if (Body* body = _rigibody.get()) body->SetVelocity({0, -kFallSpeed});
-}
-
-Routine BombBoss::Life() {
-  co_await Seconds(kLifeSeconds);
-  Pool::Despawn(object());
+  StartRoutine(DespawnAfter(*this, kLifeSeconds));
+  FlyStraight(_rigibody, {0, -kFallSpeed});
 }
 
 void BombBoss::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  Pool::Spawn(ExplosionBombBoss, transform().position(), 0);
-  Pool::Despawn(object());
+  if (HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) ExpireWith(*this, ExplosionBombBoss);
 }
 
 void BulletGunWing::Describe(Fields& f) {
@@ -74,15 +68,11 @@ void BulletGunWing::SpawnMiniBullet(int n) {
     Pool::Spawn(miniBullet, transform().position(), static_cast<float>(i) * 360.f / static_cast<float>(n) + base);
 }
 
-void BulletGunWing::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Spark, transform().position());
-  Pool::Despawn(object());
-}
+void BulletGunWing::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Spark, BulletDamage); }
 
 void BulletGunWing::OnDisable() {
   if (transform().childCount() > 0) transform().child(0).SetRotation(0);
-  if (TrailRenderer* trail = _trail.get()) trail->Clear();
+  ClearTrail(_trail.get());
   StopAllRoutines();
   Tween::Kill(transform());
 }

@@ -26,9 +26,6 @@ class BombBoss : public DamageBulletEnemy {
   void OnStart() override;
   void OnEnable() override;
   void OnTriggerEnter(Collider& other) override;
-
- private:
-  Routine Life();
 };
 
 // Leaves fast along its own up axis, slows down and bursts into four bullets at its first child's angle.

@@ -1,9 +1,9 @@
 // The fire patterns of boss 1's two forms.
+#include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/boss1/boss1_manager.hpp"
 #include "bosses/campaign/common/gun_boss_kit.hpp"
 #include "foundation/sound/audio_config.hpp"
 #include "foundation/sound/audio_manager.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -172,21 +172,30 @@ void Boss1Manager::BossV2Attack() {
   StartRoutine(ThreatHandAttack());
 }
 
-void Boss1Manager::StartHandV2Idle(int hand) {
-  for (int b = 0; b < 3; ++b) {
-    const float* angles = kIdleAngles[hand][b];
-    RotateIdle(*Bones(hand)[static_cast<size_t>(b)], angles[0], angles[1]);
-  }
+// A hand's bones move in one routine at a time, its idle swing or its attack; stopping the hand ends it.
+void Boss1Manager::HandMoves(int hand, Routine moves) {
+  RoutineHandle& running = handMoves_[static_cast<size_t>(hand)];
+  StopRoutine(running);
+  running = StartRoutine(std::move(moves));
 }
 
-void Boss1Manager::RotateIdle(Transform& bone, float to, float other) {
-  Tween::Rotate(bone, to, kIdleHalfSwing).Local().Ease(Easing::InOutSine).OnDone(*this, [this, &bone, to, other] {
-    RotateIdle(bone, other, to);
-  });
+void Boss1Manager::StartHandV2Idle(int hand) { HandMoves(hand, HandIdle(hand)); }
+
+// The three bones swing together between their two idle angles, each half swing taking the same time.
+Routine Boss1Manager::HandIdle(int hand) {
+  for (int end = 0;; end = 1 - end) {
+    Tween swing;
+    for (int b = 0; b < 3; ++b)
+      swing = Tween::Rotate(*Bones(hand)[static_cast<size_t>(b)], kIdleAngles[hand][b][end], kIdleHalfSwing)
+                  .Local()
+                  .Ease(Easing::InOutSine);
+    co_await swing;
+  }
 }
 
 void Boss1Manager::StopHandV2Idle(int hand) {
   if (ParticleSystem* flame = FireHandParticle[static_cast<size_t>(hand)].get()) flame->Stop();
+  StopRoutine(handMoves_[static_cast<size_t>(hand)]);
   for (const Ref<Transform>& bone : Bones(hand))
     if (bone) Tween::Kill(*bone);
 }
@@ -195,7 +204,7 @@ Routine Boss1Manager::ThreatHandAttack() {
   for (;;) {
     co_await Seconds(delayhandAttack);
     int pattern = Random::Range(0, 4);
-    if (StaticVariable::Choose_difficultly == 0) pattern = Random::Range(0, 2);
+    if (CurrentDifficulty() == 0) pattern = Random::Range(0, 2);
     switch (pattern) {
       case 0:
         StartHandAttackType1(0, kHandAttackSeconds, -25, 30);
@@ -228,20 +237,27 @@ void Boss1Manager::StartHandAttackType2(int hand, float time, float from, float 
 
 void Boss1Manager::HandAttack(int hand, float time, float from, float to) {
   if (HandGunBroken[static_cast<size_t>(hand)]) return;
-  auto& bones = Bones(hand);
-  auto share = [](float a, float s) { return static_cast<float>(RoundToInt(a * s)); };
-  HandV2PreAttack(*bones[0], time, share(from, kBone1Share), share(to, kBone1Share), hand, false);
-  HandV2PreAttack(*bones[1], time, share(from, kBone2Share), share(to, kBone2Share), hand, true);
-  Tween::Rotate(*bones[2], 0, kPreAttackSeconds).Local();
+  HandMoves(hand, HandSweep(hand, time, from, to));
 }
 
-void Boss1Manager::HandV2PreAttack(Transform& bone, float time, float start, float target, int hand, bool last) {
-  Tween::Kill(bone);
-  Tween::Rotate(bone, start, kPreAttackSeconds).Local().Ease(Easing::Linear).OnDone(*this, [=, this, &bone] {
-    if (last) ActiveFireHand(hand, time);
-    Tween sweep = Tween::Rotate(bone, target, time).Local().Ease(Easing::Linear);
-    if (last) sweep.OnDone(*this, [this] { Start2HandV2Idle(); });
-  });
+// The upper two bones turn to the sweep's start (the tip straightens), then sweep to its end in `time` seconds
+// with the flame on; both hands idle again after.
+Routine Boss1Manager::HandSweep(int hand, float time, float from, float to) {
+  auto& bones = Bones(hand);
+  auto share = [](float a, float s) { return static_cast<float>(RoundToInt(a * s)); };
+  Transform& upper = *bones[0];
+  Transform& lower = *bones[1];
+  Tween::Kill(upper);
+  Tween::Rotate(upper, share(from, kBone1Share), kPreAttackSeconds).Local().Ease(Easing::Linear);
+  Tween::Kill(lower);
+  Tween ready = Tween::Rotate(lower, share(from, kBone2Share), kPreAttackSeconds).Local().Ease(Easing::Linear);
+  Tween::Rotate(*bones[2], 0, kPreAttackSeconds).Local();
+  co_await ready;
+  Tween::Rotate(upper, share(to, kBone1Share), time).Local().Ease(Easing::Linear);
+  ActiveFireHand(hand, time);
+  Tween sweep = Tween::Rotate(lower, share(to, kBone2Share), time).Local().Ease(Easing::Linear);
+  co_await sweep;
+  Start2HandV2Idle();
 }
 
 void Boss1Manager::Start2HandV2Idle() {

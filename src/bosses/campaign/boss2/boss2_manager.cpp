@@ -87,7 +87,7 @@ void Boss2Manager::OnWake() {
 }
 
 void Boss2Manager::SetDifficultyValues() {
-  const int d = StaticVariable::Choose_difficultly;
+  const int d = CurrentDifficulty();
   if (d < 0 || d > 2) {
     fireRateType1 = baseFireRateType1;
     delayType1 = 0;

@@ -1,17 +1,24 @@
 #include "bosses/campaign/boss2/missile_boss2.hpp"
 
 #include "battle/enemy/enemy_links.hpp"
+#include "battle/recipes/by_difficulty.hpp"
 #include "battle/recipes/homing.hpp"
+#include "battle/recipes/shot.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "foundation/state/tags.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
 
 SW_COMPONENT(MissileBoss2);
+
+namespace {
+// A difficulty outside the three keeps the template's speed and turn.
+constexpr ByDifficulty<float> kMissileSpeed{-4.5f, -6.f, -7.f};   // units a second
+constexpr ByDifficulty<float> kMissileTurn{110.f, 120.f, 130.f};  // degrees a second
+}  // namespace
 
 void MissileBoss2::Describe(Fields& f) {
   DamageBulletEnemy::Describe(f);
@@ -21,19 +28,8 @@ void MissileBoss2::Describe(Fields& f) {
 void MissileBoss2::OnWake() {
   myRigid = Ref<Body>(Get<Body>());
   BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
-  switch (StaticVariable::Choose_difficultly) {
-    case 0:
-      moveSpeed = -4.5f, rotateSpeed = 110;
-      break;
-    case 1:
-      moveSpeed = -6, rotateSpeed = 120;
-      break;
-    case 2:
-      moveSpeed = -7, rotateSpeed = 130;
-      break;
-    default:
-      break;
-  }
+  kMissileSpeed.CopyCurrent(moveSpeed);
+  kMissileTurn.CopyCurrent(rotateSpeed);
 }
 
 void MissileBoss2::OnEnable() {
@@ -43,7 +39,7 @@ void MissileBoss2::OnEnable() {
 
 Routine MissileBoss2::Launch() {
   co_await NextFrame();
-  if (Body* body = myRigid.get()) body->SetVelocity(transform().right() * moveSpeed);
+  FlyStraight(myRigid, transform().right() * moveSpeed);
   co_await Seconds(kLaunchSeconds);
   StartRoutine(Homing());
 }
@@ -66,11 +62,7 @@ Routine MissileBoss2::Homing() {
   Pool::Despawn(object());
 }
 
-void MissileBoss2::OnTriggerEnter(Collider& other) {
-  if (!HitShip(TargetRule::Standard, other, transform().position(), BulletDamage)) return;
-  EnemyLinks::Explosion(Tags::Explosion_Small, transform().position());
-  Pool::Despawn(object());
-}
+void MissileBoss2::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, Tags::Explosion_Small, BulletDamage); }
 
 void MissileBoss2::OnDisable() {
   StopAllRoutines();

@@ -1,6 +1,7 @@
 #include "bosses/campaign/boss3/boss3_controller.hpp"
 
 #include "battle/enemy/enemy_links.hpp"
+#include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/boss3/boss3_pods.hpp"
 #include "bosses/campaign/boss3/boss3_weapons.hpp"
 #include "bosses/campaign/common/boss_defeat.hpp"
@@ -59,12 +60,12 @@ void Boss3Controller::OnWake() {
   CollisionSignalAnimator = Ref<Animator>(Get<Animator>());
   if (transform().childCount() > 0) CollisionSignal = Ref<Object>(&transform().child(0).object());
   hashCollision = AnimationHash("Collision");
-  health = BossUtil::adjustHealthGun(kBaseHealth, StaticVariable::Selected_Level, StaticVariable::Choose_difficultly);
+  health = BossUtil::adjustHealthGun(kBaseHealth, StaticVariable::Selected_Level, CurrentDifficulty());
 }
 
 void Boss3Controller::OnStart() {
   defaultAngle = transform().rotation();
-  health = DifficultyHealth(health, StaticVariable::Choose_difficultly);
+  health = DifficultyHealth(health, CurrentDifficulty());
   if (StaticVariable::playmode() == PlayMode::ENDLESS) health = EndlessHealth(BossEndless::SecondsIntoLevel());
 }
 
@@ -249,10 +250,10 @@ Routine Boss3Controller::ienumDead() {
     struct Drop {
       int min0, max0, min1, max1, min2, max2;
     };
-    static constexpr Drop kDrops[] = {{10, 15, 5, 8, 2, 6}, {12, 17, 6, 10, 3, 7}, {15, 20, 8, 12, 5, 9}};
-    const int d = StaticVariable::Choose_difficultly;
-    if (d >= 0 && d <= 2) {
-      const Drop& drop = kDrops[d];
+    static constexpr ByDifficulty<Drop> kDrops{{10, 15, 5, 8, 2, 6}, {12, 17, 6, 10, 3, 7}, {15, 20, 8, 12, 5, 9}};
+    const int d = CurrentDifficulty();
+    if (ByDifficulty<Drop>::InRange(d)) {
+      const Drop& drop = kDrops.At(d);
       gold(at, 0, drop.min0, drop.max0);
       gold(at, 1, drop.min1, drop.max1);
       gold(at, 2, drop.min2, drop.max2);

@@ -1,8 +1,8 @@
 #include "bosses/campaign/boss3/boss3_pods.hpp"
 
+#include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/boss3/boss3_health_manager.hpp"
 #include "bosses/campaign/boss3/boss3_weapons.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -56,9 +56,8 @@ void ContainerCannon3Boss3::nextStateFinal() {
     int rate;
     float delay;
   };
-  static constexpr Final kFinal[] = {{4, 0.35f}, {5, 0.3f}, {6, 0.25f}};
-  const int d = StaticVariable::Choose_difficultly;
-  const Final& f = kFinal[d == 1 || d == 2 ? d : 0];
+  static constexpr ByDifficulty<Final> kFinal{{4, 0.35f}, {5, 0.3f}, {6, 0.25f}};
+  const Final& f = kFinal.Current();
   fireRate = f.rate;
   delayShot = f.delay;
 }

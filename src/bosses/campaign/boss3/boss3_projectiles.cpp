@@ -1,6 +1,7 @@
 #include "bosses/campaign/boss3/boss3_projectiles.hpp"
 
 #include "battle/recipes/homing.hpp"
+#include "battle/recipes/shot.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
@@ -44,6 +45,7 @@ void BulletCannon2Boss3::OnFrame() {
   transform().SetLocalScale({next, next});
 }
 
+// The vanish runs inside the life routine, so the routine holds its slot until the shot is back in the pool.
 Routine BulletCannon2Boss3::LifeTime() {
   co_await Seconds(f_lifeTime);
   co_await End();
@@ -89,11 +91,6 @@ void BulletCannon3Boss3::OnEnable() {
   StartRoutine(Homing());
 }
 
-Routine BulletCannon3Boss3::LifeTime() {
-  co_await Seconds(kLifeSeconds);
-  co_await End();
-}
-
 // One step a frame of game time; a paused battle (time scale 0) holds the missile's course.
 Routine BulletCannon3Boss3::Homing() {
   for (;;) {
@@ -106,7 +103,7 @@ Routine BulletCannon3Boss3::Homing() {
       if (const Transform* ship = PlayerTransform())
         Home(*body, transform(), ship->position(), rotateSpeed, speed);
       else
-        body->SetVelocity(transform().up() * speed);
+        FlyStraight(m_rigid, transform().up() * speed);
       timeHoming -= Time::delta();
     }
     co_await NextFrame();
@@ -120,6 +117,11 @@ VanishParts BulletCannon3Boss3::Parts() {
           .explosion = {},
           .rigid = m_rigid,
           .trail = trailEnergy};
+}
+
+Routine BulletCannon3Boss3::LifeTime() {
+  co_await Seconds(kLifeSeconds);
+  co_await End();
 }
 
 Routine BulletCannon3Boss3::End() { return Vanish(Parts(), kEndSeconds); }

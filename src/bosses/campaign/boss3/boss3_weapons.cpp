@@ -4,12 +4,12 @@
 
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/level/level_manager.hpp"
+#include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/boss3/boss3_health_manager.hpp"
 #include "bosses/campaign/common/boss_aim.hpp"
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -82,7 +82,7 @@ float MainCannon1Boss3::PauseFor(int difficulty) {
 void MainCannon1Boss3::OnWake() {
   m_transform = Ref<Transform>(&transform());
   if (HealthManager* ship = EnemyLinks::Player()) m_target = Ref<Transform>(&ship->transform());
-  wait4fire = PauseFor(StaticVariable::Choose_difficultly);
+  wait4fire = PauseFor(CurrentDifficulty());
   health_manager = Ref<Boss3HealthManager>(Get<Boss3HealthManager>());
 }
 
@@ -177,12 +177,11 @@ void MainCannon2Boss3::OnWake() {
   if (transform().childCount() > 1) spark = Ref<ParticleSystem>(transform().child(1).object().Get<ParticleSystem>());
   hashOpen = AnimationHash("MainCannon2Open");
   health_manager = Ref<Boss3HealthManager>(Get<Boss3HealthManager>());
-  const int d = StaticVariable::Choose_difficultly;
-  if (d < 0 || d > 2) return;  // keeps the template's values
-  static constexpr float kAngles[] = {28, 30, 32};
-  static constexpr int kRates[] = {4, 5, 6};
-  angleFire2 = kAngles[d];
-  fireRate = kRates[d];
+  // A difficulty outside the three keeps the template's values.
+  static constexpr ByDifficulty<float> kAngles{28, 30, 32};  // degrees
+  static constexpr ByDifficulty<int> kRates{4, 5, 6};
+  kAngles.CopyCurrent(angleFire2);
+  kRates.CopyCurrent(fireRate);
 }
 
 void MainCannon2Boss3::StartFire() {

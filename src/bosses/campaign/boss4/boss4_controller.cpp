@@ -1,10 +1,10 @@
 #include "bosses/campaign/boss4/boss4_controller.hpp"
 
+#include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/boss4/boss4_weapons.hpp"
 #include "bosses/campaign/common/late_boss_ending.hpp"
 #include "enemies/addons/target_list_members.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -13,6 +13,10 @@ namespace sw::Boss4::Manager {
 SW_COMPONENT(Boss4_Controller);
 
 namespace {
+
+// The waits of the phase-2 loop (seconds); a difficulty outside the three keeps the template's.
+constexpr ByDifficulty<float> kIntervalBetweenWeapon{5.5f, 5.f, 4.5f};
+constexpr ByDifficulty<float> kWait4Fire{6.f, 5.5f, 5.f};
 
 void PlaySmoke(const Ref<ParticleSystem>& p, bool on) {
   if (ParticleSystem* s = p.get()) on ? s->Play() : s->Stop();
@@ -30,16 +34,6 @@ void Boss4_Controller::Describe(Fields& f) {
   f("ExplosionBoss", ExplosionBoss)("WarningBoss", WarningBoss);
 }
 
-float Boss4_Controller::IntervalFor(int d, float kept) {
-  constexpr float kInterval[] = {5.5f, 5.f, 4.5f};
-  return d >= 0 && d <= 2 ? kInterval[d] : kept;
-}
-
-float Boss4_Controller::Wait4FireFor(int d, float kept) {
-  constexpr float kWait[] = {6.f, 5.5f, 5.f};
-  return d >= 0 && d <= 2 ? kWait[d] : kept;
-}
-
 void Boss4_Controller::OnWake() {
   Singleton::OnWake();
   if (object().destroying()) return;
@@ -49,9 +43,8 @@ void Boss4_Controller::OnWake() {
 }
 
 void Boss4_Controller::OnEnable() {
-  const int d = StaticVariable::Choose_difficultly;
-  intervalBetweenWeapon = IntervalFor(d, intervalBetweenWeapon);
-  wait4fire = Wait4FireFor(d, wait4fire);
+  kIntervalBetweenWeapon.CopyCurrent(intervalBetweenWeapon);
+  kWait4Fire.CopyCurrent(wait4fire);
 }
 
 void Boss4_Controller::OnStart() {
@@ -66,10 +59,9 @@ Routine Boss4_Controller::Arrival() {
   warning.SetActive(true);
   co_await Seconds(kWarningSeconds);
   transform().SetPosition(kEntryFrom);
-  Tween::Move(transform(), DefaultPos, moveSpeed * kArrivalFactor).BySpeed().Ease(_curve).OnDone(*this, [this] {
-    mState = STATE1;
-    StartRoutine(Phase1());
-  });
+  co_await Tween::Move(transform(), DefaultPos, moveSpeed * kArrivalFactor).BySpeed().Ease(_curve);
+  mState = STATE1;
+  co_await Phase1();
 }
 
 Routine Boss4_Controller::Tilt() {
@@ -100,19 +92,27 @@ Routine Boss4_Controller::Phase1() {
     (*gun)->OnFire();
 }
 
-void Boss4_Controller::KillMoves() { Tween::Kill(transform()); }
+// The sway is a routine of its own, so killing the moves stops it as well as its tween.
+void Boss4_Controller::KillMoves() {
+  StopRoutine(sway_);
+  Tween::Kill(transform());
+}
 
-void Boss4_Controller::MoveToTarget(Vec2 point, float speed, std::function<void()> action) {
-  Tween move = Tween::Move(transform(), point, speed).BySpeed();
-  if (action) move.OnDone(*this, std::move(action));
+Tween Boss4_Controller::MoveToTarget(Vec2 point, float speed) {
+  return Tween::Move(transform(), point, speed).BySpeed();
 }
 
 void Boss4_Controller::MoveRandom(Vec2 center, float speed) {
-  const Vec2 to = GetRandomPos(center);
-  const float s = Random::Range(speed - kSwaySpread, speed + kSwaySpread);
-  Tween::Move(transform(), to, s).BySpeed().Ease(_curve).OnDone(*this, [this, center, speed] {
-    MoveRandom(center, speed);
-  });
+  StopRoutine(sway_);
+  sway_ = StartRoutine(Sway(center, speed));
+}
+
+Routine Boss4_Controller::Sway(Vec2 center, float speed) {
+  for (;;) {
+    const Vec2 to = GetRandomPos(center);
+    const float s = Random::Range(speed - kSwaySpread, speed + kSwaySpread);
+    co_await Tween::Move(transform(), to, s).BySpeed().Ease(_curve);
+  }
 }
 
 Vec2 Boss4_Controller::GetRandomPos(Vec2 center) const {
@@ -139,8 +139,9 @@ void Boss4_Controller::EnterPhase2() {
        {&Gun_1_center_controller, &Gun_1_left_controller, &Gun_1_right_controller})
     if (Boss4_Gun1_Controller* g = gun->get()) g->StopAllRoutines();
   KillMoves();
-  MoveToTarget(DefaultPos, moveSpeed, [this] { StartRoutine(Phase2()); });
+  const float returnSpeed = moveSpeed;
   moveSpeed = kPhase2Speed;
+  StartRoutine(Phase2(returnSpeed));
 }
 
 template <class F>
@@ -155,7 +156,8 @@ void Boss4_Controller::EachPod(F&& f) {
     if (pod) f(*pod);
 }
 
-Routine Boss4_Controller::Phase2() {
+Routine Boss4_Controller::Phase2(float returnSpeed) {
+  co_await MoveToTarget(DefaultPos, returnSpeed);
   co_await SmokeOpening();
   EachPod([](Boss4_Tomahawk& pod) { pod.OpenCap(); });
   co_await Seconds(kCapWait);

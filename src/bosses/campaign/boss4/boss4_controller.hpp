@@ -1,13 +1,12 @@
 // The body of campaign boss 4: a hovering fortress with three front guns, two laser hands and two missile pods.
 #pragma once
 
-#include <functional>
-
 #include "bosses/campaign/common/boss_part_health.hpp"
 #include "foundation/state/singleton.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/core/curve.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace sw {
 class ParticleSystem;
@@ -54,14 +53,11 @@ class Boss4_Controller : public Singleton<Boss4_Controller>, public IBoss4 {
   void OnFire() override {}
   void OnStopFire() override {}
 
-  // One sway move toward the other side of `center`, chaining the next; a sway target; a move at `speed`.
+  // Sways about `center`, each move crossing to its other side, until the body's moves are killed; a sway
+  // target; a move at `speed` (units a second), to be awaited where something follows the arrival.
   void MoveRandom(Vec2 center, float speed);
   Vec2 GetRandomPos(Vec2 center) const;
-  void MoveToTarget(Vec2 point, float speed, std::function<void()> action = {});
-
-  // The waits of the phase-2 loop on difficulty `d`, as set when the body is enabled.
-  static float IntervalFor(int d, float kept);
-  static float Wait4FireFor(int d, float kept);
+  Tween MoveToTarget(Vec2 point, float speed);
 
   int mState = NONE;
   int stateBoss = 0;
@@ -89,9 +85,10 @@ class Boss4_Controller : public Singleton<Boss4_Controller>, public IBoss4 {
  private:
   Routine Arrival();
   Routine Tilt();
+  Routine Sway(Vec2 center, float speed);
   Routine SmokeOpening();
   Routine Phase1();
-  Routine Phase2();
+  Routine Phase2(float returnSpeed);
   void EnterPhase2();
   void EnterFinal();
   void KillMoves();
@@ -99,6 +96,8 @@ class Boss4_Controller : public Singleton<Boss4_Controller>, public IBoss4 {
   void EachHand(F&& f);
   template <class F>
   void EachPod(F&& f);
+
+  RoutineHandle sway_;
 };
 
 }  // namespace sw::Boss4::Manager

@@ -1,5 +1,6 @@
 #include "bosses/campaign/boss4/boss4_projectiles.hpp"
 
+#include "battle/recipes/shot.hpp"
 #include "bosses/campaign/common/boss_aim.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
@@ -31,12 +32,7 @@ void Boss4_Projectile1::OnEnable() {
   LaunchDown(
       {.self = object(), .collider = m_collider, .body = m_renderer, .explosion = {}, .rigid = m_rigid, .trail = {}},
       transform(), speed);
-  StartRoutine(Life());
-}
-
-Routine Boss4_Projectile1::Life() {
-  co_await Seconds(life_time);
-  StartRoutine(End());
+  StartRoutine(LiveThen(*this, life_time, &Boss4_Projectile1::End));
 }
 
 Routine Boss4_Projectile1::End() {

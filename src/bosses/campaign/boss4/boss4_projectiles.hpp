@@ -40,7 +40,6 @@ class Boss4_Projectile1 : public DamageBulletEnemy {
   void OnDisable() override;
   void OnTriggerEnter(Collider& other) override;
 
-  Routine Life();
   Routine End();
 };
 

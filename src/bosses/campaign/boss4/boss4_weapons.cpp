@@ -1,11 +1,11 @@
 #include "bosses/campaign/boss4/boss4_weapons.hpp"
 
 #include "battle/enemy/enemy_links.hpp"
+#include "battle/recipes/by_difficulty.hpp"
 #include "bosses/campaign/boss4/boss4_controller.hpp"
 #include "bosses/campaign/common/boss_aim.hpp"
 #include "enemies/addons/target_list_members.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "foundation/state/tags.hpp"
 #include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
@@ -22,6 +22,16 @@ SW_ACTION(Boss4_Tomahawk, DisableCap);
 SW_ACTION(Boss4_AutoDisable, DisableLaser);
 
 namespace {
+
+// A front gun's burst grows by these factors, and its wait between bursts shortens by these seconds.
+constexpr ByDifficulty<float> kGunBurstFactor{1.f, Boss4_Gun1_Controller::kHardRate, Boss4_Gun1_Controller::kCrazyRate};
+constexpr ByDifficulty<float> kGunQuicker{0.f, Boss4_Gun1_Controller::kHardQuicker,
+                                          Boss4_Gun1_Controller::kCrazyQuicker};
+// Aimed shots in each of a hand's volleys.
+constexpr ByDifficulty<int> kHandShots{3, 4, 5};
+// Missiles in a pod's salvo, and the seconds between them.
+constexpr ByDifficulty<int> kPodMissiles{8, 10, 12};
+constexpr ByDifficulty<float> kPodMissileGap{0.15f, 0.125f, 0.1f};
 
 void SetCollider(const Ref<Collider>& c, bool on) {
   if (Collider* p = c.get()) p->SetEnabled(on);
@@ -73,20 +83,8 @@ void Boss4_Gun1_Controller::OnWake() {
 
 // From the authored values every time, so that a second enable does not compound the first.
 void Boss4_Gun1_Controller::OnEnable() {
-  FireRate = authoredFireRate_;
-  t_wait4fire = authoredWait4fire_;
-  switch (StaticVariable::Choose_difficultly) {
-    case 1:
-      FireRate = RoundToInt(static_cast<float>(FireRate) * kHardRate);
-      t_wait4fire -= kHardQuicker;
-      break;
-    case 2:
-      FireRate = RoundToInt(static_cast<float>(FireRate) * kCrazyRate);
-      t_wait4fire -= kCrazyQuicker;
-      break;
-    default:
-      break;
-  }
+  FireRate = RoundToInt(static_cast<float>(authoredFireRate_) * kGunBurstFactor.Current());
+  t_wait4fire = authoredWait4fire_ - kGunQuicker.Current();
   wait4fire = t_wait4fire;
 }
 
@@ -127,10 +125,7 @@ void Boss4_LaserHand::Describe(Fields& f) {
 
 void Boss4_LaserHand::OnWake() { Listen(*this, *this, healthManager, m_collider); }
 
-void Boss4_LaserHand::OnEnable() {
-  const int d = StaticVariable::Choose_difficultly;
-  if (d >= 0 && d <= 2) FireRate = d + 3;
-}
+void Boss4_LaserHand::OnEnable() { kHandShots.CopyCurrent(FireRate); }
 
 void Boss4_LaserHand::OnStart() {
   if (Animator* a = m_animator.get()) a->Play(hashLaserHand, 0, 0);
@@ -207,22 +202,8 @@ void Boss4_Tomahawk::Describe(Fields& f) {
 void Boss4_Tomahawk::OnWake() { Listen(*this, *this, healthManager, m_collider); }
 
 void Boss4_Tomahawk::OnEnable() {
-  switch (StaticVariable::Choose_difficultly) {
-    case 0:
-      FireRate = 8;
-      delayShot = 0.15f;
-      break;
-    case 1:
-      FireRate = 10;
-      delayShot = 0.125f;
-      break;
-    case 2:
-      FireRate = 12;
-      delayShot = 0.1f;
-      break;
-    default:
-      break;
-  }
+  kPodMissiles.CopyCurrent(FireRate);
+  kPodMissileGap.CopyCurrent(delayShot);
 }
 
 void Boss4_Tomahawk::OpenCap() {

@@ -120,17 +120,20 @@ void Boss5_CannonWing::OnFire() {
 }
 
 void Boss5_CannonWing::OnFireRight() {
-  if (!healthManager->isHurt) return;
-  const bool up = Random::Range(0, 2) == 1;
-  const float angle = up ? Random::Range(kSwingMin, kSwingMax) : Random::Range(-kSwingMax, -kSwingMin);
-  Tween::Rotate(*m_transform, angle, kSwingRate)
-      .BySpeed()
-      .Delay(kSwingDelay.Current())
-      .Ease(Easing::InOutSine)
-      .OnDone(*this, [this] {
-        StartRoutine(ienumOnFireRight());
-        OnFireRight();
-      });
+  if (healthManager->isHurt) StartRoutine(SwingRight());
+}
+
+// Up or down at random, the stream at the end of each swing.
+Routine Boss5_CannonWing::SwingRight() {
+  do {
+    const bool up = Random::Range(0, 2) == 1;
+    const float angle = up ? Random::Range(kSwingMin, kSwingMax) : Random::Range(-kSwingMax, -kSwingMin);
+    co_await Tween::Rotate(*m_transform, angle, kSwingRate)
+        .BySpeed()
+        .Delay(kSwingDelay.Current())
+        .Ease(Easing::InOutSine);
+    StartRoutine(ienumOnFireRight());
+  } while (healthManager->isHurt);
 }
 
 void Boss5_CannonWing::OnFireLeft() { StartRoutine(ienumOnFireLeft()); }

@@ -77,7 +77,7 @@ class Boss5_CannonWing : public Boss5Part {
   void Describe(Fields& f) override;
   void OnFire() override;
   void OnStopFire() override;
-  // One swing of the right cannon, then its stream; it does nothing once the part has broken.
+  // The right cannon's swings, each followed by its stream, while the part can be hurt.
   void OnFireRight();
   void OnFireLeft();
   void PauseFireRight();
@@ -92,6 +92,7 @@ class Boss5_CannonWing : public Boss5Part {
   void OnWake() override;
 
  private:
+  Routine SwingRight();
   Routine ienumOnFireRight();
   Routine ienumOnFireLeft();
 };

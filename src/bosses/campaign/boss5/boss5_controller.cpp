@@ -56,41 +56,60 @@ void Boss5_Controller::OnEnable() { m_transform->SetPosition(kStartPoint); }
 
 void Boss5_Controller::OnStart() {
   MoveState1();
-  Hovering(-kBobY);
-  OnFirstState();
+  StartRoutine(Hovering());
+  StartRoutine(OnFirstState());
 }
 
 void Boss5_Controller::OnDestroy() { Singleton::OnDestroy(); }
 
-void Boss5_Controller::KillTweens() { Tween::Kill(*m_transform); }
+// The body's moves run one routine at a time; killing its tweens ends that routine too, so nothing follows a
+// move cut short.
+void Boss5_Controller::KillTweens() {
+  StopRoutine(moves_);
+  Tween::Kill(*m_transform);
+}
+
+void Boss5_Controller::Moves(Routine moves) {
+  StopRoutine(moves_);
+  // A routine that has already handed on to another (and ended) has set moves_ to that one.
+  if (RoutineHandle started = StartRoutine(std::move(moves))) moves_ = started;
+}
 
 // ---- Movement.
 
-void Boss5_Controller::MoveState1() {
-  Tween::MoveX(*m_transform, kSwayX, kSwaySpeed).BySpeed().Ease(kEase).OnDone(*this, [this] { SwayBack(); });
+void Boss5_Controller::MoveState1() { Moves(Sway()); }
+
+Routine Boss5_Controller::Sway() {
+  for (;;) {
+    co_await Tween::MoveX(*m_transform, kSwayX, kSwaySpeed).BySpeed().Ease(kEase);
+    co_await Tween::MoveX(*m_transform, -kSwayX, kSwaySpeed).BySpeed().Ease(kEase);
+  }
 }
 
-void Boss5_Controller::SwayBack() {
-  Tween::MoveX(*m_transform, -kSwayX, kSwaySpeed).BySpeed().Ease(kEase).OnDone(*this, [this] { MoveState1(); });
-}
-
-// The picture bobs for the boss's whole life; the body's tweens never touch it.
-void Boss5_Controller::Hovering(float y) {
-  Tween::MoveY(*tf_container, y, kBobSpeed).Local().BySpeed().Ease(kEase).OnDone(*this, [this, y] { Hovering(-y); });
+// The picture bobs for the boss's whole life; the body's tweens never touch it. Started again after the body's
+// routines are stopped, it goes on from the bob under way.
+Routine Boss5_Controller::Hovering() {
+  for (;;) {
+    co_await bob_;
+    bobY_ = -bobY_;
+    bob_ = Tween::MoveY(*tf_container, bobY_, kBobSpeed).Local().BySpeed().Ease(kEase);
+  }
 }
 
 // ---- Phases.
 
-void Boss5_Controller::OnFirstState() {
+// Comes down after the warning while it sways; the main cannon and the small guns open fire on arrival.
+Routine Boss5_Controller::OnFirstState() {
   mState = State::STATE1;
   WarningBoss.Instantiate(kWarningPoint, 0);  // not pooled: the warning ends itself
-  Tween::MoveY(*m_transform, kEntryY, kEntrySpeed).BySpeed().Delay(kEntryDelay).Ease(kEase).OnDone(*this, [this] {
-    mainCannon->OnFire();
-    for (const Ref<Boss5_SmallGunLeft>& gun : smallGuns) gun->OnFire();
-  });
+  co_await Tween::MoveY(*m_transform, kEntryY, kEntrySpeed).BySpeed().Delay(kEntryDelay).Ease(kEase);
+  mainCannon->OnFire();
+  for (const Ref<Boss5_SmallGunLeft>& gun : smallGuns) gun->OnFire();
 }
 
 void Boss5_Controller::ChangeStateBoss() {
+  // The part's blast tilts the body, killing its tweens: the moves under way end with them.
+  StopRoutine(moves_);
   ++countState;
   DebugLog("boss 5 parts lost in this state: " + std::to_string(countState));
   if (mState == State::STATE3) mainCannon->StopLaserFire();
@@ -137,29 +156,37 @@ void Boss5_Controller::UpdateState() {
   }
 }
 
-// Out by the left turning 10 degrees, and back on the left showing the right-hand parts.
 void Boss5_Controller::OnSecondState() {
   KillTweens();
+  Moves(ReenterLeft());
+}
+
+// Out by the left turning 10 degrees, and back on the left showing the right-hand parts.
+Routine Boss5_Controller::ReenterLeft() {
   Tween::Rotate(*m_transform, kSideTurn, kSecondTurnSpeed).BySpeed().Ease(kEase);
-  Tween::MoveX(*m_transform, -kOutX, kSecondOutSpeed).BySpeed().Ease(kEase).OnDone(*this, [this] {
-    m_transform->SetPosition({-kOutX, kSideY});
-    mainCannon->DeactiveBurnEffect();
-    for (const Ref<Boss5_SmallGunLeft>& gun : smallGuns) gun->DeactiveBurnEffect();
-    Tween::MoveX(*m_transform, -kSideX, kInSpeed).BySpeed().Ease(kEase).OnDone(*this, [this] { OpenSide(kRight); });
-  });
+  co_await Tween::MoveX(*m_transform, -kOutX, kSecondOutSpeed).BySpeed().Ease(kEase);
+  m_transform->SetPosition({-kOutX, kSideY});
+  mainCannon->DeactiveBurnEffect();
+  for (const Ref<Boss5_SmallGunLeft>& gun : smallGuns) gun->DeactiveBurnEffect();
+  co_await Tween::MoveX(*m_transform, -kSideX, kInSpeed).BySpeed().Ease(kEase);
+  OpenSide(kRight);
+}
+
+void Boss5_Controller::OnThirdState() {
+  KillTweens();
+  Moves(ReenterRight());
 }
 
 // Out by the left again, and back in from the right turned the other way, showing the left-hand parts.
-void Boss5_Controller::OnThirdState() {
-  KillTweens();
-  Tween::MoveX(*m_transform, -kOutX, kThirdOutSpeed).BySpeed().Ease(kEase).OnDone(*this, [this] {
-    m_transform->SetRotation(-kSideTurn);
-    m_transform->SetPosition({kOutX, kSideY});
-    smallGuns[kRight]->DeactiveBurnEffect();
-    airmCannon[kRight]->DeactiveBurnEffect();
-    wingCannon[kRight]->DeactiveBurnEffect();
-    Tween::MoveX(*m_transform, kSideX, kInSpeed).BySpeed().Ease(kEase).OnDone(*this, [this] { OpenSide(kLeft); });
-  });
+Routine Boss5_Controller::ReenterRight() {
+  co_await Tween::MoveX(*m_transform, -kOutX, kThirdOutSpeed).BySpeed().Ease(kEase);
+  m_transform->SetRotation(-kSideTurn);
+  m_transform->SetPosition({kOutX, kSideY});
+  smallGuns[kRight]->DeactiveBurnEffect();
+  airmCannon[kRight]->DeactiveBurnEffect();
+  wingCannon[kRight]->DeactiveBurnEffect();
+  co_await Tween::MoveX(*m_transform, kSideX, kInSpeed).BySpeed().Ease(kEase);
+  OpenSide(kLeft);
 }
 
 // Arrived on a side: that side's arm and wing cannons start, its gun block comes back to life and the main
@@ -180,35 +207,25 @@ void Boss5_Controller::OnActionBeforeFinal() {
   FinalState();
 }
 
-// The sweep: up to the middle, then the final laser swings from side to side; each step starts when the move of
-// the one before completes.
-void Boss5_Controller::FinalState() {
+void Boss5_Controller::FinalState() { Moves(LaserSweep()); }
+
+// Up to the middle, then the final laser swings from side to side, and the body comes down to its last place.
+Routine Boss5_Controller::LaserSweep() {
   Tween::Rotate(*m_transform, 0, kSweepRiseSeconds).Ease(kEase);
-  Tween::Move(*m_transform, kSweepTop, kSweepRiseSeconds).Ease(kEase).OnDone(*this, [this] { LaserFire(); });
-}
-
-void Boss5_Controller::LaserFire() {
+  co_await Tween::Move(*m_transform, kSweepTop, kSweepRiseSeconds).Ease(kEase);
   mainCannon->OnLaserFinal();
-  Tween::Move(*m_transform, {-kSweepX, kSweepTop.y}, kSweepFirstSeconds).Ease(kEase).OnDone(*this, [this] {
-    SweepRight();
-  });
+  const Vec2 firstSide{-kSweepX, kSweepTop.y};
+  Tween first = Tween::Move(*m_transform, firstSide, kSweepFirstSeconds).Ease(kEase);
   Tween::Rotate(*m_transform, kSweepFirstTurn, kSweepFirstSeconds).Ease(kEase);
-}
-
-void Boss5_Controller::SweepRight() {
+  co_await first;
   Tween::Rotate(*m_transform, kSweepTurn, kSweepSeconds).Ease(kEase);
-  Tween::MoveX(*m_transform, kSweepX, kSweepSeconds).Ease(kEase).OnDone(*this, [this] { SweepLeft(); });
-}
-
-void Boss5_Controller::SweepLeft() {
+  co_await Tween::MoveX(*m_transform, kSweepX, kSweepSeconds).Ease(kEase);
   Tween::Rotate(*m_transform, -kSweepTurn, kSweepSeconds).Ease(kEase);
-  Tween::MoveX(*m_transform, -kSweepX, kSweepSeconds).Ease(kEase).OnDone(*this, [this] { SweepEnd(); });
-}
-
-void Boss5_Controller::SweepEnd() {
+  co_await Tween::MoveX(*m_transform, -kSweepX, kSweepSeconds).Ease(kEase);
   mainCannon->StopLaserFinal();
   Tween::Rotate(*m_transform, 0, kSweepEndSeconds).Ease(kEase);
-  Tween::Move(*m_transform, kFinalPoint, kSweepEndSeconds).Ease(kEase).OnDone(*this, [this] { OnFinalState(); });
+  co_await Tween::Move(*m_transform, kFinalPoint, kSweepEndSeconds).Ease(kEase);
+  OnFinalState();
 }
 
 // Only the body can be hit now: its collider is the one gate, as its health is open from the start.
@@ -224,7 +241,10 @@ void Boss5_Controller::OnFinalState() {
 
 // ---- The end.
 
-void Boss5_Controller::OnStopFire() { StartRoutine(coroutineDestroy()); }
+void Boss5_Controller::OnStopFire() {
+  StopRoutine(moves_);  // the body's own blast has killed its tweens
+  StartRoutine(coroutineDestroy());
+}
 
 Routine Boss5_Controller::coroutineDestroy() {
   if (CameraShake* camera = CameraShake::instance.get())
@@ -266,22 +286,22 @@ Routine Boss5_Controller::ienumFireOnFinalState() {
   }
 }
 
-void Boss5_Controller::HoveringFinal() {
-  ++fireRateFinal;
-  Tween::Rotate(*m_transform, -kFinalSwingAngle, kFinalSwingTurnSpeed).BySpeed().Ease(kEase);
-  Tween::MoveX(*m_transform, kFinalSwingX, kFinalSwingSpeed).BySpeed().Ease(kEase).OnDone(*this, [this] {
+void Boss5_Controller::HoveringFinal() { Moves(FinalSwings()); }
+
+// Two swings from side to side under fire; then the attack ends and the final phase begins.
+Routine Boss5_Controller::FinalSwings() {
+  do {
+    ++fireRateFinal;
+    Tween::Rotate(*m_transform, -kFinalSwingAngle, kFinalSwingTurnSpeed).BySpeed().Ease(kEase);
+    co_await Tween::MoveX(*m_transform, kFinalSwingX, kFinalSwingSpeed).BySpeed().Ease(kEase);
     Tween::Rotate(*m_transform, kFinalSwingAngle, kFinalSwingTurnSpeed).BySpeed().Ease(kEase);
-    Tween::MoveX(*m_transform, -kFinalSwingX, kFinalSwingSpeed).BySpeed().Ease(kEase).OnDone(*this, [this] {
-      if (fireRateFinal <= 1) {
-        HoveringFinal();
-        return;
-      }
-      KillTweens();
-      StopAllRoutines();
-      StartRoutine(transition_OutColor());
-      OnFinalState();
-    });
-  });
+    co_await Tween::MoveX(*m_transform, -kFinalSwingX, kFinalSwingSpeed).BySpeed().Ease(kEase);
+  } while (fireRateFinal <= 1);
+  KillTweens();
+  StopAllRoutines();
+  StartRoutine(Hovering());
+  StartRoutine(transition_OutColor());
+  OnFinalState();
 }
 
 }  // namespace sw::Boss4::Manager

@@ -6,6 +6,8 @@
 
 #include "bosses/campaign/common/boss_part_health.hpp"
 #include "foundation/state/singleton.hpp"
+#include "platform/core/routine.hpp"
+#include "platform/tween/tween.hpp"
 
 namespace sw {
 class AudioSource;
@@ -91,19 +93,19 @@ class Boss5_Controller : public Singleton<Boss5_Controller>, public IBoss4 {
 
  private:
   void KillTweens();
+  void Moves(Routine moves);
   void MoveState1();
-  void SwayBack();
-  void Hovering(float y);
-  void OnFirstState();
+  Routine Sway();
+  Routine Hovering();
+  Routine OnFirstState();
   void OnSecondState();
+  Routine ReenterLeft();
   void OnThirdState();
+  Routine ReenterRight();
   void OpenSide(size_t side);
   void OnActionBeforeFinal();
   void FinalState();
-  void LaserFire();
-  void SweepRight();
-  void SweepLeft();
-  void SweepEnd();
+  Routine LaserSweep();
   void OnFinalState();
   Routine coroutineDestroy();
   Routine transition_InColor();
@@ -111,6 +113,11 @@ class Boss5_Controller : public Singleton<Boss5_Controller>, public IBoss4 {
   Routine Transition(Color from, Color to);
   Routine ienumFireOnFinalState();
   void HoveringFinal();
+  Routine FinalSwings();
+
+  RoutineHandle moves_;  // the body's moves under way
+  Tween bob_;            // the picture's bob under way, and where it goes
+  float bobY_ = kBobY;
 };
 
 }  // namespace sw::Boss4::Manager

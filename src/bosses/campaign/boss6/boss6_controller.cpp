@@ -33,7 +33,7 @@ void Boss6_Controller::OnWake() {
 void Boss6_Controller::OnStart() {
   WarningBoss.Instantiate(kWarningAt, 0).SetActive(true);
   mState = STATE1;
-  MovePath(0);
+  StartRoutine(PathFlight());
 }
 
 // Turned about, the body keeps its bar level.
@@ -43,23 +43,26 @@ void Boss6_Controller::OnLateFrame() {
 
 // ---- Phase 1: the paths.
 
-void Boss6_Controller::MovePath(int k) {
-  Tween::Kill(*m_Transform);
-  if (mState == STATE1 && StateBoss >= kBreaksToTurn) return EnterStateTwo();
-  if (pathsMove.empty()) return;
-  const PathComponent& path = *pathsMove[static_cast<size_t>(k) % pathsMove.size()];
-  std::vector<Vec2> points;
-  for (const Vec3& p : path.waypoints) points.push_back({p.x, p.y});
-  if (points.size() < 2) return;
-  // Placed on the start facing its first leg, so the body does not swing round as it sets off.
-  m_Transform->SetPose(points[0], (points[1] - points[0]).Angle());
-  StartRoutine(PathAttack());
-  const std::span<const Vec2> ahead(points.data() + 1, points.size() - 1);
-  Tween::Path(*m_Transform, ahead, moveSpeed, PathKind::CatmullRom, kPathResolution)
-      .BySpeed()
-      .Ease(Easing::Linear)
-      .FacePath()
-      .OnDone(*this, [this, k] { MovePath((k + 1) % kPaths); });
+// Paths 0 to 3 in turn, each begun where it starts and facing its first leg (so the body does not swing round as
+// it sets off); a path begun after the third break is instead the turn to the second phase.
+Routine Boss6_Controller::PathFlight() {
+  for (int k = 0;; k = (k + 1) % kPaths) {
+    Tween::Kill(*m_Transform);
+    if (mState == STATE1 && StateBoss >= kBreaksToTurn) break;
+    if (pathsMove.empty()) co_return;
+    const PathComponent& path = *pathsMove[static_cast<size_t>(k) % pathsMove.size()];
+    std::vector<Vec2> points;
+    for (const Vec3& p : path.waypoints) points.push_back({p.x, p.y});
+    if (points.size() < 2) co_return;
+    m_Transform->SetPose(points[0], (points[1] - points[0]).Angle());
+    StartRoutine(PathAttack());
+    const std::span<const Vec2> ahead(points.data() + 1, points.size() - 1);
+    co_await Tween::Path(*m_Transform, ahead, moveSpeed, PathKind::CatmullRom, kPathResolution)
+        .BySpeed()
+        .Ease(Easing::Linear)
+        .FacePath();
+  }
+  co_await StateTwo();
 }
 
 // One per path; a new path or the turn to the second phase leaves it running to its end.
@@ -89,7 +92,9 @@ Routine Boss6_Controller::HoodCannonAttack() {
 
 // ---- Phase 2: turned about at the top of the screen.
 
-void Boss6_Controller::EnterStateTwo() {
+// The revived main cannon, the tail and side cannons open up while the body turns about above the screen and
+// comes down to hover from side to side; the last path's routines run on to their ends.
+Routine Boss6_Controller::StateTwo() {
   StateBoss = 0;
   mState = STATE2;
   mainCannon->SetEnabled(true);
@@ -98,16 +103,11 @@ void Boss6_Controller::EnterStateTwo() {
   StartRoutine(SideCannonAttack());
   Tween::Kill(*m_Transform);
   m_Transform->SetPose(kTurnStart, kTurnAngle);
-  Tween::Move(*m_Transform, kHoverStart, kTurnSpeed).BySpeed().Ease(Easing::InOutSine).OnDone(*this, [this] {
-    Hover(true);
-  });
-}
-
-void Boss6_Controller::Hover(bool toRight) {
-  const Vec2 to{toRight ? kHoverX : -kHoverX, Random::Range(kHoverLowY, kHoverHighY)};
-  Tween::Move(*m_Transform, to, kHoverSpeed).BySpeed().Ease(Easing::InOutSine).OnDone(*this, [this, toRight] {
-    Hover(!toRight);
-  });
+  co_await Tween::Move(*m_Transform, kHoverStart, kTurnSpeed).BySpeed().Ease(Easing::InOutSine);
+  for (bool toRight = true;; toRight = !toRight) {
+    const Vec2 to{toRight ? kHoverX : -kHoverX, Random::Range(kHoverLowY, kHoverHighY)};
+    co_await Tween::Move(*m_Transform, to, kHoverSpeed).BySpeed().Ease(Easing::InOutSine);
+  }
 }
 
 Routine Boss6_Controller::SideCannonAttack() {

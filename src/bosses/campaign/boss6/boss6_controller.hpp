@@ -76,11 +76,10 @@ class Boss6_Controller : public Singleton<Boss6_Controller>, public IBoss4 {
   void OnLateFrame() override;
 
  private:
-  void MovePath(int k);
+  Routine PathFlight();
   Routine PathAttack();
   Routine HoodCannonAttack();
-  void EnterStateTwo();
-  void Hover(bool toRight);
+  Routine StateTwo();
   Routine SideCannonAttack();
   void EnterFinal();
   Routine Die();

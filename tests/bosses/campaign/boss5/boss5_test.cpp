@@ -122,6 +122,25 @@ TEST_F(Boss5, ABreakTiltsTheBodyTowardTheMiddleAndReportsTwice) {
   }
 }
 
+// In the first state a loss's kick holds the sway: the body goes toward the middle and back by the kick alone,
+// and sways again only once it is back.
+TEST_F(Boss5, ALossHoldsTheSwayUntilTheBodyIsBack) {
+  Object& boss = Boss();
+  Transform& t = boss.transform();
+  Boss5_HealthManager& cannon = Health(boss, "Container/MainCannon");
+  Seconds(2 + 6.5f / 1.5f + 0.2f);
+  ASSERT_TRUE(cannon.isHurt);
+  const float x = t.position().x;
+  const float toMiddle = x < 0 ? 1.f : -1.f;
+  Break(cannon);
+  Seconds(0.7f);
+  EXPECT_NEAR(t.position().x, x + toMiddle, 0.01f);
+  Seconds(1.05f);
+  EXPECT_NEAR(t.position().x, x, 0.01f);
+  Seconds(1);
+  EXPECT_GT(std::fabs(t.position().x - x), 0.05f);
+}
+
 // From the entry to the death: it comes down to y 3.5 and opens its first-state parts; three losses there send it
 // out by the left only when the third one's report comes back; it returns on the left turned 10 degrees with its
 // right-hand parts open and its right gun block alive again at 125 %, the main cannon now a laser that cannot be
