@@ -141,6 +141,14 @@ kind() {
   echo "wait $5"
 }
 
+# Whether a kind's fire is shots; a flame, a beam, a bolt, a bomb run, launched craft or none is not.
+shoots() {
+  case $1 in
+    MediumEnemy10 | MediumEnemy4Laser | MediumEnemy7 | FireBunker | ElectricBunker | Meteor | mEnemy22) return 1 ;;
+    AircraftCarrier) return 1 ;;
+  esac
+}
+
 # The object path of a kind in play: a wave spawns its enemies under a carrier of their own.
 path() {
   case $2 in
@@ -171,6 +179,8 @@ script="$work/enemies.txt"
         echo "wait $gap"
         i=$((i + 1))
       done
+      # The kind's fire is what its tile shows: its shots in flight, for the kinds whose fire is shots.
+      shoots "$name" && echo "until enemyfire 20"
     done
   done
 } >"$script"
