@@ -141,11 +141,12 @@ kind() {
   echo "wait $5"
 }
 
-# Whether a kind's fire is shots; a flame, a beam, a bolt, a bomb run, launched craft or none is not.
+# Whether a kind's fire is shots that still fly after its last picture; a flame, a beam, a bomb run, launched
+# craft or none is not, and the missile pit fires once, within its pictures.
 shoots() {
   case $1 in
     MediumEnemy10 | MediumEnemy4Laser | MediumEnemy7 | FireBunker | ElectricBunker | Meteor | mEnemy22) return 1 ;;
-    AircraftCarrier) return 1 ;;
+    AircraftCarrier | MissileLauncher) return 1 ;;
   esac
 }
 
@@ -180,7 +181,9 @@ script="$work/enemies.txt"
         i=$((i + 1))
       done
       # The kind's fire is what its tile shows: its shots in flight, for the kinds whose fire is shots.
-      shoots "$name" && echo "until enemyfire 20"
+      if shoots "$name"; then echo "until enemyfire 20"; fi
+      # The pilot lets go of a ship it flew, lest its finger lift in the next battle and slow its time.
+      [ "$own" = yes ] || echo "pilot off"
     done
   done
 } >"$script"
