@@ -1,6 +1,8 @@
 // The gold that a campaign boss's breakable part drops when it is lost.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class GeneralData;
