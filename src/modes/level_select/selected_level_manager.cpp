@@ -362,7 +362,7 @@ void SelectedLevelManager::OnMiniLevelClick(int level) {
   miniLevelSelected = level;
   last_clickPlanet = -1;
   StaticVariable::Selected_Level = level;
-  Show(StartButton, MiniLevelModel::Playable());
+  ShowIfSet(StartButton, MiniLevelModel::Playable());
   Transform& node = contentMiniLevel->child(level - 1);
   if (RectTransform* highlight = SelectedEffect->Get<RectTransform>()) {
     // The node sits in the mini-level holder; the highlight shares the map's frame with the planets.
