@@ -21,6 +21,13 @@ moment() {
     6) printf '%s\n' "pilot immortal" "until shown Battle/Level/Boss 10" "wait 6" ;;
   esac
 }
+# What the shots show besides the boss on its stage: bosses 2 to 5 fire (boss 1's second form is waited for above,
+# and boss 6 is shot on its way in).
+fired() {
+  case $1 in
+    2 | 3 | 4 | 5) echo "until enemyfire 5" ;;
+  esac
+}
 # From the moment on, shots this far apart; the sheet keeps the one least hidden by the blasts of broken parts
 # (the share of its pixels in a blast's bright orange).
 shots=6
@@ -38,12 +45,14 @@ script="$work/bosses.txt"
     echo "battle scene boss${n}_test ${entry#*:} normal"
     echo "until scene boss${n}_test 20"
     moment "$n"
+    echo "expect shown Battle/Level/Boss"
     i=1
     while [ "$i" -le "$shots" ]; do
       echo "shot $work/boss_${n}_$i.png"
       echo "wait $gap"
       i=$((i + 1))
     done
+    fired "$n"
     echo "pilot off"
   done
 } >"$script"

@@ -141,6 +141,15 @@ kind() {
   echo "wait $5"
 }
 
+# Whether a kind's fire is shots that still fly after its last picture; a flame, a beam, a bomb run, launched
+# craft or none is not, and the missile pit fires once, within its pictures.
+shoots() {
+  case $1 in
+    MediumEnemy10 | MediumEnemy4Laser | MediumEnemy7 | FireBunker | ElectricBunker | Meteor | mEnemy22) return 1 ;;
+    AircraftCarrier | MissileLauncher) return 1 ;;
+  esac
+}
+
 # The object path of a kind in play: a wave spawns its enemies under a carrier of their own.
 path() {
   case $2 in
@@ -171,6 +180,10 @@ script="$work/enemies.txt"
         echo "wait $gap"
         i=$((i + 1))
       done
+      # The kind's fire is what its tile shows: its shots in flight, for the kinds whose fire is shots.
+      if shoots "$name"; then echo "until enemyfire 20"; fi
+      # The pilot lets go of a ship it flew, lest its finger lift in the next battle and slow its time.
+      [ "$own" = yes ] || echo "pilot off"
     done
   done
 } >"$script"

@@ -37,6 +37,9 @@ script="$work/ships.txt"
       echo "wait 0.33"
       i=$((i + 1))
     done
+    # The shots hold the ship's fire, and it reaches the first wave.
+    echo "expect shipfire"
+    echo "until killed 10"
   done
   # Tiny ships beside main ship 1 at its first level, so the tiny ship's fire stands out.
   echo "pref SelectedMainShip 0"
@@ -52,6 +55,7 @@ script="$work/ships.txt"
       echo "wait 0.5"
       i=$((i + 1))
     done
+    echo "expect shipfire"
   done
 } >"$script"
 (cd "$work" && "$play" "$script" >/dev/null 2>"$work/log") || { cat "$work/log" >&2; exit 1; }

@@ -1,8 +1,9 @@
 // The play scripts' way straight into a battle ("battle campaign 5 hard", "battle scene NAME 5 hard",
 // "battle endless", "battle trial"), a pickup dropped where a script wants it ("item ItemMainShip5 0 -1.5"), the
 // check of the ship flown ("flying 3"), the conditions "victory", "defeat", "over" (won, lost or the ship down),
-// "hurt" and "unhurt" (the ship), "shaking" (the camera) and "notrialship" that scripts wait for, the check of saved
-// campaign progress and the opening of a level as a player who reached it would find it:
+// "hurt" and "unhurt" (the ship), "shaking" (the camera), "enemyfire" and "shipfire" (shots in flight), "killed" (an
+// enemy destroyed) and "notrialship" that scripts wait for, the check of saved campaign progress and the opening of a
+// level as a player who reached it would find it:
 //   progress LEVEL open | progress LEVEL locked | progress LEVEL normal|hard|crazy stars N | progress LEVEL unlock
 // and a record of the fight to compare later ("fight remember", then "fight same"): every ship, enemy, shot and
 // pickup where it is, the run's score and gold, and the ship's health.
@@ -155,6 +156,25 @@ const bool kUnhurt = PlayCommands::AddCondition("unhurt", [] {
 const bool kShaking = PlayCommands::AddCondition("shaking", [] {
   CameraShake* camera = CameraShake::instance.get();
   return camera && camera->shaking();
+});
+
+// Some active object carries the tag: a shot in flight, since the pool deactivates the shots it takes back.
+bool AnyActiveTagged(const char* tag) {
+  bool seen = false;
+  World::Get().ForEachObject([&](Object& o) {
+    if (!seen && o.activeInHierarchy() && o.CompareTag(tag)) seen = true;
+  });
+  return seen;
+}
+
+// An enemy's shot is in flight; the ship's or its wing's shot is in flight.
+const bool kEnemyFire = PlayCommands::AddCondition("enemyfire", [] { return AnyActiveTagged("bullet_enemy"); });
+const bool kShipFire = PlayCommands::AddCondition("shipfire", [] { return AnyActiveTagged("bullet_player"); });
+
+// The battle's fire has destroyed an enemy.
+const bool kKilled = PlayCommands::AddCondition("killed", [] {
+  LevelManager* level = LiveLevel();
+  return level && level->totalEnemyKilled() > 0;
 });
 
 // The run is lost: failed for good, or its end dialog shows without the level passed.
