@@ -36,11 +36,6 @@ void Boss6_Controller::OnStart() {
   MovePath(0);
 }
 
-// Turned about, the body keeps its bar level.
-void Boss6_Controller::OnLateFrame() {
-  if (Transform* bar = healthManager ? healthManager->healthbar.get() : nullptr) HealthBar::KeepUpright(*bar);
-}
-
 // ---- Phase 1: the paths.
 
 void Boss6_Controller::MovePath(int k) {
