@@ -1,5 +1,7 @@
 #include "bosses/campaign/common/boss_part.hpp"
 
+#include <utility>
+
 #include "battle/enemy/enemy_links.hpp"
 #include "foundation/data/general_data.hpp"
 #include "foundation/effects/camera_shake.hpp"
@@ -99,6 +101,7 @@ void BossPart::Pay() {
         EnemyLinks::AddScore(rule.score);
         break;
       case BossPartRule::Step::Unlist:
+        listed_ = false;
         if (const auto& remove = EnemyLinks::Get().removeTarget) remove(transform());
         break;
       case BossPartRule::Step::Disarm:
@@ -131,8 +134,10 @@ void BossPart::OnTriggerEnter(Collider& other) {
     if (HealthManager* ship = EnemyLinks::Player()) Touched(*ship);
   if (o.layer() == kScreenAreaLayer) {
     inScreen_ = true;
-    if (rule.listOnScreen)
+    if (rule.listOnScreen) {
+      listed_ = true;
       if (const auto& add = EnemyLinks::Get().addTarget) add(transform());
+    }
   }
   if (rule.contactDamage > 0 && o.CompareTag(Tags::SupportShip))
     if (HealthManager* ship = EnemyLinks::SupportShip()) Touched(*ship);
@@ -141,8 +146,9 @@ void BossPart::OnTriggerEnter(Collider& other) {
 void BossPart::OnTriggerExit(Collider& other) {
   if (other.object().layer() != kScreenAreaLayer) return;
   inScreen_ = false;
-  if (!Rule().hittableOffScreen)
-    if (const auto& remove = EnemyLinks::Get().removeTarget) remove(transform());
+  // A part that must be on screen to be hit is no target off it; one already taken off the list stays off.
+  if (Rule().hittableOffScreen || !std::exchange(listed_, false)) return;
+  if (const auto& remove = EnemyLinks::Get().removeTarget) remove(transform());
 }
 
 void BossPart::OnLateFrame() {

@@ -36,19 +36,23 @@ struct BossPartRule {
   int stepCount = 0;
   Shake shake = Shake::Camera;
   float shakeSeconds = 0, shakeMagnitude = 0, shakePower = 0;  // a fixed shake
-  std::string_view blast;        // the explosion's name, at the blast point
-  bool anchoredBlast = false;    // first the gun-boss blast, held to the blast point so that it moves with the boss
-  ByDifficulty<GoldRuns> gold;   // in order
-  bool goldOnAnyDifficulty = false;  // a difficulty outside 0 to 2 pays the normal row instead of none
+  // The explosion's name, at the blast point; with `anchoredBlast`, the gun-boss blast comes first, held to the
+  // blast point so that it moves with the boss.
+  std::string_view blast;
+  bool anchoredBlast = false;
+  // The coin runs in order; a difficulty outside 0 to 2 pays none, or the normal row with `goldOnAnyDifficulty`.
+  // They come from the data hub or the level runner, at the part or where the blast is.
+  ByDifficulty<GoldRuns> gold;
+  bool goldOnAnyDifficulty = false;
   GoldVia goldVia = GoldVia::Hub;
-  bool goldAtBlastPoint = false;     // the gold falls where the blast is, not at the part
+  bool goldAtBlastPoint = false;
   int score = 0;
-  int contactDamage = 0;             // to a ship that touches the part; 0 for none
-  bool listOnScreen = false;         // the part becomes a target of homing weapons when it enters the screen area
-  bool hittableOffScreen = true;     // false: hits count only while the part is inside the screen area
-  bool keepBarLevel = false;         // the bar stays level while the boss turns, after the frame's moves
-  bool levelBarAtBreak = true;       // the breaking hit also scales the fill (it is hidden at once)
-  bool hiddenBarHolds = false;       // a part with HideHealthBar set loses health but never breaks
+  int contactDamage = 0;          // to a ship that touches the part; 0 for none
+  bool listOnScreen = false;      // the part becomes a target of homing weapons when it enters the screen area
+  bool hittableOffScreen = true;  // false: hits count only while the part is inside the screen area
+  bool keepBarLevel = false;      // the bar stays level while the boss turns, after the frame's moves
+  bool levelBarAtBreak = true;    // the breaking hit also scales the fill (it is hidden at once)
+  bool hiddenBarHolds = false;    // a part with HideHealthBar set loses health but never breaks
 
   // The part-loss gold of bosses 3 to 6: two coin runs on normal and hard, three on crazy.
   static constexpr ByDifficulty<GoldRuns> kPartLossGold{GoldRuns{{{0, 6, 10}, {1, 3, 6}, {}}},
@@ -114,6 +118,7 @@ class BossPart : public HealthManager {
  private:
   void Gold(Vec2 at);
   bool inScreen_ = false;
+  bool listed_ = false;  // on the target list since it entered the screen area
 };
 
 }  // namespace sw
