@@ -46,6 +46,10 @@ int main(int argc, char** argv) {
   rooms.listen = listen;
   rooms.port = roomPort;
   sw::PlayerService playerService(players);
+  // Rooms admit only the players this service issued session tickets to.
+  rooms.checkTicket = [&playerService](const std::string& id, std::string_view ticket) {
+    return playerService.CheckTicket(id, ticket);
+  };
   sw::RoomServer roomServer(rooms);
   std::string error;
   if (!playerService.Start(&error) || !roomServer.Start(&error)) {

@@ -28,6 +28,7 @@ struct ProcessClient {
   MainThreadDispatcher* dispatcher = nullptr;  // not owned
   std::string host = "127.0.0.1";
   uint16_t port = 5055;
+  PhotonClient::TicketSource ticket;
   std::unique_ptr<PhotonClient> client;
 };
 
@@ -40,10 +41,11 @@ ProcessClient& Process() {
 
 std::atomic<int> PhotonClient::seqNo_{1};
 
-void PhotonClient::Configure(MainThreadDispatcher& dispatcher, std::string host, uint16_t port) {
+void PhotonClient::Configure(MainThreadDispatcher& dispatcher, std::string host, uint16_t port, TicketSource ticket) {
   Process().dispatcher = &dispatcher;
   Process().host = std::move(host);
   Process().port = port;
+  Process().ticket = std::move(ticket);
 }
 
 void PhotonClient::Shutdown() { Process().client.reset(); }
@@ -54,6 +56,7 @@ PhotonClient& PhotonClient::PhotonClientApi() {
     if (!p.dispatcher) throw EngineError("the realtime client was used before it was configured");
     p.client =
         std::make_unique<PhotonClient>(*p.dispatcher, p.host, p.port, KZVPlayer::PlayerData(), KZVPlayer::Opponent());
+    p.client->SetTicketSource(p.ticket);
   }
   return *p.client;
 }
@@ -112,7 +115,8 @@ void PhotonClient::Connect() {
   if (IsConnected()) return;
   // The identity is read at every connect, so a player who signed in after the client was made is not left
   // with the record's defaults.
-  room_.Connect({host_, port_, PhotonConfig::AppId, PhotonConfig::AppVersion, playerData_.PlayerId, playerData_.Nick});
+  room_.Connect({host_, port_, PhotonConfig::AppId, PhotonConfig::AppVersion, playerData_.PlayerId, playerData_.Nick,
+                 ticket_ ? ticket_() : std::string()});
 }
 
 void PhotonClient::Reconnect() { Connect(); }

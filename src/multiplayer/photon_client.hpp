@@ -48,8 +48,10 @@ class PhotonClient : public Anchored, private RoomListener {
  public:
   // The process-wide client, made on first use with what Configure gave.
   static PhotonClient& PhotonClientApi();
-  // Before the first PhotonClientApi: the dispatcher and where the room server is.
-  static void Configure(MainThreadDispatcher& dispatcher, std::string host, uint16_t port);
+  // Gives the session ticket of the player record's id, read at each connect; empty when none was issued.
+  using TicketSource = std::function<std::string()>;
+  // Before the first PhotonClientApi: the dispatcher, where the room server is, and the player's ticket.
+  static void Configure(MainThreadDispatcher& dispatcher, std::string host, uint16_t port, TicketSource ticket = {});
   // At quit, before the dispatcher goes: ends the process-wide client, its three threads and its connection.
   static void Shutdown();
 
@@ -70,7 +72,10 @@ class PhotonClient : public Anchored, private RoomListener {
     if constexpr (std::is_base_of_v<IPvPFriends, T>) PvPFriendsTargets.Remove(&target);
   }
 
-  // Connection. The identity of the player record is read again at each connect.
+  // Where the session ticket comes from (tests run two players in one process).
+  void SetTicketSource(TicketSource ticket) { ticket_ = std::move(ticket); }
+
+  // Connection. The identity of the player record and its ticket are read again at each connect.
   bool IsConnected() const { return room_.IsConnected(); }
   bool IsMasterClient() const { return room_.IsMasterClient(); }
   bool InRoom() const { return room_.InRoom(); }
@@ -168,6 +173,7 @@ class PhotonClient : public Anchored, private RoomListener {
   KZVPlayer& playerData_;
   KZVPlayer& opponent_;
   int pingPeriodMs_;
+  TicketSource ticket_;
   RoomClient room_;
 
   // The one monitor of both queues and the three threads.

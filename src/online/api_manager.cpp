@@ -25,6 +25,8 @@ constexpr size_t kMaxPictureBytes = 2 * 1024 * 1024;
 constexpr double kPictureTimeoutSeconds = 15;
 constexpr Vec2 kPicturePivot{0.5f, 0.5f};
 constexpr float kPicturePixelsPerUnit = 100;
+// The request header in which a login shows the session ticket issued before.
+constexpr const char* kTicketHeader = "X-Session-Ticket";
 
 Ref<ApiManager>& Registered() {
   static Ref<ApiManager> instance;
@@ -65,7 +67,29 @@ void ApiManager::Post(const std::string& path, const std::string& body, ResultCa
 void ApiManager::DoLogin(const std::string& playerID, const std::string& playerName, int login_type,
                          const std::string& avatarUrl, int avatarID, ResultCallback callback) {
   UploadPlayerData data{playerID, playerName, avatarUrl, login_type, avatarID};
-  Post(ConstantHttpApi::ACTION_POST_LOGIN, WriteJsonInOrder(data), std::move(callback));
+  // A ticket issued before is shown again, so the answer carries it back; a first login is issued one.
+  std::vector<std::pair<std::string, std::string>> headers;
+  if (std::string ticket = SessionTicketFor(playerID); !ticket.empty()) headers.push_back({kTicketHeader, ticket});
+  SendRestRequest(
+      "POST", RestService::Get().baseAddress(), ConstantHttpApi::ACTION_POST_LOGIN, WriteJsonInOrder(data),
+      [playerID, callback = std::move(callback)](const HttpResponse& r) {
+        int code = ResultCode(r);
+        if (code == ConstantValue::STATUS_FAILED_REQUEST)
+          DebugLog(std::to_string(r.status) + " : " + r.error);
+        else if (code != ConstantValue::STATUS_OK)
+          DebugLog(std::to_string(r.status) + " : " + r.body);
+        if (code == ConstantValue::STATUS_OK) {
+          LoginAnswer answer;
+          try {
+            ReadJson(r.body, answer, "login answer");
+          } catch (const std::exception&) {
+            // An answer without a ticket leaves the kept one as it is.
+          }
+          if (!answer.session_ticket.empty()) KeepSessionTicket(playerID, answer.session_ticket);
+        }
+        callback(code);
+      },
+      OwnerToken(*this), std::move(headers));
 }
 
 void ApiManager::DoSubmitPVP(const std::string& playerID, int win, int golds, int gems, int scorePVP,

@@ -44,8 +44,11 @@ int64_t ServiceNow() {
 
 void Start(Runtime& runtime) {
   Online& o = State();
+  RestService& rest = RestService::Get();
   if (auto configured = EndpointsFromEnvironment()) {
     o.endpoints = *configured;
+    // Each server issues tickets of its own.
+    rest.ticketPref = "key_prefs_session_ticket@" + o.endpoints.baseAddress;
   } else {
     o.server = std::make_unique<EmbeddedServer>();
     std::string error;
@@ -60,7 +63,6 @@ void Start(Runtime& runtime) {
     o.endpoints = o.server->endpoints();
   }
   o.http = std::make_unique<HttpClient>(Engine::dispatcher());
-  RestService& rest = RestService::Get();
   rest.http = o.http.get();
   std::string base = o.endpoints.baseAddress;
   rest.baseAddress = [base] { return base; };
@@ -71,7 +73,8 @@ void Start(Runtime& runtime) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
   };
-  PhotonClient::Configure(Engine::dispatcher(), o.endpoints.roomHost, o.endpoints.roomPort);
+  PhotonClient::Configure(Engine::dispatcher(), o.endpoints.roomHost, o.endpoints.roomPort,
+                          [] { return SessionTicketFor(KZVPlayer::PlayerData().PlayerId); });
   // The run state's server time asks the same service, below its built-in address.
   KZV::Common::DateUtils::serviceGet = [](std::string_view path,
                                           std::function<void(const KZV::Common::ServiceReply&)> done) {

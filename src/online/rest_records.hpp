@@ -19,6 +19,12 @@ struct UploadPlayerData {
   }
 };
 
+// What the answer of PostLogin may carry: the session ticket of the player's id, which the room server asks for.
+struct LoginAnswer {
+  std::string session_ticket;
+  void Describe(Fields& f) { f("session_ticket", session_ticket); }
+};
+
 // Body of PostPvPInfo.
 struct UploadPVPData {
   std::string player_id;

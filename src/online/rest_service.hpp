@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/core/ref.hpp"
 #include "platform/net/http_client.hpp"
@@ -32,6 +34,8 @@ struct RestService {
   int maxPlayerTopBossmode = 50;
   // A request still unanswered after this long fails, in seconds, so no caller waits for good.
   double requestTimeoutSeconds = 15;
+  // The preference that keeps the session ticket this service issued, with the player id it was issued to.
+  std::string ticketPref = "key_prefs_session_ticket";
 
   static RestService& Get();
 };
@@ -42,8 +46,15 @@ std::string EscapePathSegment(std::string_view text);
 // The reply codes the facade reports: 0 success, 901 transport failure or error status, 302 anything else.
 int ResultCode(const HttpResponse& response);
 
-// Sends one request to `address` + `path` + token; `done` runs on the main thread unless `owner` is gone first.
+// Sends one request to `address` + `path` + token, with `headers` beside the usual ones; `done` runs on the main
+// thread unless `owner` is gone first.
 void SendRestRequest(const std::string& method, const std::string& address, const std::string& path,
-                     const std::string& jsonBody, std::function<void(const HttpResponse&)> done, OwnerToken owner);
+                     const std::string& jsonBody, std::function<void(const HttpResponse&)> done, OwnerToken owner,
+                     std::vector<std::pair<std::string, std::string>> headers = {});
+
+// The session ticket kept for `playerId`, or empty when none was issued to it.
+std::string SessionTicketFor(const std::string& playerId);
+// Keeps the ticket the service issued to `playerId`, in place of any other.
+void KeepSessionTicket(const std::string& playerId, const std::string& ticket);
 
 }  // namespace sw

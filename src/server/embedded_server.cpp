@@ -75,6 +75,10 @@ bool EmbeddedServer::Start(const std::string& databaseFile, std::string* error, 
   rooms.listen = kLoopback;
   rooms.port = 0;
   players_ = std::make_unique<PlayerService>(players);
+  // The room server admits the players the service has issued tickets to; it stops before the service goes.
+  rooms.checkTicket = [service = players_.get()](const std::string& id, std::string_view ticket) {
+    return service->CheckTicket(id, ticket);
+  };
   rooms_ = std::make_unique<RoomServer>(rooms);
   if (!players_->Start(error) || !rooms_->Start(error)) {
     Stop();

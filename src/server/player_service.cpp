@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/http_front.hpp"
+#include "server/session_tickets.hpp"
 
 namespace sw {
 
@@ -29,6 +30,9 @@ constexpr int kMaxListCount = 200;
 // A week, in seconds; weeks start on Monday 00:00 UTC (1970-01-01 was a Thursday, three days later).
 constexpr int64_t kWeekSeconds = 7 * 24 * 3600;
 constexpr int64_t kWeekStartOffset = 3 * 24 * 3600;
+// The member of the login answer that carries a session ticket, and the header a later login presents it in.
+constexpr const char* kTicketField = "session_ticket";
+constexpr const char* kTicketHeader = "X-Session-Ticket";
 // Gems paid to the first, second and third of a weekly contest.
 constexpr int kWeeklyPrizes[] = {500, 300, 200};
 
@@ -274,6 +278,8 @@ struct PlayerService::Impl {
   // Prepared statements and their texts, side by side.
   std::vector<std::unique_ptr<Statement>> statements;
   std::vector<std::string> sqls;
+  // Digests of the issued session tickets, read by the room server's thread too.
+  SessionTickets tickets;
 
   ~Impl() {
     statements.clear();
@@ -328,7 +334,15 @@ struct PlayerService::Impl {
         "arena_score INTEGER NOT NULL DEFAULT 0, arena_round INTEGER NOT NULL DEFAULT 0,"
         "arena_index INTEGER NOT NULL DEFAULT 0, arena_win INTEGER NOT NULL DEFAULT 0,"
         "vip_index INTEGER NOT NULL DEFAULT 0);"
-        "CREATE TABLE IF NOT EXISTS settled_weeks(week INTEGER PRIMARY KEY);");
+        "CREATE TABLE IF NOT EXISTS settled_weeks(week INTEGER PRIMARY KEY);"
+        "CREATE TABLE IF NOT EXISTS session_tickets(player_id TEXT PRIMARY KEY, digest TEXT NOT NULL);");
+    std::unordered_map<std::string, std::string> digests;
+    Statement& all = Prepared("SELECT player_id, digest FROM session_tickets");
+    {
+      Use u{all};
+      while (all.Step()) digests[all.Text(0)] = all.Text(1);
+    }
+    tickets.Load(std::move(digests));
     for (const char* column : {"player_name", "score_campaign", "star_campaign", "golds", "gems", "created_time",
                                "updated_time", "pvp_rank"}) {
       std::string sql =
@@ -507,7 +521,10 @@ struct PlayerService::Impl {
     return answer;
   }
 
-  void Login(const Json& b) {
+  // Registers or updates a player. A player id seen for the first time is issued its session ticket, which the
+  // answer carries; later logins are answered the ticket only when they present it, so knowing an id and the
+  // service's token is not enough to act as that player in the rooms.
+  Json Login(const Json& b, const std::string& presentedTicket) {
     std::string id = TextField(b, "player_id", kMaxIdLength, true);
     std::string now = UtcText(Now());
     Statement& s = Prepared(
@@ -518,7 +535,25 @@ struct PlayerService::Impl {
     Use u{s};
     s.Bind(1, id).Bind(2, IntField(b, "login_type", kLoginType)).Bind(3, TextField(b, "player_name", kMaxNameLength));
     s.Bind(4, TextField(b, "avatar_url", kMaxUrlLength)).Bind(5, IntField(b, "avatar_id", kAvatarId)).Bind(6, now);
-    s.Step();
+    Json answer = Json::object();
+    if (tickets.Check(id, presentedTicket)) {
+      s.Step();
+      answer[kTicketField] = presentedTicket;
+    } else if (!tickets.Has(id)) {
+      std::string ticket = NewSessionTicket(), digest = Sha256Hex(ticket);
+      Transaction([&] {
+        s.Step();
+        Statement& keep = Prepared("INSERT OR REPLACE INTO session_tickets(player_id, digest) VALUES(?1, ?2)");
+        Use k{keep};
+        keep.Bind(1, id).Bind(2, digest);
+        keep.Step();
+      });
+      tickets.Remember(id, digest);
+      answer[kTicketField] = ticket;
+    } else {
+      s.Step();
+    }
+    return answer;
   }
 
   void Pvp(const Json& b) {
@@ -608,7 +643,8 @@ struct PlayerService::Impl {
   }
 
   // Answers one request: the status, and the body when there is one.
-  std::pair<int, std::string> Serve(const std::string& method, const std::string& target, const std::string& body) {
+  std::pair<int, std::string> Serve(const std::string& method, const std::string& target, const std::string& body,
+                                    const std::string& presentedTicket = {}) {
     std::string path = target.substr(0, target.find('?'));
     size_t at = path.find("/TopPlayer/");
     if (at == std::string::npos) throw Refusal(404, "unknown path");
@@ -641,7 +677,7 @@ struct PlayerService::Impl {
       }
     };
     std::lock_guard lock(mutex);
-    if (action == "PostLogin") return need("POST", 0), Login(json()), std::pair{200, std::string("{}")};
+    if (action == "PostLogin") return need("POST", 0), std::pair{200, Login(json(), presentedTicket).dump()};
     if (action == "PostPvPInfo") return need("POST", 0), Pvp(json()), std::pair{200, std::string("{}")};
     if (action == "PostArenaInfo") return need("POST", 0), Arena(json()), std::pair{200, std::string("{}")};
     if (action == "Upload") return need("POST", 0), SettleWeeks(), Upload(json()), std::pair{200, std::string("{}")};
@@ -740,7 +776,7 @@ bool PlayerService::Start(std::string* error) {
   Impl& impl = *impl_;
   auto handler = [&impl](const httplib::Request& req, httplib::Response& res) {
     try {
-      auto [status, body] = impl.Serve(req.method, req.target, req.body);
+      auto [status, body] = impl.Serve(req.method, req.target, req.body, req.get_header_value(kTicketHeader));
       res.status = status;
       if (!body.empty()) res.set_content(body, "application/json");
     } catch (const Refusal& r) {
@@ -761,6 +797,10 @@ bool PlayerService::Start(std::string* error) {
   if (port_ == 0) return false;
   impl.http.Start();
   return true;
+}
+
+bool PlayerService::CheckTicket(const std::string& playerId, std::string_view ticket) const {
+  return impl_->tickets.Check(playerId, ticket);
 }
 
 void PlayerService::Stop() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace sw {
 
@@ -38,6 +39,8 @@ class PlayerService {
   bool Start(std::string* error = nullptr);
   void Stop();
   uint16_t port() const { return port_; }
+  // Whether `ticket` is the session ticket issued to `playerId`; any thread, without touching the disk.
+  bool CheckTicket(const std::string& playerId, std::string_view ticket) const;
 
   struct Impl;
 

@@ -3,8 +3,10 @@
 #include <enet/enet.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/net/room_protocol.hpp"
@@ -33,8 +35,90 @@ constexpr uint8_t kOpPing = 249;
 constexpr uint8_t kBroadcastContent = 245;
 // Key of the sender's user id inside a broadcast's content.
 constexpr uint8_t kBroadcastSenderId = 3;
+// Connections not yet admitted: how many one address may hold at once, and how long one may take from its first
+// datagram to an accepted authentication, in milliseconds. A flood of connects from many addresses is met by
+// giving the oldest pending connection's place to the newest when every place is taken.
+constexpr size_t kMaxPendingPerAddress = 8;
+constexpr uint32_t kHandshakeTimeoutMs = 3000;
+// How often pending connections are looked over for ones too slow, in milliseconds.
+constexpr uint32_t kHandshakeSweepMs = 50;
+// Keys one room or one player may hold, and keys one update may carry.
+constexpr size_t kMaxPropertiesPerTable = 256;
+constexpr size_t kMaxPropertiesPerUpdate = 64;
+// The most players a room may be made for.
+constexpr int64_t kMaxRoomPlayers = 255;
 
 struct Client;
+
+// The properties of a room or a player, indexed by the wire form of their keys, so that an update costs what it
+// changes rather than what is held.
+class Properties {
+ public:
+  // How many keys merging `update` would leave.
+  size_t SizeAfter(const PayloadTable& update) const {
+    size_t n = entries_.size();
+    std::unordered_map<std::string, bool> touched;  // key: whether it is held after the update
+    for (size_t i = 0; i < update.size(); ++i) {
+      std::string k = Wire(update.KeyAt(i));
+      bool held = index_.count(k) != 0;
+      auto at = touched.try_emplace(std::move(k), held).first;
+      bool after = !update.ValueAt(i).IsNull();
+      if (at->second != after) n = after ? n + 1 : n - 1;
+      at->second = after;
+    }
+    return n;
+  }
+  // A null value removes its key.
+  void Merge(const PayloadTable& update) {
+    for (size_t i = 0; i < update.size(); ++i) {
+      std::string k = Wire(update.KeyAt(i));
+      auto it = index_.find(k);
+      if (!update.ValueAt(i).IsNull()) {
+        if (it != index_.end()) {
+          entries_[it->second].value = update.ValueAt(i);
+        } else {
+          index_.emplace(k, entries_.size());
+          entries_.push_back({update.KeyAt(i), update.ValueAt(i), std::move(k)});
+        }
+      } else if (it != index_.end()) {
+        // The last entry takes the removed one's place.
+        size_t at = it->second;
+        index_.erase(it);
+        if (at + 1 != entries_.size()) {
+          entries_[at] = std::move(entries_.back());
+          index_[entries_[at].wire] = at;
+        }
+        entries_.pop_back();
+      }
+    }
+  }
+  const Payload* Find(const Payload& key) const {
+    auto it = index_.find(Wire(key));
+    return it == index_.end() ? nullptr : &entries_[it->second].value;
+  }
+  PayloadTable Table() const {
+    PayloadTable t;
+    for (const Entry& e : entries_) t.Append(e.key, e.value);
+    return t;
+  }
+
+ private:
+  struct Entry {
+    Payload key, value;
+    std::string wire;
+  };
+  static std::string Wire(const Payload& key) {
+    PayloadBytes bytes = EncodePayload(key);
+    return std::string(bytes.begin(), bytes.end());
+  }
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, size_t> index_;
+};
+
+// Whether `update` may be merged into `held`: few enough keys in it and after it.
+bool WithinLimits(const Properties& held, const PayloadTable& update) {
+  return update.size() <= kMaxPropertiesPerUpdate && held.SizeAfter(update) <= kMaxPropertiesPerTable;
+}
 
 // One kept event, replayed to every player who joins later.
 struct CachedEvent {
@@ -46,7 +130,7 @@ struct CachedEvent {
 // One room: its properties, its players in joining order, and the events kept for later joiners.
 struct Room {
   std::string name;
-  PayloadTable properties;
+  Properties properties;
   PayloadArray lobbyProperties;
   std::vector<std::string> expectedUsers;
   bool visible = true;
@@ -67,12 +151,33 @@ struct Client {
   bool inLobby = false;
   Room* room = nullptr;  // not owned
   int32_t actor = 0;
-  PayloadTable properties;
+  Properties properties;
 };
+
+// A peer place that is taken but whose connection has not been admitted yet.
+bool Pending(const ENetPeer& p) {
+  if (p.state == ENET_PEER_STATE_DISCONNECTED) return false;
+  const auto* c = static_cast<const Client*>(p.data);
+  return !c || !c->authenticated;
+}
 
 std::string Text(const PayloadTable& t, uint8_t key) {
   const Payload* p = t.Find(key);
   return p && p->AsText() ? *p->AsText() : std::string();
+}
+
+uint32_t NowMs() {
+  return static_cast<uint32_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+          .count());
+}
+
+// Whether a datagram asks for a new connection: its first command is a connect.
+bool IsConnectDatagram(const uint8_t* data, size_t length) {
+  if (length < sizeof(uint16_t)) return false;
+  uint16_t peerId = static_cast<uint16_t>(data[0] << 8 | data[1]);
+  size_t header = (peerId & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) ? 2 * sizeof(uint16_t) : sizeof(uint16_t);
+  return length > header && (data[header] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_CONNECT;
 }
 
 }  // namespace
@@ -84,6 +189,60 @@ struct RoomServer::State {
   std::map<std::string, std::unique_ptr<Room>> rooms;
   std::mt19937_64 random{std::random_device{}()};
   RoomServer* owner = nullptr;
+  // For each peer place, by index: the connection it last held and when that one was first seen (ms).
+  struct Since {
+    uint32_t connectId = 0;
+    uint32_t at = 0;
+  };
+  std::vector<Since> since;
+  uint32_t lastSweep = 0;
+
+  // Notes when the connection in each taken place began, as far as this side has seen.
+  Since& Track(ENetPeer& p, uint32_t now) {
+    Since& s = since[static_cast<size_t>(&p - host->peers)];
+    if (s.connectId != p.connectID) s = {p.connectID, now};
+    return s;
+  }
+
+  // Frees a place whose connection was never admitted; nobody hears of it.
+  void Drop(ENetPeer& p) {
+    clients.erase(&p);
+    p.data = nullptr;
+    enet_peer_reset(&p);
+    owner->clients_ = clients.size();
+  }
+
+  // Before the network library reads a datagram: a connect is let through only while its address holds few
+  // pending connections, and takes the place of the oldest pending one when every place is taken.
+  bool RefuseConnect(const ENetAddress& from) {
+    uint32_t now = NowMs();
+    size_t fromAddress = 0;
+    bool freePlace = false;
+    ENetPeer* oldest = nullptr;
+    uint32_t oldestAge = 0;
+    for (ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p) {
+      if (p->state == ENET_PEER_STATE_DISCONNECTED) {
+        freePlace = true;
+        continue;
+      }
+      if (!Pending(*p)) continue;
+      if (p->address.host == from.host) ++fromAddress;
+      uint32_t age = now - Track(*p, now).at;
+      if (!oldest || age > oldestAge) oldest = p, oldestAge = age;
+    }
+    if (fromAddress >= kMaxPendingPerAddress) return true;
+    if (!freePlace && oldest) Drop(*oldest);
+    return false;
+  }
+
+  // Gives up connections that took too long to be admitted.
+  void SweepPending() {
+    uint32_t now = NowMs();
+    if (now - lastSweep < kHandshakeSweepMs) return;
+    lastSweep = now;
+    for (ENetPeer* p = host->peers; p < host->peers + host->peerCount; ++p)
+      if (Pending(*p) && now - Track(*p, now).at > kHandshakeTimeoutMs) Drop(*p);
+  }
 
   void Send(Client& c, const Message& m, bool reliable = true) {
     PayloadBytes bytes = Encode(m);
@@ -107,7 +266,7 @@ struct RoomServer::State {
     PayloadTable t;
     t.Set(key::kUserId, c.userId);
     t.Set(key::kNick, c.nick);
-    t.Set(key::kPlayerProperties, c.properties);
+    t.Set(key::kPlayerProperties, c.properties.Table());
     return t;
   }
 
@@ -118,7 +277,7 @@ struct RoomServer::State {
     t.Set(key::kRoomName, r.name);
     t.Set(key::kActor, self.actor);
     t.Set(key::kMasterActor, r.master);
-    t.Set(key::kRoomProperties, r.properties);
+    t.Set(key::kRoomProperties, r.properties.Table());
     t.Set(key::kPlayers, std::move(players));
     return t;
   }
@@ -150,8 +309,10 @@ struct RoomServer::State {
 
   // Puts a client into a room and tells everyone; the room has been checked already.
   void Enter(Client& c, Room& r, const PayloadTable& params, uint8_t opCode) {
-    if (const Payload* props = params.Find(key::kPlayerProperties); props && props->AsTable())
-      c.properties = *props->AsTable();
+    if (const Payload* props = params.Find(key::kPlayerProperties); props && props->AsTable()) {
+      c.properties = {};
+      c.properties.Merge(*props->AsTable());
+    }
     c.actor = r.nextActor++;
     c.room = &r;
     if (r.players.empty()) r.master = c.actor;
@@ -183,16 +344,19 @@ struct RoomServer::State {
     if (name.size() > kMaxIdLength) return Respond(c, op::kCreateRoom, rc::kNotAllowed, "room name too long");
     if (name.empty()) name = NewRoomName();
     if (rooms.count(name)) return Respond(c, op::kCreateRoom, rc::kGameIdAlreadyExists, "A game with this name exists");
+    if (!PropertiesAllowed(params, key::kRoomProperties) || !PropertiesAllowed(params, key::kPlayerProperties))
+      return Respond(c, op::kCreateRoom, rc::kInvalidOperation, "too many properties");
+    std::optional<size_t> maxPlayers = MaxPlayers(params);
+    if (!maxPlayers) return Respond(c, op::kCreateRoom, rc::kInvalidOperation, "max players out of range");
     auto r = std::make_unique<Room>();
     r->name = name;
-    if (const Payload* p = params.Find(key::kRoomProperties); p && p->AsTable()) r->properties = *p->AsTable();
+    if (const Payload* p = params.Find(key::kRoomProperties); p && p->AsTable()) r->properties.Merge(*p->AsTable());
     if (const Payload* p = params.Find(key::kLobbyProperties); p && p->AsArray()) r->lobbyProperties = *p->AsArray();
     if (const Payload* p = params.Find(key::kExpectedUsers); p && p->AsArray())
       for (const Payload& u : *p->AsArray())
         if (u.AsText()) r->expectedUsers.push_back(*u.AsText());
     if (const Payload* p = params.Find(key::kVisible); p && p->AsBool()) r->visible = *p->AsBool();
-    if (const Payload* p = params.Find(key::kMaxPlayers))
-      r->maxPlayers = static_cast<size_t>(std::max<int64_t>(0, p->AsInteger().value_or(0)));
+    r->maxPlayers = *maxPlayers;
     Room& room = *r;
     rooms.emplace(name, std::move(r));
     owner->rooms_ = rooms.size();
@@ -209,8 +373,16 @@ struct RoomServer::State {
     return rc::kOk;
   }
 
+  // Whether the properties under `key` of a create or join are few enough to be taken whole.
+  static bool PropertiesAllowed(const PayloadTable& params, uint8_t key) {
+    const Payload* p = params.Find(key);
+    return !p || !p->AsTable() || WithinLimits(Properties{}, *p->AsTable());
+  }
+
   void JoinRoom(Client& c, const PayloadTable& params) {
     LeaveRoom(c, false);
+    if (!PropertiesAllowed(params, key::kPlayerProperties))
+      return Respond(c, op::kJoinRoom, rc::kInvalidOperation, "too many properties");
     auto it = rooms.find(Text(params, key::kRoomName));
     if (it == rooms.end()) return Respond(c, op::kJoinRoom, rc::kGameDoesNotExist, "Game does not exist");
     // A player coming back on a new connection takes the place its old one still holds.
@@ -228,16 +400,28 @@ struct RoomServer::State {
     Enter(c, *it->second, params, op::kJoinRoom);
   }
 
+  // The player count a create or random join asks for, 0 (no limit) when it names none; nothing when it is not a
+  // whole number from 0 to kMaxRoomPlayers.
+  static std::optional<size_t> MaxPlayers(const PayloadTable& params) {
+    const Payload* p = params.Find(key::kMaxPlayers);
+    if (!p) return 0;
+    std::optional<int64_t> v = p->AsInteger();
+    if (!v || *v < 0 || *v > kMaxRoomPlayers) return std::nullopt;
+    return static_cast<size_t>(*v);
+  }
+
   void JoinRandomRoom(Client& c, const PayloadTable& params) {
     LeaveRoom(c, false);
     PayloadTable expected;
     if (const Payload* p = params.Find(key::kRoomProperties); p && p->AsTable()) expected = *p->AsTable();
-    int64_t maxPlayers = 0;
-    if (const Payload* p = params.Find(key::kMaxPlayers)) maxPlayers = p->AsInteger().value_or(0);
+    if (expected.size() > kMaxPropertiesPerUpdate || !PropertiesAllowed(params, key::kPlayerProperties))
+      return Respond(c, op::kJoinRandomRoom, rc::kInvalidOperation, "too many properties");
+    std::optional<size_t> maxPlayers = MaxPlayers(params);
+    if (!maxPlayers) return Respond(c, op::kJoinRandomRoom, rc::kInvalidOperation, "max players out of range");
     for (auto& [name, r] : rooms) {
       std::string why;
       if (!r->visible || !r->expectedUsers.empty() || Refusal(c, *r, why)) continue;
-      if (maxPlayers && static_cast<int64_t>(r->maxPlayers) != maxPlayers) continue;
+      if (*maxPlayers && r->maxPlayers != *maxPlayers) continue;
       bool matches = true;
       for (size_t i = 0; i < expected.size() && matches; ++i) {
         const Payload* have = r->properties.Find(expected.KeyAt(i));
@@ -252,17 +436,18 @@ struct RoomServer::State {
     const Payload* data = params.Find(key::kData);
     if (!data || !data->AsTable()) return Respond(c, op::kSetProperties, rc::kInvalidOperation, "no properties");
     if (!c.room) return Respond(c, op::kSetProperties, rc::kNotInRoom, "Not in a room");
-    int64_t target = 0;
-    if (const Payload* t = params.Find(key::kTargetActor)) target = t->AsInteger().value_or(0);
-    if (target == 0) {
-      c.room->properties.Merge(*data->AsTable());
-    } else if (target == c.actor) {
-      c.properties.Merge(*data->AsTable());
-    } else {
+    std::optional<int64_t> target = 0;
+    if (const Payload* t = params.Find(key::kTargetActor)) target = t->AsInteger();
+    if (!target || *target < INT32_MIN || *target > INT32_MAX)
+      return Respond(c, op::kSetProperties, rc::kInvalidOperation, "target actor out of range");
+    if (*target != 0 && *target != c.actor)
       return Respond(c, op::kSetProperties, rc::kNotAllowed, "Only one's own properties may be set");
-    }
+    Properties& held = *target == 0 ? c.room->properties : c.properties;
+    if (!WithinLimits(held, *data->AsTable()))
+      return Respond(c, op::kSetProperties, rc::kInvalidOperation, "too many properties");
+    held.Merge(*data->AsTable());
     PayloadTable changed;
-    changed.Set(key::kTargetActor, static_cast<int32_t>(target));
+    changed.Set(key::kTargetActor, static_cast<int32_t>(*target));
     changed.Set(key::kData, *data);
     SendToAll(Others(*c.room, &c), Message{Kind::Event, ev::kPropertiesChanged, 0, {}, std::move(changed)}, true);
   }
@@ -332,9 +517,11 @@ struct RoomServer::State {
 
   void Authenticate(Client& c, const PayloadTable& params, const RoomServerSettings& s) {
     std::string userId = Text(params, key::kUserId);
+    if (c.authenticated) return Respond(c, op::kAuthenticate, rc::kNotAllowed, "Authenticated already");
+    // The id is taken only with the ticket issued to it, so nobody can join, displace or hear a player as them.
     if (Text(params, key::kAppId) != s.appId || Text(params, key::kAppVersion) != s.appVersion || userId.empty() ||
-        userId.size() > kMaxIdLength) {
-      Respond(c, op::kAuthenticate, rc::kInvalidAuthentication, "Invalid application, version or user");
+        userId.size() > kMaxIdLength || !s.checkTicket || !s.checkTicket(userId, Text(params, key::kTicket))) {
+      Respond(c, op::kAuthenticate, rc::kInvalidAuthentication, "Invalid application, version, user or ticket");
       enet_peer_disconnect_later(c.peer, 0);
       return;
     }
@@ -422,9 +609,25 @@ void RoomServer::Stop() {
   state_.reset();
 }
 
+namespace {
+
+// The state whose host is being serviced on this thread, for the datagram check, which has no other way in.
+thread_local RoomServer::State* servicing = nullptr;
+
+int CheckDatagram(ENetHost* host, ENetEvent*) {
+  if (!servicing || !IsConnectDatagram(host->receivedData, host->receivedDataLength)) return 0;
+  return servicing->RefuseConnect(host->receivedAddress) ? 1 : 0;
+}
+
+}  // namespace
+
 void RoomServer::Run() {
   State& s = *state_;
+  servicing = &s;
+  s.since.assign(s.host->peerCount, {});
+  s.host->intercept = &CheckDatagram;
   while (running_) {
+    s.SweepPending();
     ENetEvent e;
     int got = enet_host_service(s.host, &e, kServiceWaitMs);
     while (got > 0) {
@@ -434,6 +637,7 @@ void RoomServer::Run() {
           enet_peer_timeout(e.peer, 0, kPeerTimeoutMinMs, kPeerTimeoutMaxMs);
           auto c = std::make_unique<Client>();
           c->peer = e.peer;
+          e.peer->data = c.get();
           s.clients[e.peer] = std::move(c);
           clients_ = s.clients.size();
           break;
@@ -453,6 +657,7 @@ void RoomServer::Run() {
             s.LeaveRoom(*it->second, false);
             s.clients.erase(it);
           }
+          e.peer->data = nullptr;
           clients_ = s.clients.size();
           break;
         }
@@ -463,6 +668,7 @@ void RoomServer::Run() {
     }
     enet_host_flush(s.host);
   }
+  servicing = nullptr;
 }
 
 }  // namespace sw

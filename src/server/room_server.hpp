@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 namespace sw {
@@ -20,6 +22,10 @@ struct RoomServerSettings {
   std::string appId = "Master";
   std::string appVersion = "2.5";
   size_t maxClients = 4000;
+  // Whether `ticket` is the session ticket the player service issued to `userId`: a connection is admitted only
+  // as the player its ticket was issued to. Called on the service thread, so it must be quick; with none set,
+  // nobody is admitted.
+  std::function<bool(const std::string& userId, std::string_view ticket)> checkTicket;
 };
 
 // Runs the rooms on one service thread of its own, from Start until Stop or destruction.

@@ -48,6 +48,7 @@ struct Game {
     self.Nick = "Nick " + id;
     self.MainShip = 2;
     client = std::make_unique<PhotonClient>(d, "127.0.0.1", port, self, other, pingMs);
+    client->SetTicketSource([id] { return test::TicketFor(id); });
     client->AddCallbackTarget(heard);
   }
   KZVPlayer self, other;

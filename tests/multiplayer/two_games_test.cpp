@@ -25,7 +25,7 @@ struct Notices : IPvPCallbacks {
 
 // Sets this process's player up for a duel, connects its client and waits for the lobby.
 PhotonClient& Start(MainThreadDispatcher& dispatcher, uint16_t port, const char* id, Notices& heard) {
-  PhotonClient::Configure(dispatcher, "127.0.0.1", port);
+  PhotonClient::Configure(dispatcher, "127.0.0.1", port, [id = std::string(id)] { return test::TicketFor(id); });
   KZVPlayer& me = KZVPlayer::PlayerData();
   me.PlayerId = id;
   me.Nick = std::string("Nick ") + id;

@@ -9,6 +9,7 @@
 
 #include "../server/loopback.hpp"
 #include "multiplayer/kzv_player.hpp"
+#include "multiplayer/photon_client.hpp"
 #include "online/fixed_calls.hpp"
 #include "online/rest_service.hpp"
 #include "online/restful_client_top_player.hpp"
@@ -71,6 +72,32 @@ class RestClientTest : public ::testing::Test {
   std::string base;
   int64_t nowMs = 1000;
 };
+
+// Hears when the realtime client reached the lobby.
+struct LobbyHeard : IPvPCallbacks {
+  bool lobby = false;
+  void OnJoinedLobby() override { lobby = true; }
+};
+
+TEST_F(RestClientTest, ALoginKeepsTheSessionTicketThatLetsTheRealtimeClientIn) {
+  EXPECT_EQ(Login("p1", "Ann"), ConstantValue::STATUS_OK);
+  std::string ticket = SessionTicketFor("p1");
+  EXPECT_EQ(ticket.size(), 32u);
+  EXPECT_EQ(SessionTicketFor("p2"), "");
+  // A later login shows the ticket and is answered the same one.
+  EXPECT_EQ(Login("p1", "Ann B"), ConstantValue::STATUS_OK);
+  EXPECT_EQ(SessionTicketFor("p1"), ticket);
+
+  KZVPlayer self, other;
+  self.PlayerId = "p1";
+  self.Nick = "Ann";
+  PhotonClient client(dispatcher, "127.0.0.1", server.endpoints().roomPort, self, other);
+  client.SetTicketSource([&self] { return SessionTicketFor(self.PlayerId); });
+  LobbyHeard heard;
+  client.AddCallbackTarget(heard);
+  client.Connect();
+  EXPECT_TRUE(Until([&] { return heard.lobby; }));
+}
 
 TEST_F(RestClientTest, LoginAndPlayerInfoSucceedAndFailAsTheProtocolSays) {
   EXPECT_EQ(Login("p1", "Ann"), ConstantValue::STATUS_OK);

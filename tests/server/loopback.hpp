@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "platform/core/main_thread_dispatcher.hpp"
@@ -23,11 +24,16 @@ bool PumpUntil(MainThreadDispatcher& dispatcher, F&& done, double seconds = 3.0)
   return done();
 }
 
-// A room server on loopback at a free port, already serving; null when it could not start.
+// The session ticket that the room servers of the tests take for a user id.
+inline std::string TicketFor(const std::string& userId) { return "ticket-of-" + userId; }
+
+// A room server on loopback at a free port, already serving; null when it could not start. It admits each
+// user id with TicketFor's ticket.
 inline std::unique_ptr<RoomServer> LoopbackRoomServer() {
   RoomServerSettings s;
   s.listen = "127.0.0.1";
   s.port = 0;
+  s.checkTicket = [](const std::string& userId, std::string_view ticket) { return ticket == TicketFor(userId); };
   auto server = std::make_unique<RoomServer>(s);
   if (!server->Start()) server.reset();
   return server;

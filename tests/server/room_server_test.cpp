@@ -21,6 +21,7 @@ struct Recorder : RoomListener {
   std::vector<std::pair<uint8_t, PayloadTable>> events;
   std::vector<std::pair<std::string, PayloadArray>> calls;
   std::vector<FriendInfo> friends;
+  std::vector<size_t> roomChanges;  // keys of each room property change heard
   bool lastLeftInactive = false;
   bool Heard(const std::string& n) const { return std::find(notices.begin(), notices.end(), n) != notices.end(); }
   void OnConnectedToMaster() override { notices.push_back("connected"); }
@@ -36,7 +37,10 @@ struct Recorder : RoomListener {
     notices.push_back("left " + p.userId);
     lastLeftInactive = inactive;
   }
-  void OnRoomPropertiesChanged(const PayloadTable&) override { notices.push_back("room properties"); }
+  void OnRoomPropertiesChanged(const PayloadTable& changed) override {
+    notices.push_back("room properties");
+    roomChanges.push_back(changed.size());
+  }
   void OnFriendList(const std::vector<FriendInfo>& f) override {
     friends = f;
     notices.push_back("friends");
@@ -65,7 +69,7 @@ class RoomServerTest : public ::testing::Test {
   Player& Join(const std::string& id, const std::string& version = "2.5") {
     players.push_back(std::make_unique<Player>(dispatcher, id));
     Player& p = *players.back();
-    p.client.Connect({"127.0.0.1", server->port(), "Master", version, id, "nick-" + id});
+    p.client.Connect({"127.0.0.1", server->port(), "Master", version, id, "nick-" + id, test::TicketFor(id)});
     return p;
   }
   // Connects and enters the lobby.
@@ -153,6 +157,49 @@ TEST_F(RoomServerTest, PlayerPropertiesComeIntoTheRoomAndChangesReachTheOther) {
   host.client.SetRoomProperties(play);
   ASSERT_TRUE(PumpUntil(dispatcher, [&] { return guest.heard.Heard("room properties"); }));
   EXPECT_EQ(*guest.client.room()->properties.Find("play"), Payload(1));
+}
+
+// Keys `from` to `to` (excluded), each set to 1.
+PayloadTable Keys(int from, int to) {
+  PayloadTable t;
+  for (int i = from; i < to; ++i) t.Set("k" + std::to_string(i), 1);
+  return t;
+}
+
+TEST_F(RoomServerTest, PlayerCountsOutOfRangeAndTooManyPropertiesAreRefused) {
+  Player& p = InLobby("alice");
+  for (int maxPlayers : {-1, 256}) {
+    RoomOptions o;
+    o.maxPlayers = maxPlayers;
+    p.client.CreateRoom(o);
+    EXPECT_TRUE(PumpUntil(dispatcher, [&] { return p.heard.Heard("create failed"); })) << maxPlayers;
+    p.heard.notices.clear();
+  }
+  RoomOptions o;
+  o.maxPlayers = 2;
+  o.properties = Keys(1000, 1000 + 65);  // one more than an update may carry
+  p.client.CreateRoom(o);
+  EXPECT_TRUE(PumpUntil(dispatcher, [&] { return p.heard.Heard("create failed"); }));
+
+  Player& host = Host("bob", 100);
+  Player& guest = InLobby("carol");
+  guest.client.JoinRoom(host.client.room()->name);
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return guest.heard.Heard("joined"); }));
+  // The room holds two keys. The guest hears the updates that were taken: neither one too large nor one past the
+  // 256 keys a room may hold.
+  host.client.SetRoomProperties(Keys(0, 65));
+  for (int i = 0; i < 3; ++i) host.client.SetRoomProperties(Keys(64 * i, 64 * i + 64));
+  host.client.SetRoomProperties(Keys(192, 192 + 62));  // 2 + 254 keys: full
+  host.client.SetRoomProperties(Keys(300, 301));
+  host.client.SetRoomProperties(Keys(0, 64));  // changes only keys held
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return guest.heard.roomChanges.size() == 5; }));
+  EXPECT_EQ(guest.heard.roomChanges, (std::vector<size_t>{64, 64, 64, 62, 64}));
+  Player& late = InLobby("dave");
+  host.client.LeaveRoom(false);
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return guest.heard.Heard("left bob"); }));
+  late.client.JoinRoom(guest.client.room()->name);
+  ASSERT_TRUE(PumpUntil(dispatcher, [&] { return late.heard.Heard("joined"); }));
+  EXPECT_EQ(late.client.room()->properties.size(), 256u);
 }
 
 TEST_F(RoomServerTest, EventsGoToOthersOrAllAndKeptCallsReachLateJoiners) {
@@ -341,7 +388,7 @@ TEST(RoomClientInput, GarbageFromTheServerIsDropped) {
   client.SetListener(&heard);
   std::atomic<int> events{0};
   client.SetEventHandler([&](uint8_t, const PayloadTable&) { ++events; });
-  client.Connect({"127.0.0.1", bound.port, "Master", "2.5", "u", "n"});
+  client.Connect({"127.0.0.1", bound.port, "Master", "2.5", "u", "n", ""});
   ENetPeer* peer = nullptr;
   std::mt19937 random(9);
   PayloadTable state;

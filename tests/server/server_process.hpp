@@ -71,6 +71,9 @@ class ServerProcess {
     size_t players = line.find("players on ");
     size_t colon = players == std::string::npos ? players : line.find(':', players);
     if (colon != std::string::npos) httpPort_ = static_cast<uint16_t>(std::atoi(line.c_str() + colon + 1));
+    size_t rooms = line.find("rooms on ");
+    colon = rooms == std::string::npos ? rooms : line.find(':', rooms);
+    if (colon != std::string::npos) roomPort_ = static_cast<uint16_t>(std::atoi(line.c_str() + colon + 1));
   }
   ~ServerProcess() {
     if (pid_ > 0) {
@@ -84,6 +87,8 @@ class ServerProcess {
 
   // The player service's port, 0 when the program did not start.
   uint16_t httpPort() const { return httpPort_; }
+  // The room server's port, 0 when the program did not start.
+  uint16_t roomPort() const { return roomPort_; }
   // A path of the player service with the token after it.
   static std::string Path(const std::string& call) { return "/kzv_game/index.php/TopPlayer/" + call + kToken; }
 
@@ -91,6 +96,7 @@ class ServerProcess {
   std::filesystem::path folder_;
   pid_t pid_ = -1;
   uint16_t httpPort_ = 0;
+  uint16_t roomPort_ = 0;
 };
 
 // A socket connected to 127.0.0.1 at `port`, or -1.

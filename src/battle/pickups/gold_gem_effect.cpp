@@ -47,7 +47,7 @@ Routine GoldGemEffect::Fly() {
   }
 }
 
-void GoldGemEffect::Credit(int& amount, int& paid, bool last, bool gems) {
+void GoldGemEffect::ShowShare(int& amount, int& paid, bool last, bool gems) {
   int share = last ? amount - paid : amount / kPieces;
   if (AudioManager::instance)
     AudioManager::instance->PlaySound(gems ? AudioConfig::GemEffect : AudioConfig::GoldEffect);
@@ -55,10 +55,7 @@ void GoldGemEffect::Credit(int& amount, int& paid, bool last, bool gems) {
     const Template& particle = gems ? hub->_particle_gem : hub->_particle_gold;
     if (particle) Pool::Spawn(particle, destination->position(), 0);
   }
-  if (gems)
-    StaticFuntion::SetGem(share);
-  else
-    StaticFuntion::SetGold(share);
+  StaticFuntion::Landed(gems, share);
   paid += share;
   if (last) amount = paid = 0;
 }
@@ -66,8 +63,8 @@ void GoldGemEffect::Credit(int& amount, int& paid, bool last, bool gems) {
 void GoldGemEffect::FlyDone() {
   --totalChild;
   bool last = totalChild <= 0;
-  if (totalGemAdded != 0) Credit(totalGemAdded, gemPaid_, last, true);
-  if (totalGoldAdded != 0) Credit(totalGoldAdded, goldPaid_, last, false);
+  if (totalGemAdded != 0) ShowShare(totalGemAdded, gemPaid_, last, true);
+  if (totalGoldAdded != 0) ShowShare(totalGoldAdded, goldPaid_, last, false);
   if (last) Pool::Despawn(object());
 }
 
@@ -78,9 +75,9 @@ void GoldGemEffect::OnDisable() {
     Tween::Kill(piece);
     piece.SetLocalPosition({});
   }
-  // What is still in flight is credited now, so a reward is never lost with the effect.
-  if (totalGemAdded != 0) StaticFuntion::SetGem(totalGemAdded - gemPaid_);
-  if (totalGoldAdded != 0) StaticFuntion::SetGold(totalGoldAdded - goldPaid_);
+  // The wallet holds the whole amount since the flight began; what is still in the air shows on the counter now.
+  if (totalGemAdded != 0) StaticFuntion::Landed(true, totalGemAdded - gemPaid_);
+  if (totalGoldAdded != 0) StaticFuntion::Landed(false, totalGoldAdded - goldPaid_);
   totalGemAdded = totalGoldAdded = goldPaid_ = gemPaid_ = 0;
   StopAllRoutines();
 }

@@ -1,5 +1,5 @@
 // The wallet's fly-to-counter effect: six pieces fly from where a reward was won to its counter icon, and each
-// arrival credits a sixth of the amount.
+// arrival moves the counter by a sixth of the amount. The wallet credited the whole amount when the flight began.
 #pragma once
 
 #include "platform/engine.hpp"
@@ -15,7 +15,7 @@ class GoldGemEffect : public Component {
 
   // Starts the flight at the end of this frame.
   void RunEffect();
-  // One piece has arrived: credits its share, and returns the effect to the pool after the last one.
+  // One piece has arrived: shows its share on the counter, and returns the effect to the pool after the last one.
   void FlyDone();
 
   Ref<Transform> destination;
@@ -29,10 +29,10 @@ class GoldGemEffect : public Component {
 
  private:
   Routine Fly();
-  // Credits `share` of one currency and, when it is the last share, clears the amount.
-  void Credit(int& amount, int& paid, bool last, bool gems);
+  // Shows one share of one currency on its counter and, when it is the last share, clears the amount.
+  void ShowShare(int& amount, int& paid, bool last, bool gems);
 
-  int goldPaid_ = 0, gemPaid_ = 0;  // credited so far of the current amounts
+  int goldPaid_ = 0, gemPaid_ = 0;  // shown so far of the current amounts
 };
 
 }  // namespace sw

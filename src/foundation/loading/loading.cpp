@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/effects/sweep.hpp"
+#include "foundation/state/pending_prize.hpp"
 #include "platform/audio/audio_system.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
@@ -105,6 +106,8 @@ void Loading::OnStart() {
   }
   CoverScreen();
   if (boot()) {
+    // A prize whose display the last game did not live to see is paid before anything shows the wallet.
+    PendingPrize::PayAll();
     KeepServices();
     Call(LoadingLinks::initVip);
     Call(LoadingLinks::initLocalisation);

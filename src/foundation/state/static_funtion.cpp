@@ -72,6 +72,8 @@ void StaticFuntion::Describe(Fields& f) {
 
 void StaticFuntion::OnWake() {
   if (!instance_) instance_ = *this;
+  // A new screen's counters hold nothing back: what flew to the last one was credited when it set off.
+  goldInFlight_ = gemInFlight_ = 0;
   if (Engine::prefs().GetInt(kFirstPlay) == 0) {
     SetGold(GameConfig::bonusGold);
     SetGem(GameConfig::bonusGem);
@@ -106,13 +108,45 @@ void StaticFuntion::OnStart() {
   Engine::prefs().SetInt(kFirstPlay, 1);
 }
 
+void StaticFuntion::ShowCounter(int shown, Ref<Text> StaticFuntion::*counter, Ref<Animator> StaticFuntion::*animator) {
+  StaticFuntion* home = _instance();
+  if (!home || !(home->*counter)) return;
+  (home->*counter)->text = std::to_string(shown);
+  if (animator && home->*animator) (home->*animator)->Play(kCounterAnimation, 0, 0);
+}
+
 void StaticFuntion::AddAndShow(const char* key, int total, Ref<Text> StaticFuntion::*counter,
                                Ref<Animator> StaticFuntion::*animator) {
   Add(key, total);
-  StaticFuntion* home = _instance();
-  if (!home || !(home->*counter)) return;
-  (home->*counter)->text = std::to_string(Stored(key));
-  if (animator && home->*animator) (home->*animator)->Play(kCounterAnimation, 0, 0);
+  std::string_view name = key;
+  ShowCounter(name == kGold ? ShownGold() : name == kGem ? ShownGem() : Stored(key), counter, animator);
+}
+
+namespace {
+
+// A counter shows the saved total less what is in the air, and never a debt that the total does not hold.
+int ShownOf(std::string_view key, int64_t inFlight) {
+  int64_t stored = Engine::prefs().GetInt(key);
+  return ClampToInt32(std::max(std::min<int64_t>(stored, 0), stored - inFlight));
+}
+
+}  // namespace
+
+int StaticFuntion::ShownGold() { return ShownOf(kGold, goldInFlight_); }
+int StaticFuntion::ShownGem() { return ShownOf(kGem, gemInFlight_); }
+
+void StaticFuntion::CreditInFlight(bool gems, int amount) {
+  Add(gems ? kGem : kGold, amount);
+  if (amount > 0) (gems ? gemInFlight_ : goldInFlight_) += amount;
+}
+
+void StaticFuntion::Landed(bool gems, int share) {
+  int64_t& inFlight = gems ? gemInFlight_ : goldInFlight_;
+  inFlight = std::max<int64_t>(0, inFlight - std::max(share, 0));
+  if (gems)
+    ShowCounter(ShownGem(), &StaticFuntion::txt_gem, &StaticFuntion::txt_gem_animator);
+  else
+    ShowCounter(ShownGold(), &StaticFuntion::txt_gold, &StaticFuntion::txt_gold_animator);
 }
 
 void StaticFuntion::SetGold(int total) {
@@ -224,12 +258,27 @@ std::optional<SpriteName> StaticFuntion::GetSpriteByName(std::string_view sprite
 
 void StaticFuntion::SpawnRewardEffect(const Template& effect, const Ref<Transform>& target, Vec2 start, int amount,
                                       bool gems) {
-  if (!FoundationLinks::runRewardEffect) {
+  // Saved in this frame, with whatever paid for it; the flight only shows it.
+  CreditInFlight(gems, amount);
+  if (!FoundationLinks::runRewardEffect)
     ReportError(object().Path(), "the flying reward effect is not part of this build");
-    return;
-  }
+  if (!FoundationLinks::runRewardEffect || !effect || !target) return Landed(gems, amount);
   Object& spawned = Pool::Spawn(effect, start, 0);
   FoundationLinks::runRewardEffect(spawned, *target, amount, gems);
+}
+
+void StaticFuntion::PayGold(Vec2 start, int amount) {
+  if (StaticFuntion* home = _instance(); home && home->gold_effect && home->gold_icon)
+    home->InstanceGoldEffect(start, amount);
+  else
+    SetGold(amount);
+}
+
+void StaticFuntion::PayGem(Vec2 start, int amount) {
+  if (StaticFuntion* home = _instance(); home && home->gem_effect && home->gem_icon)
+    home->InstanceGemEffect(start, amount);
+  else
+    SetGem(amount);
 }
 
 void StaticFuntion::InstanceGoldEffect(Vec2 start, int totalGold) {

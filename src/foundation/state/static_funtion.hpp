@@ -82,9 +82,20 @@ class StaticFuntion : public Component {
 
   // The icon of an item key, or nothing for a key outside the list.
   std::optional<SpriteName> GetSpriteByName(std::string_view sprite_name) const;
-  // Spawn a flying gold or gem effect at `start` that credits the amount as its pieces reach the counter icon.
+  // Credit the amount at once, in the frame of the payment, and spawn a flying gold or gem effect at `start`
+  // whose pieces move the counter as they reach its icon; without the effect the counter shows it at once.
   void InstanceGoldEffect(Vec2 start, int totalGold);
   void InstanceGemEffect(Vec2 start, int totalGem);
+  // The same from anywhere: without the home screen the amount is credited with nothing flying.
+  static void PayGold(Vec2 start, int amount);
+  static void PayGem(Vec2 start, int amount);
+  // Credits an amount whose pieces are about to fly: the counter holds it back until they land.
+  static void CreditInFlight(bool gems, int amount);
+  // Pieces worth `share` have reached their counter (or will not), which now shows them.
+  static void Landed(bool gems, int share);
+  // What the gold or gem counter shows: the saved total less what is still in the air.
+  static int ShownGold();
+  static int ShownGem();
 
   void Describe(Fields& f) override;
 
@@ -108,10 +119,14 @@ class StaticFuntion : public Component {
  private:
   static void AddAndShow(const char* key, int total, Ref<Text> StaticFuntion::*counter,
                          Ref<Animator> StaticFuntion::*animator);
+  // Shows a counter's figure and, with an animator, replays its "scale" state.
+  static void ShowCounter(int shown, Ref<Text> StaticFuntion::*counter, Ref<Animator> StaticFuntion::*animator);
   static std::string OwnedShips(const char* keyPrefix, int count);
   void SpawnRewardEffect(const Template& effect, const Ref<Transform>& target, Vec2 start, int amount, bool gems);
 
   static inline Ref<StaticFuntion> instance_;
+  // Gold and gems credited whose pieces have not landed yet.
+  static inline int64_t goldInFlight_ = 0, gemInFlight_ = 0;
 };
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "foundation/services/analytics/fire_base_log_event.hpp"
+#include "foundation/state/pending_prize.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
 #include "home/navigation/click_events.hpp"
@@ -188,6 +189,8 @@ void LuckyBox::Open(const BoxKind& box) {
   (this->*box.button)->interactable = amount > 0;
   std::span<Reward> rolls = box.rolls(*this);
   for (Reward& roll : rolls) roll = box.roll(Draw, rewardGold);
+  // The contents are saved with the box that paid for them, and move into the wallet when the display closes.
+  PendingPrize::Store(kPrizePending, Grants(rolls));
   ShowRolls(rolls, this->*box.images, this->*box.texts);
   (this->*box.display)->SetActive(true);
   (this->*box.animator)->Play(HashDefault, 0, 0);
@@ -213,7 +216,15 @@ Routine LuckyBox::PlaySoundLater() {
   if (sound_showreward) sound_showreward->Play();
 }
 
+std::vector<PendingPrize::Grant> LuckyBox::Grants(std::span<const Reward> rolls) {
+  std::vector<PendingPrize::Grant> grants;
+  for (const Reward& roll : rolls)
+    grants.push_back({roll.typeGift == 0 ? "gold" : kItemPrefs.at(roll.typeItem), roll.Amount});
+  return grants;
+}
+
 void LuckyBox::Pay(std::span<const Reward> rolls) {
+  PendingPrize::Forget(kPrizePending);
   for (const Reward& roll : rolls) {
     if (roll.typeGift == 0) {
       StaticFuntion::SetGold(roll.Amount);

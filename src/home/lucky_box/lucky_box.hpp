@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/state/pending_prize.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
@@ -48,6 +49,8 @@ class LuckyBox : public Component, public LuckyBoxWidgets {
   static constexpr std::array<const char*, 7> kItemPrefs{"x3upgrade", "double_coin", "magnet",   "double_health",
                                                          "shield",    "bomb",        "commonbox"};
   static constexpr int kCommonBoxItem = 6;
+  // The name under which an opened box's contents wait until its display closes.
+  static constexpr const char* kPrizePending = "luckybox";
   // Seconds from an opening to its reward sound.
   static constexpr float kShowRewardSoundDelay = 2;
 
@@ -70,6 +73,8 @@ class LuckyBox : public Component, public LuckyBoxWidgets {
   // The end action of the free-box countdown.
   void FreeCommonReady();
   static void SetRewardPrefs(const std::string& key, int amount);
+  // What the rolls add to the wallet, as the waiting prize saves them.
+  static std::vector<PendingPrize::Grant> Grants(std::span<const Reward> rolls);
 
   void Describe(Fields& f) override;
 

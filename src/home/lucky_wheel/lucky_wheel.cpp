@@ -5,6 +5,7 @@
 #include "foundation/data/text_resources.hpp"
 #include "foundation/data/xml_manager.hpp"
 #include "foundation/services/analytics/fire_base_log_event.hpp"
+#include "foundation/state/pending_prize.hpp"
 #include "foundation/state/static_funtion.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "home/countdown/time_count_down_manager.hpp"
@@ -82,6 +83,8 @@ void LuckyWheelWidgets::Describe(Fields& f) {
 
 void LuckyWheel::OnWake() {
   instance = Ref<LuckyWheel>(*this);
+  // No spin of this wheel runs yet; one that an earlier screen left unfinished was paid at the start.
+  start_free_spin = spin_watch_video = false;
   TakeWidgets<LuckyWheelWidgets>(*this, panel, *this);
   start_spin->onClick.AddListener(*this, [this] { ClickStartSpin(); });
   bt_freespin->onClick.AddListener(*this, [this] { FreeSpin(); });
@@ -151,6 +154,11 @@ void LuckyWheel::FreeSpin() {
   if (is_spining) return;
   StartSpin();
   start_free_spin = true;
+  HoldCountdown(TimeCountDownManager::kWheelFreeSpin);
+}
+
+void LuckyWheel::HoldCountdown(int slot) {
+  PendingPrize::Store(kReleasePending, {{TimeCountDownManager::PrefKey(slot), 0, true}});
 }
 
 void LuckyWheel::startWatch() {
@@ -164,6 +172,7 @@ void LuckyWheel::onRewardedVideo() {
   if (StaticVariable::RewardVideo_Number != 1 || is_spining) return;
   StartSpin();
   spin_watch_video = true;
+  HoldCountdown(TimeCountDownManager::kWheelVideoSpin);
   reward_seams::CountDailyQuest("WatchVideo", 1);
   CheckTimeCountDown();
 }
@@ -184,6 +193,9 @@ void LuckyWheel::StartSpin() {
   SetButtons(false);
   reward_seams::ShowDim(true);
   const int segment = SegmentForDraw(Probability_LuckyWheel, Random::Range(0, 100));
+  // The prize is saved with the spin's payment, and moves into the wallet when the turn ends.
+  if (segment < static_cast<int>(DataRewards.rewards.size()))
+    PendingPrize::Store(kPrizePending, {{DataRewards.rewards[segment].type, DataRewards.rewards[segment].total}});
   const int low = static_cast<int>(baseAngle) + anglePart * segment;
   const float target = static_cast<float>(Random::Range(low, low + anglePart));
   mainWheel->SetLocalRotation(0);
@@ -239,6 +251,7 @@ void LuckyWheel::ClaimReward() {
 }
 
 void LuckyWheel::SetRewardClaim(const std::string& type, int total) {
+  PendingPrize::Forget(kPrizePending);
   std::optional<SpriteName> picture;
   StaticFuntion* wallet = StaticFuntion::_instance();
   if (type == "gold") {
@@ -276,6 +289,7 @@ void LuckyWheel::EnableAllButton() {
     SetUsable(bt_watchvideo, false);
     TimeCountDownManager::MarkStarted(TimeCountDownManager::kWheelVideoSpin);
   }
+  PendingPrize::Forget(kReleasePending);
   SetUsable(bt_watchvideo, SlotAvailable(TimeCountDownManager::kWheelVideoSpin));
   SetUsable(bt_freespin, SlotAvailable(TimeCountDownManager::kWheelFreeSpin));
   CheckTicketSpin();

@@ -33,6 +33,10 @@ class LuckyWheel : public Component, public LuckyWheelWidgets, public Admob::IAd
   static constexpr float kSpinSeconds = 5;
   static constexpr float kMinPitch = 0.3f, kMaxPitch = 1;
   static constexpr const char* kVideoKey = "LuckyWheel";
+  // What a spin saves as waiting: the prize until the turn ends, and a free or video spin's countdown until the
+  // release.
+  static constexpr const char* kPrizePending = "wheel";
+  static constexpr const char* kReleasePending = "wheel_release";
   // Segment weights out of 100, turned into running sums on start.
   static constexpr std::array<int, totalPart> kWeights{3, 1, 10, 10, 12, 12, 10, 10, 10, 10, 10, 2};
 
@@ -60,6 +64,7 @@ class LuckyWheel : public Component, public LuckyWheelWidgets, public Admob::IAd
   void CheckTimeCountDown();
   void StartSpin();
   void ClaimReward();
+  // Pays a prize and shows it on the reward display; the prize waiting for the spin is paid with it.
   void SetRewardClaim(const std::string& type, int total);
   // The panel came back: a turn still running is brought to its end.
   void CancelTurn();
@@ -81,6 +86,8 @@ class LuckyWheel : public Component, public LuckyWheelWidgets, public Admob::IAd
 
  private:
   void SetButtons(bool usable);
+  // Saves the start of the spin's countdown slot as waiting for the release.
+  static void HoldCountdown(int slot);
   void SetSpinBadge(bool shown);
   void CountSpin();
   Routine SoundRamp();

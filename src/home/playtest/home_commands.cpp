@@ -4,12 +4,22 @@
 //   home map      holds when the home map is on screen with nothing over it, else says what covers it
 //   home wallet   holds when no currency, booster, box or card count is below zero, else names the first
 //                 that is
+//   home ledger   prints every count that a purchase moves on one line, "ledger key=value ...", at once;
+//                 fails while a prize waits to be paid (the purchase is not whole yet)
+//   home prize hold   notes the prizes waiting to be paid and the counts; fails when none waits
+//   home prize paid   holds when nothing waits any more and the counts are those noted plus the noted prizes,
+//                     each paid once, with the countdowns they started
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "foundation/state/pending_prize.hpp"
 #include "platform/app/engine.hpp"
 #include "platform/app/play_commands.hpp"
 #include "platform/content/scenes.hpp"
@@ -110,11 +120,72 @@ std::string NegativeCount() {
   return "";
 }
 
+// The counts of a ledger line beyond the wallet's: the wheel's spins and the claims that pay.
+std::vector<std::string> LedgerKeys() {
+  std::vector<std::string> keys = CountedKeys();
+  for (const char* key : {"spin_count", "general_daily_quest"}) keys.push_back(key);
+  for (int milestone = 1; milestone <= 4; ++milestone)
+    keys.push_back("onlinerewardreceived" + std::to_string(milestone));
+  return keys;
+}
+
+std::string Ledger() {
+  if (std::vector<std::string> waiting = PendingPrize::Names(); !waiting.empty())
+    return "a prize still waits to be paid: " + waiting.front();
+  std::string line = "ledger";
+  for (const std::string& key : LedgerKeys()) line += fmt::format(" {}={}", key, Engine::prefs().GetInt(key));
+  // A test that watches the run reads each line as it comes.
+  std::fputs((line + "\n").c_str(), stdout);
+  std::fflush(stdout);
+  return "";
+}
+
+// What "home prize hold" noted for "home prize paid".
+struct HeldPrize {
+  std::map<std::string, int64_t> counts;
+  std::vector<PendingPrize::Grant> grants;
+};
+HeldPrize& Held() {
+  static HeldPrize held;
+  return held;
+}
+
+std::string HoldPrize() {
+  HeldPrize held;
+  for (const std::string& name : PendingPrize::Names())
+    for (PendingPrize::Grant& grant : PendingPrize::Waiting(name)) held.grants.push_back(std::move(grant));
+  if (held.grants.empty()) return "no prize waits to be paid";
+  for (const std::string& key : LedgerKeys()) held.counts[key] = Engine::prefs().GetInt(key);
+  for (const PendingPrize::Grant& grant : held.grants)
+    if (!grant.moment) held.counts.try_emplace(grant.key, Engine::prefs().GetInt(grant.key));
+  Held() = std::move(held);
+  return "";
+}
+
+std::string PrizePaid() {
+  const HeldPrize& held = Held();
+  if (held.grants.empty()) return "no prize was noted (home prize hold)";
+  if (std::vector<std::string> waiting = PendingPrize::Names(); !waiting.empty())
+    return "a prize still waits to be paid: " + waiting.front();
+  std::map<std::string, int64_t> want = held.counts;
+  for (const PendingPrize::Grant& grant : held.grants) {
+    if (grant.moment && !Engine::prefs().HasKey(grant.key)) return "the countdown " + grant.key + " was not started";
+    if (!grant.moment) want[grant.key] += grant.amount;
+  }
+  for (const auto& [key, count] : want)
+    if (int64_t held_now = Engine::prefs().GetInt(key); held_now != count)
+      return fmt::format("{} is {}, not {}", key, held_now, count);
+  return "";
+}
+
 const bool kHome = PlayCommands::Add("home", [](const std::vector<std::string>& args) -> std::string {
   if (args.size() == 1 && args[0] == "exit") return ExitStep();
   if (args.size() == 1 && args[0] == "map") return MapBlocked();
   if (args.size() == 1 && args[0] == "wallet") return NegativeCount();
-  return "usage: home exit|map|wallet";
+  if (args.size() == 1 && args[0] == "ledger") return Ledger();
+  if (args.size() == 2 && args[0] == "prize" && args[1] == "hold") return HoldPrize();
+  if (args.size() == 2 && args[0] == "prize" && args[1] == "paid") return PrizePaid();
+  return "usage: home exit|map|wallet|ledger|prize hold|prize paid";
 });
 
 }  // namespace

@@ -12,21 +12,9 @@ Vec2 Where(const Transform* from) { return from ? from->position() : Vec2{}; }
 
 }  // namespace
 
-void RewardPay::Gold(const Transform* from, int amount) {
-  StaticFuntion* wallet = StaticFuntion::_instance();
-  if (wallet && wallet->gold_effect && wallet->gold_icon)
-    wallet->InstanceGoldEffect(Where(from), amount);
-  else
-    StaticFuntion::SetGold(amount);
-}
+void RewardPay::Gold(const Transform* from, int amount) { StaticFuntion::PayGold(Where(from), amount); }
 
-void RewardPay::Gems(const Transform* from, int amount) {
-  StaticFuntion* wallet = StaticFuntion::_instance();
-  if (wallet && wallet->gem_effect && wallet->gem_icon)
-    wallet->InstanceGemEffect(Where(from), amount);
-  else
-    StaticFuntion::SetGem(amount);
-}
+void RewardPay::Gems(const Transform* from, int amount) { StaticFuntion::PayGem(Where(from), amount); }
 
 void RewardPay::CommonBoxes(int count) {
   StaticFuntion::SetItemPrefs(kCommonBox, count);

@@ -11,8 +11,8 @@ struct RewardPay {
   static constexpr const char* kEpicBox = "epicbox";
   static constexpr const char* kBadgeLuckyBox = "notify_LuckyBox";
 
-  // Flies `amount` from `from` to the counter, which credits it; without the home wallet or its flying effect
-  // it is credited at once.
+  // Credits `amount` at once and flies it from `from` to the counter, which shows it as it lands; without the
+  // home wallet or its flying effect nothing flies.
   static void Gold(const Transform* from, int amount);
   static void Gems(const Transform* from, int amount);
   static void CommonBoxes(int count);

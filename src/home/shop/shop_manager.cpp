@@ -50,24 +50,6 @@ void SetUsable(const Ref<Button>& button, bool usable) {
 
 bool Usable(const Ref<Button>& button) { return button && button->interactable; }
 
-// Gems and gold from the shop fly to their counter, which credits them; without the home screen's counters and
-// effects the wallet is credited at once.
-void FlyGems(Vec2 from, int gems) {
-  StaticFuntion* wallet = StaticFuntion::_instance();
-  if (wallet && wallet->gem_effect && wallet->gem_icon)
-    wallet->InstanceGemEffect(from, gems);
-  else
-    StaticFuntion::SetGem(gems);
-}
-
-void FlyGold(Vec2 from, int gold) {
-  StaticFuntion* wallet = StaticFuntion::_instance();
-  if (wallet && wallet->gold_effect && wallet->gold_icon)
-    wallet->InstanceGoldEffect(from, gold);
-  else
-    StaticFuntion::SetGold(gold);
-}
-
 SpriteName CardPicture(int item) {
   if (item >= kFirstMainCard && item < kFirstTinyCard) return reward_seams::MainShipCard(item - kFirstMainCard);
   if (item >= kFirstTinyCard && item < kGeneralMainCard) return reward_seams::TinyShipCard(item - kFirstTinyCard);
@@ -196,7 +178,7 @@ void ShopManager::BuyGold(int index) {
     for (int step : {index, 1, 1, 1, 0}) at = at && step < at->childCount() ? &at->child(step) : nullptr;
     if (at) from = at->position();
   }
-  FlyGold(from, goldValue[index]);
+  StaticFuntion::PayGold(from, goldValue[index]);
 }
 
 void ShopManager::buyItemShopBroClickEvent(int index) {
@@ -217,11 +199,11 @@ void ShopManager::buyItemShopBroClickEvent(int index) {
                   : transform().position();
   using KZV::Ship::CardShipManager;
   if (index == 0) {
-    FlyGems(from, amount);
+    StaticFuntion::PayGem(from, amount);
     return;
   }
   if (index == 1) {
-    FlyGold(from, amount);
+    StaticFuntion::PayGold(from, amount);
     return;
   }
   if (index < kFirstTinyCard)
@@ -270,7 +252,7 @@ void ShopManager::onRewardedVideo() {
   for (const FreeGemVideo& video : kFreeGemVideos) {
     if (key != video.key) continue;
     const Ref<Button>& button = this->*video.button;
-    FlyGems(button ? button->transform().position() : transform().position(), video.gems);
+    StaticFuntion::PayGem(button ? button->transform().position() : transform().position(), video.gems);
     TimeCountDownManager::MarkStarted(video.slot);
     reward_seams::CountDailyQuest("WatchVideo", 1);
     if (*video.tabPackValue) FireBaseLogEvent::LogEventStringParameter("action_shop", "tab_pack", video.tabPackValue);

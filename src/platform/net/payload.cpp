@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace sw {
 
@@ -48,6 +50,19 @@ struct Reader {
   // than the packet could hold.
   bool Count(uint32_t& n, size_t minItemSize) { return Get(n) && n <= in.size() / minItemSize; }
 };
+
+// Whether two values of this one's type are equal exactly when their wire forms are.
+bool HasExactWireForm(const Payload& p) {
+  switch (p.type()) {
+    case Payload::Type::Float:
+    case Payload::Type::Double:
+    case Payload::Type::Array:
+    case Payload::Type::Table:
+      return false;
+    default:
+      return true;
+  }
+}
 
 std::optional<Payload> ReadValue(Reader& r, int depth) {
   if (depth > kMaxDepth) return std::nullopt;
@@ -110,12 +125,25 @@ std::optional<Payload> ReadValue(Reader& r, int depth) {
       uint32_t n;
       if (!r.Count(n, 2)) return std::nullopt;
       PayloadTable table;
+      // Keys whose wire form is equal exactly when they are, by that form, so that a table of n keys is read
+      // in time proportional to n rather than n squared; other keys are compared one by one.
+      std::unordered_map<std::string_view, size_t> seen;
       for (uint32_t i = 0; i < n; ++i) {
+        const uint8_t* keyStart = r.in.data();
         auto key = ReadValue(r, depth + 1);
         if (!key) return std::nullopt;
+        std::string_view wire(reinterpret_cast<const char*>(keyStart), static_cast<size_t>(r.in.data() - keyStart));
         auto value = ReadValue(r, depth + 1);
         if (!value) return std::nullopt;
-        table.Set(std::move(*key), std::move(*value));
+        if (!HasExactWireForm(*key)) {
+          table.Set(std::move(*key), std::move(*value));
+          continue;
+        }
+        auto [at, added] = seen.try_emplace(wire, table.size());
+        if (added)
+          table.Append(std::move(*key), std::move(*value));
+        else
+          table.ValueAt(at->second) = std::move(*value);
       }
       return Payload(std::move(table));
     }
@@ -147,8 +175,15 @@ const Payload* PayloadTable::Find(std::string_view key) const {
   return nullptr;
 }
 
+Payload& PayloadTable::Append(Payload key, Payload value) {
+  keys_.push_back(std::move(key));
+  values_.push_back(std::move(value));
+  return values_.back();
+}
+
 const Payload& PayloadTable::KeyAt(size_t i) const { return keys_.at(i); }
 const Payload& PayloadTable::ValueAt(size_t i) const { return values_.at(i); }
+Payload& PayloadTable::ValueAt(size_t i) { return values_.at(i); }
 
 void PayloadTable::Merge(const PayloadTable& other) {
   for (size_t i = 0; i < other.size(); ++i) {

@@ -22,6 +22,8 @@ using PayloadArray = std::vector<Payload>;
 class PayloadTable {
  public:
   Payload& Set(Payload key, Payload value);
+  // Adds an entry whose key the caller knows to be absent, without looking.
+  Payload& Append(Payload key, Payload value);
   const Payload* Find(const Payload& key) const;
   const Payload* Find(uint8_t key) const;
   const Payload* Find(std::string_view key) const;
@@ -33,6 +35,7 @@ class PayloadTable {
   bool empty() const { return keys_.empty(); }
   const Payload& KeyAt(size_t i) const;
   const Payload& ValueAt(size_t i) const;
+  Payload& ValueAt(size_t i);
   // Merges every entry of `other` into this table; a null value removes the key.
   void Merge(const PayloadTable& other);
   friend bool operator==(const PayloadTable& a, const PayloadTable& b);

@@ -170,6 +170,7 @@ RoomClient::RoomClient(MainThreadDispatcher& dispatcher)
           auth.Set(key::kAppVersion, s.connecting.appVersion);
           auth.Set(key::kUserId, s.connecting.userId);
           auth.Set(key::kNick, s.connecting.nick);
+          auth.Set(key::kTicket, s.connecting.ticket);
           send(Message{Kind::Operation, op::kAuthenticate, 0, {}, std::move(auth)});
         } else if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
           s.peer = nullptr;

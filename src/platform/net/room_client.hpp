@@ -22,11 +22,11 @@ namespace sw {
 
 class MainThreadDispatcher;
 
-// Where to connect and as whom.
+// Where to connect and as whom; the ticket proves the user id.
 struct RoomConnection {
   std::string host = "127.0.0.1";
   uint16_t port = room::kDefaultPort;
-  std::string appId, appVersion, userId, nick;
+  std::string appId, appVersion, userId, nick, ticket;
 };
 
 // One player of the joined room as this client last heard of it.

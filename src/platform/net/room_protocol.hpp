@@ -50,6 +50,8 @@ constexpr uint8_t kAppId = 224;
 constexpr uint8_t kAppVersion = 220;
 constexpr uint8_t kUserId = 225;
 constexpr uint8_t kNick = 202;
+// The session ticket that proves the user id of an authentication.
+constexpr uint8_t kTicket = 221;
 constexpr uint8_t kRoomName = 255;
 constexpr uint8_t kRoomProperties = 248;
 constexpr uint8_t kPlayerProperties = 249;

@@ -76,13 +76,16 @@ TEST_F(PickupsPlay, TheFlyToCounterSpreadsItsPiecesAndPaysTheWholeAmount) {
   Object& effect = Pool::Spawn(Template("Items/GoldGemEffect"), {0.5f, -1}, 0);
   auto& fly = effect.Require<GoldGemEffect>();
   fly.destination = icon.transform();
-  fly.totalGoldAdded = 250;
   int before = StaticFuntion::GetGold();
+  StaticFuntion::CreditInFlight(false, 250);
+  fly.totalGoldAdded = 250;
   fly.RunEffect();
   Steps(40);
   Shot("fly_to_counter");
-  Steps(80);
   EXPECT_EQ(StaticFuntion::GetGold() - before, 250);
+  EXPECT_LT(StaticFuntion::ShownGold() - before, 250);
+  Steps(80);
+  EXPECT_EQ(StaticFuntion::ShownGold() - before, 250);
   EXPECT_FALSE(effect.activeSelf());
 }
 

@@ -42,7 +42,8 @@ void Frames(int n) {
   for (int i = 0; i < n; ++i) World::Get().Frame();
 }
 
-TEST_F(GoldGemEffectTest, EachArrivalCreditsASixthAndTheLastTheRest) {
+// The wallet holds the whole amount from the start; each arrival moves the counter by a sixth, the last by the rest.
+TEST_F(GoldGemEffectTest, EachArrivalShowsASixthOfWhatIsSavedAlreadyAndTheLastTheRest) {
   struct Case {
     int amount;
     int share, last;
@@ -50,38 +51,47 @@ TEST_F(GoldGemEffectTest, EachArrivalCreditsASixthAndTheLastTheRest) {
   for (Case c : {Case{100, 16, 20}, Case{5, 0, 5}, Case{6, 1, 1}}) {
     int before = StaticFuntion::GetGold();
     Flight run = MakeEffect({0, 0});
+    StaticFuntion::CreditInFlight(false, c.amount);
     run.fly.totalGoldAdded = c.amount;
+    EXPECT_EQ(StaticFuntion::GetGold() - before, c.amount) << c.amount;
+    EXPECT_EQ(StaticFuntion::ShownGold(), before) << c.amount;
     for (int i = 0; i < 5; ++i) {
       run.fly.FlyDone();
-      EXPECT_EQ(StaticFuntion::GetGold() - before, c.share * (i + 1)) << c.amount;
+      EXPECT_EQ(StaticFuntion::ShownGold() - before, c.share * (i + 1)) << c.amount;
     }
     run.fly.FlyDone();
-    EXPECT_EQ(StaticFuntion::GetGold() - before, c.share * 5 + c.last) << c.amount;
+    EXPECT_EQ(StaticFuntion::ShownGold() - before, c.share * 5 + c.last) << c.amount;
+    EXPECT_EQ(StaticFuntion::GetGold() - before, c.amount) << c.amount;
     EXPECT_EQ(run.fly.totalGoldAdded, 0);
   }
 }
 
-TEST_F(GoldGemEffectTest, AFlightPaysOnceInAllWhetherItLandsOrIsCutShort) {
+TEST_F(GoldGemEffectTest, AFlightLandedOrCutShortShowsTheWholeAmountAndNoMoreIsSaved) {
   int goldBefore = StaticFuntion::GetGold(), gemBefore = StaticFuntion::GetGem();
   Flight landed = MakeEffect({0, -2});
+  StaticFuntion::CreditInFlight(false, 100);
   landed.fly.totalGoldAdded = 100;
   landed.fly.RunEffect();
   Ref<Object> landedEffect(landed.effect);
   Frames(150);  // 1.6 s at most, and the effect goes back to the pool (or, not being the pool's, is destroyed)
   EXPECT_EQ(StaticFuntion::GetGold() - goldBefore, 100);
+  EXPECT_EQ(StaticFuntion::ShownGold(), StaticFuntion::GetGold());
   EXPECT_TRUE(!landedEffect || !landedEffect->activeSelf());
 
   Flight cut = MakeEffect({0, -2});
+  StaticFuntion::CreditInFlight(true, 50);
   cut.fly.totalGemAdded = 50;
   cut.fly.RunEffect();
   Frames(2);
-  cut.fly.FlyDone();  // one piece arrived: 8 gems
-  EXPECT_EQ(StaticFuntion::GetGem() - gemBefore, 8);
-  cut.effect.SetActive(false);  // the scene ends with five pieces in the air
+  cut.fly.FlyDone();  // one piece arrived: 8 gems shown
+  EXPECT_EQ(StaticFuntion::ShownGem() - gemBefore, 8);
   EXPECT_EQ(StaticFuntion::GetGem() - gemBefore, 50);
+  cut.effect.SetActive(false);  // the scene ends with five pieces in the air
+  EXPECT_EQ(StaticFuntion::ShownGem() - gemBefore, 50);
   EXPECT_EQ(cut.effect.transform().child(0).localPosition(), Vec2{});
   Frames(120);  // nothing more arrives or pays
   EXPECT_EQ(StaticFuntion::GetGem() - gemBefore, 50);
+  EXPECT_EQ(StaticFuntion::ShownGem(), StaticFuntion::GetGem());
 }
 
 TEST(MagnetController, PullsByTheBoosterOrGentlyNearby) {

@@ -136,6 +136,35 @@ TEST_F(Wallet, TheHomeCounterShowsEachNewBalance) {
   EXPECT_TRUE(pulse.IsName("Idle"));
 }
 
+// A flying reward is saved whole when it sets off; the counter holds it back until its pieces land, and shows
+// every other change meanwhile.
+TEST_F(Wallet, AFlyingRewardIsSavedAtOnceAndTheCounterCatchesUpAsItLands) {
+  prefs.SetInt("First_play", 1);
+  prefs.SetInt("gold", 1200);
+  Text* counter = nullptr;
+  StaticFuntion& first = OpenHome(&counter);
+  StaticFuntion::CreditInFlight(false, 600);
+  EXPECT_EQ(StaticFuntion::GetGold(), 1800);
+  EXPECT_EQ(counter->text, "1200");
+  StaticFuntion::SetGold(-100);  // a purchase while the pieces fly
+  EXPECT_EQ(counter->text, "1100");
+  StaticFuntion::Landed(false, 100);
+  EXPECT_EQ(counter->text, "1200");
+  StaticFuntion::Landed(false, 500);
+  EXPECT_EQ(counter->text, "1700");
+  EXPECT_EQ(StaticFuntion::ShownGold(), StaticFuntion::GetGold());
+
+  // Without a flying effect on the screen the counter shows it at once; a new screen holds nothing back.
+  StaticFuntion::PayGold({}, 300);
+  EXPECT_EQ(counter->text, "2000");
+  StaticFuntion::CreditInFlight(false, 50);
+  first.object().Destroy();
+  World::Get().Frame();
+  Text* next = nullptr;
+  OpenHome(&next);
+  EXPECT_EQ(next->text, "2050");
+}
+
 TEST_F(Wallet, ScenesSwitchThroughTheLoadingSceneOfThePlayMode) {
   struct Case {
     PlayMode mode;

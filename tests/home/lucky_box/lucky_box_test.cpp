@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 
 #include "../shop/rewards_fixture.hpp"
 
@@ -93,6 +94,36 @@ TEST_F(Boxes, ClosingPaysTheRollsOnceAndASecondOpeningMeanwhileIsIgnored) {
   Press("LuckyBox/Common/Open");
   EXPECT_TRUE(At("LuckyBox/CommonReward/Title").activeSelf());
   EXPECT_TRUE(At("LuckyBox/CommonReward/Box").activeSelf());
+}
+
+// The contents are saved as waiting with the box that paid for them: closing the display pays them once, and a
+// game that ends with the display open has them paid at the next start.
+TEST_F(Boxes, TheContentsWaitFromTheOpeningAndArePaidOnceWhetherTheDisplayClosesOrTheGameEnds) {
+  for (bool gameEnds : {false, true}) {
+    prefs.SetInt("epicbox", 1);
+    Build();
+    Open("LuckyBox");
+    Press("LuckyBox/Epic/Open");
+    EXPECT_EQ(Pref("epicbox"), 0);
+    std::map<std::string, int64_t> want;
+    for (const char* key : LuckyBox::kItemPrefs) want[key] = Pref(key);
+    want["gold"] = Pref("gold");
+    const auto contents = LuckyBox::Grants(box->m_rewardEpics);
+    EXPECT_EQ(PendingPrize::Waiting(LuckyBox::kPrizePending), contents);
+    for (const auto& grant : contents) want[grant.key] += grant.amount;
+    Seconds(2.5f);
+    if (gameEnds) {
+      root->Destroy();
+      Frames(1);
+    } else {
+      Press("LuckyBox/EpicReward/Close");
+    }
+    EXPECT_TRUE(PendingPrize::Names().empty() != gameEnds);
+    PendingPrize::PayAll();
+    for (const auto& [key, count] : want)
+      EXPECT_EQ(Pref(key.c_str()), count) << key << (gameEnds ? " after the game ended" : " after the close");
+    if (!gameEnds) root->Destroy(), Frames(1);
+  }
 }
 
 TEST_F(Boxes, AnEpicCommonBoxFreesTheCommonButtonAndEndsTheFreeBoxWait) {

@@ -10,6 +10,7 @@
 #include "../shop/rewards_fixture.hpp"
 #include "foundation/data/text_resources.hpp"
 #include "foundation/data/xml_manager.hpp"
+#include "foundation/state/pending_prize.hpp"
 
 namespace sw {
 namespace {
@@ -171,6 +172,46 @@ TEST_F(Wheel, ReopeningThePanelMidTurnEndsTheTurnWithItsPrizeAndReleasesThePanel
   Seconds(3);
   EXPECT_FALSE(wheel->is_spining);
   EXPECT_TRUE(Usable("LuckyWheel/Frame/Close"));
+}
+
+// The prize is saved as waiting with the spin's payment: the turn's end pays it once, and a game that ends
+// mid-turn has it (and a free spin's wait) paid at the next start.
+TEST_F(Wheel, ThePrizeWaitsFromThePaymentAndIsPaidOnceWhetherTheTurnEndsOrTheGameDoes) {
+  for (bool gameEnds : {false, true}) {
+    prefs.SetInt("gold", 2500);
+    prefs.DeleteKey("last_set_time2");
+    Build();
+    LoadVideo();
+    Open("LuckyWheel");
+    Press("LuckyWheel/Buttons/Free");
+    std::map<std::string, int> before;
+    for (const auto& r : wheel->DataRewards.rewards) before[r.type] = Pref(r.type.c_str());
+    const std::vector<PendingPrize::Grant> prize = PendingPrize::Waiting(LuckyWheel::kPrizePending);
+    ASSERT_EQ(prize.size(), 1u) << gameEnds;
+    EXPECT_EQ(PendingPrize::Waiting(LuckyWheel::kReleasePending),
+              (std::vector<PendingPrize::Grant>{{"last_set_time2", 0, true}}));
+    Seconds(1);
+    if (gameEnds) {
+      root->Destroy();
+      Frames(1);
+      PendingPrize::PayAll();
+      EXPECT_TRUE(prefs.HasKey("last_set_time2")) << "the free spin was used";
+    } else {
+      Seconds(4.5f);
+      const auto& landed = wheel->DataRewards.rewards[LuckyWheel::SegmentForAngle(wheel->mainWheel->localRotation())];
+      EXPECT_EQ(prize.front(), (PendingPrize::Grant{landed.type, landed.total})) << "it pays where it stops";
+      EXPECT_EQ(PendingPrize::Waiting(LuckyWheel::kPrizePending).size(), 0u);
+      Seconds(3);
+      EXPECT_TRUE(prefs.HasKey("last_set_time2"));
+      PendingPrize::PayAll();
+      root->Destroy();
+      Frames(1);
+    }
+    EXPECT_TRUE(PendingPrize::Names().empty());
+    for (const auto& [type, held] : before)
+      EXPECT_EQ(Pref(type.c_str()), held + (type == prize.front().key ? prize.front().amount : 0))
+          << type << (gameEnds ? " after the game ended" : " after the turn");
+  }
 }
 
 TEST_F(Wheel, APrizeOfOneShowsNoAmount) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <vector>
 
 #include "platform/net/room_protocol.hpp"
 
@@ -74,6 +76,41 @@ TEST(Payload, DecimalReadingOfValues) {
       {Payload(1.5f), std::nullopt}, {Payload(), std::nullopt},      {Payload(int64_t{1} << 40), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(c.value.DecimalInt(), c.expected);
+}
+
+// A table on the wire that repeats a key keeps one entry for it, with the last value, whatever the key's type;
+// a large one reads in time proportional to its size.
+TEST(Payload, ARepeatedKeyOnTheWireKeepsItsLastValue) {
+  constexpr uint8_t kTableTag = 11;
+  const std::vector<std::pair<Payload, Payload>> entries = {
+      {Payload("a"), Payload(1)},        {Payload(uint8_t{4}), Payload(2)}, {Payload(0.0f), Payload(3)},
+      {Payload("a"), Payload(4)},        {Payload(-0.0f), Payload(5)},      {Payload(int32_t{4}), Payload(6)},
+      {Payload(uint8_t{4}), Payload(7)},
+  };
+  PayloadBytes bytes = {kTableTag};
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(entries.size() >> (8 * i)));
+  for (auto& [key, value] : entries) {
+    EncodePayload(key, bytes);
+    EncodePayload(value, bytes);
+  }
+  auto back = DecodePayload(bytes);
+  ASSERT_TRUE(back && back->AsTable());
+  const PayloadTable& t = *back->AsTable();
+  EXPECT_EQ(t.size(), 4u);
+  EXPECT_EQ(*t.Find("a"), Payload(4));
+  EXPECT_EQ(*t.Find(uint8_t{4}), Payload(7));
+  EXPECT_EQ(*t.Find(Payload(int32_t{4})), Payload(6));
+  EXPECT_EQ(*t.Find(Payload(0.0f)), Payload(5));
+
+  PayloadTable large;
+  for (int i = 0; i < 50000; ++i) large.Append("key" + std::to_string(i), i);
+  auto start = std::chrono::steady_clock::now();
+  auto read = DecodePayload(EncodePayload(large));
+  auto took = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->AsTable()->size(), large.size());
+  // Read pairwise, fifty thousand keys took over five seconds; a loaded machine reads them well within this.
+  EXPECT_LT(took, std::chrono::seconds(2));
 }
 
 TEST(Payload, MergeReplacesAddsAndRemovesByNull) {
