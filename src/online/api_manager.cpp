@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <random>
 
+#include "foundation/services/config/remote_config_wrapper.hpp"
 #include "multiplayer/kzv_player.hpp"
 #include "online/persistent_instance.hpp"
 #include "online/rest_service.hpp"
@@ -133,23 +134,24 @@ void ApiManager::DoSubmitPlayerInfo(const PlayerUploadModel& player, Action subm
   RestfulClientTopPlayer::Instance().PostPlayer(player, std::move(submitDone), std::move(submitFailed));
 }
 
+// The leaderboard sizes come from the remote configuration at each call.
 void ApiManager::GetTopPlayerByCampaign(const std::string& playerID, ListCallback callback) {
-  RestfulClientTopPlayer::Instance().GetTopCampaign(STAR_CAMPAIGN, RestService::Get().maxPlayerTopCampaign, playerID,
-                                                    std::move(callback));
+  RestfulClientTopPlayer::Instance().GetTopCampaign(STAR_CAMPAIGN, RemoteConfigWrapper::getMaxPlayerTopCampaign(),
+                                                    playerID, std::move(callback));
 }
 
 void ApiManager::GetTopPlayerByPvPMode(const std::string& playerID, ListCallback callback) {
-  RestfulClientTopPlayer::Instance().GetTopCampaign(PVP_RANK, RestService::Get().maxPlayerTopCampaign, playerID,
+  RestfulClientTopPlayer::Instance().GetTopCampaign(PVP_RANK, RemoteConfigWrapper::getMaxPlayerTopCampaign(), playerID,
                                                     std::move(callback));
 }
 
 void ApiManager::GetTopPlayerByEndless(const std::string& playerID, ListCallback callback) {
-  RestfulClientTopPlayer::Instance().GetTopEndless(playerID, RestService::Get().maxPlayerTopEndless,
+  RestfulClientTopPlayer::Instance().GetTopEndless(playerID, RemoteConfigWrapper::getMaxPlayerTopEndless(),
                                                    std::move(callback));
 }
 
 void ApiManager::GetTopPlayerByBossMode(const std::string& playerID, ListCallback callback) {
-  RestfulClientTopPlayer::Instance().GetTopBossMode(playerID, RestService::Get().maxPlayerTopBossmode,
+  RestfulClientTopPlayer::Instance().GetTopBossMode(playerID, RemoteConfigWrapper::getMaxPlayerTopBossmode(),
                                                     std::move(callback));
 }
 

@@ -3,9 +3,13 @@
 // points the REST client and the realtime client at it. Nothing here ever blocks a frame or the exit.
 #include "online/online_boot.hpp"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -13,9 +17,11 @@
 #include "multiplayer/photon_client.hpp"
 #include "online/rest_service.hpp"
 #include "platform/app/engine.hpp"
+#include "platform/app/play_commands.hpp"
 #include "platform/app/runtime.hpp"
 #include "platform/core/errors.hpp"
 #include "platform/core/main_thread_dispatcher.hpp"
+#include "platform/core/time.hpp"
 #include "platform/net/http_client.hpp"
 #include "server/embedded_server.hpp"
 
@@ -53,6 +59,13 @@ void Start(Runtime& runtime) {
     o.server = std::make_unique<EmbeddedServer>();
     std::string error;
     std::string database = (std::filesystem::path(runtime.dataDir()) / "players.db").string();
+    // In a data folder that cannot be written the service keeps its records in memory for the run, as the game
+    // keeps its own unsaved progress, so that online play still works.
+    if (access(runtime.dataDir().c_str(), W_OK) != 0) {
+      fmt::print(stderr, "online: cannot write in {}; the local service keeps its records for this run only\n",
+                 runtime.dataDir());
+      database = ":memory:";
+    }
     FollowGameClock();
     if (!o.server->Start(database, &error, &ServiceNow)) {
       // Online features then fail as if offline; the rest of the game goes on.
@@ -106,6 +119,35 @@ void FollowGameClock() {
 namespace {
 
 const bool kRegistered = Runtime::AddStartHook(&Start, &Stop);
+
+bool RequestsOut() {
+  const Online& o = State();
+  return o.http && o.http->inFlight() > 0;
+}
+
+// Whether every request sent has its answer and the answer's handler has run. A finished request hands its
+// answer to the main thread, which runs it in the next frame, so the quiet must last a frame of this same wait.
+bool Answered() {
+  constexpr uint64_t kNever = ~uint64_t{0};
+  static uint64_t lastAsked = kNever, quietFrom = kNever;
+  const uint64_t now = Time::frame();
+  const bool sameWait = lastAsked != kNever && (now == lastAsked || now == lastAsked + 1);
+  lastAsked = now;
+  if (RequestsOut()) {
+    quietFrom = kNever;
+    return false;
+  }
+  if (!sameWait || quietFrom == kNever) {
+    quietFrom = now;
+    return false;
+  }
+  return now > quietFrom;
+}
+
+// Play scripts wait for the service's answers, which come in real time, not after a count of frames:
+// "until answered SECONDS", and any other wait while an answer is still to come.
+const bool kAwaited = PlayCommands::AddAwaitedAnswers([] { return !Answered(); });
+const bool kAnswered = PlayCommands::AddCondition("answered", &Answered);
 
 }  // namespace
 }  // namespace sw

@@ -28,10 +28,6 @@ struct RestService {
   std::string token;
   PrefStore* prefs = nullptr;
   std::function<int64_t()> nowMillis;
-  // Leaderboard sizes from the remote configuration, read at each call.
-  int maxPlayerTopCampaign = 50;
-  int maxPlayerTopEndless = 50;
-  int maxPlayerTopBossmode = 50;
   // A request still unanswered after this long fails, in seconds, so no caller waits for good.
   double requestTimeoutSeconds = 15;
   // The preference that keeps the session ticket this service issued, with the player id it was issued to.

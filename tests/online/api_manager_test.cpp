@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 
 #include "../server/loopback.hpp"
@@ -14,6 +15,7 @@
 #include "online/rest_service.hpp"
 #include "online/restful_client_top_player.hpp"
 #include "platform/net/json_body.hpp"
+#include "platform/services/remote_config.hpp"
 #include "platform/storage/pref_store.hpp"
 #include "server/embedded_server.hpp"
 
@@ -171,6 +173,34 @@ TEST_F(RestClientTest, ResultsUploadsAndLeaderboards) {
   bool failed = false;
   ApiManager::Instance().DoSubmitPlayerInfo(PlayerUploadModel{}, {}, [&] { failed = true; });
   EXPECT_TRUE(Until([&] { return failed; }));
+}
+
+// The leaderboards ask for as many leaders as the remote configuration says, each for its own board.
+TEST_F(RestClientTest, LeaderboardSizesComeFromTheRemoteConfiguration) {
+  for (const char* id : {"p1", "p2", "p3", "p4"}) {
+    PlayerUploadModel p;
+    p.player_id = id;
+    p.player_name = "P" + p.player_id;
+    p.star_campaign = p.endless_score_weekly = p.boss_score_weekly = 5;
+    bool done = false;
+    ApiManager::Instance().DoSubmitPlayerInfo(p, [&] { done = true; }, {});
+    ASSERT_TRUE(Until([&] { return done; }));
+  }
+  std::ofstream(folder / RemoteConfig::kFileName)
+      << R"({"max_player_top_campaign": 2, "max_player_top_endless": 1, "max_player_top_bossmode": 3})";
+  RemoteConfig::Shared().UseDataFolder(folder.string());
+  ASSERT_EQ(RemoteConfig::Shared().Fetch(), FetchStatus::Success);
+  RemoteConfig::Shared().Activate();
+  std::optional<ListTopPlayerModel> campaign, byPvp, endless, boss;
+  ApiManager::Instance().GetTopPlayerByCampaign("p1", [&](const ListTopPlayerModel& l) { campaign = l; });
+  ApiManager::Instance().GetTopPlayerByPvPMode("p1", [&](const ListTopPlayerModel& l) { byPvp = l; });
+  ApiManager::Instance().GetTopPlayerByEndless("p1", [&](const ListTopPlayerModel& l) { endless = l; });
+  ApiManager::Instance().GetTopPlayerByBossMode("p1", [&](const ListTopPlayerModel& l) { boss = l; });
+  ASSERT_TRUE(Until([&] { return campaign && byPvp && endless && boss; }));
+  EXPECT_EQ(campaign->top_ten.size(), 2u);
+  EXPECT_EQ(byPvp->top_ten.size(), 2u);
+  EXPECT_EQ(endless->top_ten.size(), 1u);
+  EXPECT_EQ(boss->top_ten.size(), 3u);
 }
 
 TEST_F(RestClientTest, FixedCallsUseTheBuiltInAddressAndFailToNothing) {

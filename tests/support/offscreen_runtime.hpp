@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "platform/app/engine.hpp"
 #include "platform/app/runtime.hpp"
@@ -20,11 +21,18 @@ namespace sw::test {
 
 class OffscreenRuntime : public ::testing::Test {
  protected:
+  // The game lets its data folder go before the folder is removed.
+  ~OffscreenRuntime() override {
+    runtime.reset();
+    std::error_code ec;
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+  }
   void SetUp() override {
     namespace fs = std::filesystem;
     RuntimeOptions options;
     // A folder per test: a second game on one folder is refused, and tests may run side by side.
-    options.dataDir = test::TestFolder().string();
+    dataDir = test::TestFolder();
+    options.dataDir = dataDir.string();
     options.silent = true;
     options.seed = 7;
     runtime = std::make_unique<Runtime>(options);
@@ -43,6 +51,7 @@ class OffscreenRuntime : public ::testing::Test {
   }
 
   std::unique_ptr<Runtime> runtime;
+  std::filesystem::path dataDir;
 };
 
 }  // namespace sw::test

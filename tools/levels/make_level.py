@@ -74,6 +74,12 @@ DROPS = {"health": 1, "mainship": 2, "tinyship": 3, "upgrade": 4, "shield": 5, "
 PATH_NAMES = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 # The wave document's id for the black hole, which the wave runner takes from the data hub.
 BLACK_HOLE = ("BlackHole", 500)
+# The player's ships after the rig, with the steering's links into the rig's HUD: the pause button, which some
+# modes hide, and the HUD's touch receiver, which steering switches off while the finger is down.
+PLAYER_RIG = ['  <object name="PlayerRig" base="Player/PlayerRig">',
+              '    <object name="Player"><PlayerTouchControl bt_pause="Battle/Hud/TopBar/btnPause"'
+              ' graphicRaycaster="Battle/Hud"/></object>',
+              "  </object>"]
 
 
 class LevelError(Exception):
@@ -515,7 +521,7 @@ def build(level, title, file, variant=None, variant_file=""):
              *boss,
              "    </object>",
              "  </object>",
-             '  <object name="PlayerRig" base="Player/PlayerRig"/>',
+             *PLAYER_RIG,
              "</scene>"]
     scene = "\n".join(scene) + "\n"
     return (waves, scene) if variant is None else (waves, scene, variant_waves)
@@ -547,7 +553,7 @@ def _endless_scene(level, title, lists, paths):
              '      <object name="BossReward" base="Bosses/EndlessBossReward" active="false"/>',
              "    </object>",
              "  </object>",
-             '  <object name="PlayerRig" base="Player/PlayerRig"/>',
+             *PLAYER_RIG,
              "</scene>"]
     return "\n".join(scene) + "\n"
 

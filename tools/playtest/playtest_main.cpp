@@ -32,11 +32,19 @@ int main(int argc, char** argv) {
   }
 
   namespace fs = std::filesystem;
-  bool fresh = dataDir.empty();
-  if (fresh) {
-    char pattern[] = "/tmp/starwake-play-XXXXXX";
-    if (!mkdtemp(pattern)) return std::perror("data folder"), 1;
+  // A fresh data folder goes with the run, however the run ends.
+  struct FreshFolder {
+    fs::path path;
+    ~FreshFolder() {
+      std::error_code ec;
+      if (!path.empty()) fs::remove_all(path, ec);
+    }
+  } fresh;
+  if (dataDir.empty()) {
+    std::string pattern = (fs::temp_directory_path() / "starwake-play-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::perror("data folder"), 1;
     dataDir = pattern;
+    fresh.path = pattern;
   }
   // No display: a window drawn offscreen, so shots still work; and no sound.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -86,9 +94,5 @@ int main(int argc, char** argv) {
     fmt::print("{}\n", stats.Json());
   }
   runtime.Stop();
-  if (fresh) {
-    std::error_code ec;
-    fs::remove_all(dataDir, ec);
-  }
   return status;
 }

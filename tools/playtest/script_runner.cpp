@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -37,6 +38,9 @@ namespace {
 constexpr double kMonkeyActionsPerSecond = 4;
 constexpr float kMonkeyBackChance = 0.1f, kMonkeyDragChance = 0.3f;
 constexpr long kTapFrames = 2;  // a tap's finger is down for one frame and lifts the next
+constexpr auto kRealFrame = std::chrono::microseconds(16667);
+// Longer than any request may take (its own time-out ends it), so that only a lost answer runs out.
+constexpr auto kAnswerPatience = std::chrono::seconds(30);
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -131,7 +135,7 @@ void ScriptRunner::Frame() {
   ++logicFrames_;
   ++logicMicros_[std::min(kLogicMicrosHeld, static_cast<size_t>(std::lround(ms * 1000)))];
   peakObjects_ = std::max(peakObjects_, World::Get().objectCount());
-  if (realtime_) std::this_thread::sleep_until(start + std::chrono::microseconds(16667));
+  if (realtime_) std::this_thread::sleep_until(start + kRealFrame);
 }
 
 void ScriptRunner::Frames(long count) {
@@ -406,10 +410,19 @@ std::string ScriptRunner::Until(const std::vector<std::string>& w) {
   if (w.size() < 3 || !ParseSeconds(w.back(), seconds))
     return "usage: until scene NAME|shown PATH|hidden PATH|none PREFIX|CONDITION SECONDS";
   long limit = runtime_.frames() + FramesOf(seconds);
+  // Past the limit, an answer still out gets real time, at the pace of a real device's frames, so that the game
+  // sees no more time pass than the answer takes.
+  std::optional<std::chrono::steady_clock::time_point> overtime;
   std::string why;
   while (!Holds(w, 1, w.size() - 1, why)) {
     if (why.rfind("usage", 0) == 0 || why.rfind("unknown", 0) == 0) return why;
-    if (runtime_.frames() >= limit) return "not within " + w.back() + " s: " + why;
+    if (runtime_.frames() >= limit) {
+      auto now = std::chrono::steady_clock::now();
+      if (!overtime) overtime = now;
+      if (!PlayCommands::AwaitsAnswers() || now - *overtime > kAnswerPatience)
+        return "not within " + w.back() + " s: " + why;
+      std::this_thread::sleep_until(now + kRealFrame);
+    }
     Frame();
   }
   return "";

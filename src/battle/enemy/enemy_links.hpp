@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class HealthManager;

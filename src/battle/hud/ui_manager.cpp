@@ -10,16 +10,13 @@
 #include "foundation/state/play_mode.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "platform/audio/audio_system.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 namespace {
 
 // The challenge modifier that locks skills, shield and bomb.
 bool LockSkills() { return EndGameLinks::challenge && EndGameLinks::challenge().IsLockTinyshipSkills; }
-
-void Show(Object* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
 
 }  // namespace
 
@@ -46,11 +43,11 @@ void UIManager::OnWake() {
   if (Button* resume = TransformUtils::GetRecursive<Button>(imgSetting->transform(), "btnResume"))
     resume->onClick.AddListener(*this, [this] { Resume(); });
   if (StaticVariable::playmode() == PlayMode::CHALLENGE && LockSkills()) {
-    Show(TransformUtils::GetRecursive(a, "lockSkill"), true);
-    Show(TransformUtils::GetRecursive(b, "lockSkill"), true);
+    ShowIfSet(TransformUtils::GetRecursive(a, "lockSkill"), true);
+    ShowIfSet(TransformUtils::GetRecursive(b, "lockSkill"), true);
     if (Transform* parent = a.parent()) {
-      Show(TransformUtils::GetRecursive(*parent, "btnShield/lockSkill"), true);
-      Show(TransformUtils::GetRecursive(*parent, "btnBom/lockSkill"), true);
+      ShowIfSet(TransformUtils::GetRecursive(*parent, "btnShield/lockSkill"), true);
+      ShowIfSet(TransformUtils::GetRecursive(*parent, "btnBom/lockSkill"), true);
     }
   }
   PlayerLinks::activeSkillMainShipRankA = [](int skill, float cooldown) {

@@ -1,5 +1,9 @@
 #include "battle/player/player_touch_control.hpp"
 
+#include <algorithm>
+#include <utility>
+
+#include "battle/hud/ui_manager.hpp"
 #include "battle/player/player_client.hpp"
 #include "battle/player/player_links.hpp"
 #include "foundation/data/general_data.hpp"
@@ -15,6 +19,7 @@
 #include "platform/storage/pref_store.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
+#include "platform/ui/rect_transform.hpp"
 
 namespace sw {
 
@@ -77,6 +82,9 @@ void PlayerTouchControl::FollowCamera() {
 }
 
 void PlayerTouchControl::OnFrame() {
+  // A finger that was called off rather than lifted (the window lost focus) steers no more: the HUD takes
+  // touches again, as after a lift.
+  if (Input::touchCount() == 0 && !TouchesHud()) SetHudInput(true);
   // The fight stands still at time scale 0: no camera follow, no steering, no switch of time.
   if (Time::scale() <= 0) return;
   FollowCamera();
@@ -99,8 +107,8 @@ void PlayerTouchControl::FollowType(const Touch& t) {
   Vec2 finger = FingerWorld(t.position);
   touchPos_x = Clamp(finger.x, -reach, reach);
   touchPos_y = Clamp(finger.y, -GeneralData::ScreenRangeY, GeneralData::ScreenRangeY);
-  Vec2 goal{touchPos_x + delta_position_x, touchPos_y + delta_position_y};
-  transform().SetPosition(MoveTowards(transform().position(), goal, speedMove));
+  Vec2 goal = ClearOfButtons({touchPos_x + delta_position_x, touchPos_y + delta_position_y});
+  transform().SetPosition(ClearOfButtons(MoveTowards(transform().position(), goal, speedMove)));
 }
 
 void PlayerTouchControl::DragType(const Touch& t) {
@@ -119,10 +127,36 @@ void PlayerTouchControl::DragType(const Touch& t) {
   Vec2 finger = FingerWorld(t.position);
   touchPos_x = finger.x, touchPos_y = finger.y;
   float reach = GeneralData::ScreenRangeX + limitCameraPositionX;
-  Vec2 placed{Clamp(touchPos_x + DistanceToFinger_x, -reach, reach),
-              Clamp(touchPos_y + DistanceToFinger_y, -GeneralData::ScreenRangeY, GeneralData::ScreenRangeY)};
+  Vec2 placed =
+      ClearOfButtons({Clamp(touchPos_x + DistanceToFinger_x, -reach, reach),
+                      Clamp(touchPos_y + DistanceToFinger_y, -GeneralData::ScreenRangeY, GeneralData::ScreenRangeY)});
   transform().SetPosition(placed);
   DistanceToFinger_x = placed.x - touchPos_x, DistanceToFinger_y = placed.y - touchPos_y;
+}
+
+bool PlayerTouchControl::TouchesHud() const { return !graphicRaycaster || graphicRaycaster->receivesInput; }
+
+Vec2 PlayerTouchControl::ClearOfButtons(Vec2 ship) {
+  if (!buttonRow && UIManager::instance && UIManager::instance->containSkillRankA)
+    if (Transform* row = UIManager::instance->containSkillRankA->transform().parent()) buttonRow = *row;
+  if (!buttonRow) return ship;
+  Camera view = EventSystem::view();
+  if (SceneCamera* camera = SceneCamera::Main()) view.SetView(camera->centre(), camera->halfHeight);
+  for (int i = 0; i < buttonRow->childCount(); ++i) {
+    Transform& button = buttonRow->child(i);
+    RectTransform* rect = button.object().Get<RectTransform>();
+    Canvas* canvas = Canvas::Of(button.object());
+    if (!rect || !canvas || !button.object().activeInHierarchy()) continue;
+    Affine toWorld = canvas->LocalToWorld(button, view);
+    Rect local = rect->rect();
+    float left = toWorld.Apply(local.Min()).x, right = toWorld.Apply(local.Max()).x;
+    float top = std::max(toWorld.Apply(local.Min()).y, toWorld.Apply(local.Max()).y);
+    if (left > right) std::swap(left, right);
+    // Beside or above the button the ship flies freely; over it, it is lifted onto the button's top.
+    if (ship.x > left - kShipHalfWidth && ship.x < right + kShipHalfWidth)
+      ship.y = std::max(ship.y, top + kShipHalfHeight);
+  }
+  return ship;
 }
 
 void PlayerTouchControl::SetHudInput(bool on) {

@@ -40,6 +40,11 @@ class PlayerTouchControl : public Component {
   float posCamera_x = 0, posCamera_y = 0, posCamera_z = 0;
   bool IsFrozen = false;
   int countTimeProzen = 0;
+  // The HUD's row of item and skill buttons along the bottom; the ship is kept above each one that shows, so
+  // that it never hides under them. Found below the HUD when not set.
+  Ref<Transform> buttonRow;
+  // The drawn half size of a main ship, in world units: how far clear of a button its centre stays.
+  static constexpr float kShipHalfWidth = 0.5f, kShipHalfHeight = 0.58f;
 
  protected:
   void OnWake() override;
@@ -51,9 +56,11 @@ class PlayerTouchControl : public Component {
   static bool WideMode();
   Vec2 FingerWorld(Vec2 screen) const;
   void FollowCamera();
+  Vec2 ClearOfButtons(Vec2 ship);
   void FollowType(const Touch& t);
   void DragType(const Touch& t);
   void SetHudInput(bool on);
+  bool TouchesHud() const;
   Routine SlowMotion(bool items);
 };
 

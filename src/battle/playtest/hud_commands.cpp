@@ -17,7 +17,7 @@ Ref<Object> hud;
 
 // A fresh HUD with the sample run's counters, the entry started.
 std::string OpenHud() {
-  if (hud) World::Get().QueueDestroy(*hud);
+  if (hud) hud->Destroy();
   EndGameManager::instance = {};
   UIManager::instance = {};
   hud = Ref<Object>(Template("Battle/Hud").Instantiate());

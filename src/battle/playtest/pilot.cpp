@@ -33,6 +33,7 @@
 #include "platform/render/camera.hpp"
 #include "platform/render/scene/scene_camera.hpp"
 #include "platform/ui/button.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/event_system.hpp"
 #include "platform/ui/widget_probe.hpp"
 
@@ -87,6 +88,18 @@ struct PilotState {
 PilotState& S() {
   static PilotState s;
   return s;
+}
+
+// Whether a thumb at `screen` would cover a HUD button, whether or not the HUD takes touches this moment (it
+// takes none while a finger steers).
+bool OverHud(Vec2 screen) {
+  PlayerTouchControl* steering = PlayerTouchControl::instance.get();
+  Canvas* hud = steering ? steering->graphicRaycaster.get() : nullptr;
+  const bool took = hud && hud->receivesInput;
+  if (hud) hud->receivesInput = true;
+  const bool over = EventSystem::IsOverUi(screen);
+  if (hud) hud->receivesInput = took;
+  return over;
 }
 
 Camera View() {
@@ -478,9 +491,7 @@ void Steer() {
   for (Vec2 place : places) {
     place = {Clamp(place.x, -range, range), Clamp(place.y, kLowY, kHighY)};
     // The follow steering puts the finger below the place; a finger on a HUD button would press it.
-    if (StaticVariable::TouchControlType == 0 &&
-        EventSystem::IsOverUi(view.WorldToScreen(place - Vec2{0, kFollowLift})))
-      continue;
+    if (StaticVariable::TouchControlType == 0 && OverHud(view.WorldToScreen(place - Vec2{0, kFollowLift}))) continue;
     Way way{ship, place, speed};
     float score = Worth(way, sight) - Danger(way, shipRadius, sight.threats);
     if (score > bestScore) bestScore = score, best = place;
@@ -494,12 +505,12 @@ void Steer() {
   if (StaticVariable::TouchControlType == 0) {
     Vec2 finger = goal - Vec2{0, kFollowLift};
     // A finger on its way that would land on a HUD button goes to the place picked, which was checked.
-    if (EventSystem::IsOverUi(view.WorldToScreen(finger))) finger = best - Vec2{0, kFollowLift};
+    if (OverHud(view.WorldToScreen(finger))) finger = best - Vec2{0, kFollowLift};
     Input::InjectDrag(view.WorldToScreen(finger), view.WorldToScreen(finger), stroke);
   } else {
     // A drag moves the ship by the finger's way: start under the ship, away from the buttons.
     Vec2 from = ship - Vec2{0, 0.8f};
-    if (EventSystem::IsOverUi(view.WorldToScreen(from))) return;
+    if (OverHud(view.WorldToScreen(from))) return;
     Input::InjectDrag(view.WorldToScreen(from), view.WorldToScreen(from + (goal - ship)), stroke);
   }
 }

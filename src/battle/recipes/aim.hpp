@@ -1,6 +1,8 @@
 // Aiming and volleys: where enemy shots come from and which way they point.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Template;

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // The battle's difficulty as the run state holds it: 0 normal, 1 hard, 2 crazy.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // Several listeners of one moment, called in the order in which they were added. A listener added while the

@@ -1,6 +1,8 @@
 // Homing: a body turned toward a point by the cross product of where it faces and where the point lies.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Body;

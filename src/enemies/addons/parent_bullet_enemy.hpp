@@ -1,9 +1,10 @@
 // The carrier that flies an enemy's path so that the bullets parented to it move with the formation.
 #pragma once
 
-namespace sw {
+#include "foundation/scenery/orbit.hpp"
+#include "platform/engine.hpp"
 
-class Orbit;
+namespace sw {
 
 // Spawned by its enemy at the enemy's pose and sent along the enemy's main path; 5 s after the path ends it lets
 // its bullets go where they are and is destroyed.

@@ -1,6 +1,8 @@
 // Enemies and guns that turn toward the player's ship within an angle limit.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // The turn (degrees) that points an object's down axis at `target` from `from`: 0 straight down the screen,

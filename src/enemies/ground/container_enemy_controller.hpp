@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Animator;

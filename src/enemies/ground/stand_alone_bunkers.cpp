@@ -6,6 +6,7 @@
 #include "enemies/ground/base_tanker_controller.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "platform/animation/animator.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace sw {
@@ -18,9 +19,6 @@ namespace {
 constexpr float kFixedDelayBullet = 0.2f;  // seconds
 constexpr float kFixedBunker1DelaySpawn = 1;
 
-void PlayFlash(ParticleSystem* flash) {
-  if (flash) flash->Play();
-}
 }  // namespace
 
 // The missile bunkers.
@@ -39,7 +37,7 @@ Routine Bunker2Kit::Volleys() {
   co_await Seconds(kFirstWait);
   for (;;) {
     for (int i = 0; i < kShots; ++i) {
-      PlayFlash(muzzleFlash.get());
+      PlayIfSet(muzzleFlash.get());
       PlayIfSet(missileSound.get());
       Launch();
       co_await Seconds(delayShot);
@@ -86,7 +84,7 @@ Routine Bunker2BlueController::threadFire(int bursts) {
     for (int b = 0; b < bursts; ++b) {
       for (int i = 0; i < kShotsPerBurst; ++i) {
         if (AudioSource* sound = shotSoundEffect.get(); sound && !sound->isPlaying()) sound->Play();
-        PlayFlash(spark.get());
+        PlayIfSet(spark.get());
         if (FirePoint) Fire(prefab_bullet, *FirePoint);
         co_await Seconds(kShotGap);
       }

@@ -2,6 +2,8 @@
 // and then, and a seagull that drifts about its spot.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Animator;

@@ -1,6 +1,8 @@
 // The rate-timed enemy base of the challenge modes, and the stop-fire interface of the enemies that answer it.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // An enemy weapon that can be told to stop firing.

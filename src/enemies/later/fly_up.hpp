@@ -2,6 +2,8 @@
 // and rises into the fight. Each enemy keeps its own waits and spin; these are the steps they share.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Enemy;

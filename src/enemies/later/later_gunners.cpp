@@ -4,6 +4,7 @@
 #include "battle/recipes/aim.hpp"
 #include "battle/recipes/attack_window.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace sw {
@@ -89,7 +90,7 @@ Routine mEnemy25Controller::ienumOnFire_2() {
   for (;;) {
     for (size_t side = 0; side < 2; ++side) {
       for (int i = 0; i < c.fireRate; ++i) {
-        if (side < MuzzleFlashs.size()) PlaySpark(MuzzleFlashs[side].get());
+        if (side < MuzzleFlashs.size()) PlayIfSet(MuzzleFlashs[side].get());
         PlayIfSet(audioShot2.get());
         Fan(2 + side);
         co_await Seconds(c.delayShot);
@@ -117,7 +118,7 @@ Routine mEnemy13Controller::threadFire() {
   for (;;) {
     for (int volley = 0; volley < kVolleys; ++volley) {
       co_await Seconds(kVolleyWait);
-      PlaySpark(spark.get());
+      PlayIfSet(spark.get());
       PlayIfSet(soundEffect.get());
       for (int k = 0; k < kRings; ++k) {
         co_await Seconds(kRingGap);
@@ -210,7 +211,7 @@ void mEnemy9Controller::OnWake() {
 
 void mEnemy9Controller::ShootFrom(size_t point) {
   angle = Random::Range(-kSpread, kSpread);
-  if (point < Sparks.size()) PlaySpark(Sparks[point].get());
+  if (point < Sparks.size()) PlayIfSet(Sparks[point].get());
   PlayIfSet(shotEffect.get());
   if (point < FirePoints.size() && FirePoints[point]) {
     const Transform& p = *FirePoints[point];

@@ -7,6 +7,8 @@
 #include "enemies/later/fly_up.hpp"
 #include "enemies/medium/medium_kit.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "platform/core/if_set.hpp"
+#include "platform/particles/particle_system.hpp"
 
 namespace sw {
 
@@ -56,13 +58,13 @@ Routine mEnemy23::startSpawnBullet() {
   for (;;) {
     for (size_t i = 0; i < FirePointLeft.size(); ++i) {
       if (Transform* point = FirePointLeft[i].get()) Fire(bulletPrefab, *point);
-      if (i < muzzleGunLeft.size()) PlaySpark(muzzleGunLeft[i].get());
+      if (i < muzzleGunLeft.size()) PlayIfSet(muzzleGunLeft[i].get());
       co_await Seconds(p.delayBullet);
     }
     co_await Seconds(p.delayChangeGun);
     for (size_t i = 0; i < FirePointRight.size(); ++i) {
       if (Transform* point = FirePointRight[i].get()) Fire(bulletPrefab, *point);
-      if (i < muzzleGunRight.size()) PlaySpark(muzzleGunRight[i].get());
+      if (i < muzzleGunRight.size()) PlayIfSet(muzzleGunRight[i].get());
       co_await Seconds(p.delayBullet);
     }
     co_await Seconds(p.delayWaveAttack);

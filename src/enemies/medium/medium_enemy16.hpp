@@ -2,6 +2,8 @@
 // stream onto the player's ship as it turns.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Body;

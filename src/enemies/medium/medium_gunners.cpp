@@ -2,6 +2,7 @@
 
 #include "battle/recipes/aim.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace sw {
@@ -55,7 +56,7 @@ Routine MediumEnemy1::SpawnBulletTurn1(int total_turn, float fire_rate_turn) {
     for (ParticleSystem* s :
          {FirePointSparkCenter.get(), FirePointSparkLeft.at(0).get(), FirePointSparkLeft.at(1).get(),
           FirePointSparkRight.at(0).get(), FirePointSparkRight.at(1).get()})
-      PlaySpark(s);
+      PlayIfSet(s);
     co_await Seconds(fire_rate_turn);
   }
 }
@@ -67,7 +68,7 @@ Routine MediumEnemy1::SpawnBulletTurn2(int total_turn, float fire_rate_turn) {
     FireFromEach(BulletPrefabs, points);
     for (ParticleSystem* s : {FirePointSparkLeft.at(2).get(), FirePointSparkLeft.at(3).get(),
                               FirePointSparkRight.at(2).get(), FirePointSparkRight.at(3).get()})
-      PlaySpark(s);
+      PlayIfSet(s);
     co_await Seconds(fire_rate_turn);
   }
 }
@@ -101,8 +102,8 @@ Routine MediumEnemy3::SpawnBullet() {
 void MediumEnemy3::FirePair() {
   Fire(smallBullet, *firePoint_left);
   Fire(smallBullet, *firePoint_right);
-  PlaySpark(FireEffect_left.get());
-  PlaySpark(FireEffect_right.get());
+  PlayIfSet(FireEffect_left.get());
+  PlayIfSet(FireEffect_right.get());
   PlayIfSet(ShotEffect.get());
 }
 
@@ -165,7 +166,7 @@ void MediumEnemy5PinkController::OnEnable() { StartRoutine(ienumShot()); }
 void MediumEnemy5PinkController::OnDisable() { StopAllRoutines(); }
 
 void MediumEnemy5PinkController::ShootFrom(size_t gun) {
-  if (gun < muzzleFlashs.size()) PlaySpark(muzzleFlashs[gun].get());
+  if (gun < muzzleFlashs.size()) PlayIfSet(muzzleFlashs[gun].get());
   if (gun < FirePoints.size() && FirePoints[gun]) Fire(prefab_bullet, *FirePoints[gun]);
 }
 

@@ -1,6 +1,7 @@
 #include "enemies/medium/medium_kit.hpp"
 
 #include "battle/recipes/aim.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace sw {
@@ -15,10 +16,6 @@ std::vector<Ref<ParticleSystem>> SparksOf(std::span<const Ref<Transform>> points
   std::vector<Ref<ParticleSystem>> sparks;
   for (const Ref<Transform>& p : points) sparks.push_back(p ? SparkOf(*p) : Ref<ParticleSystem>());
   return sparks;
-}
-
-void PlaySpark(ParticleSystem* spark) {
-  if (spark) spark->Play();
 }
 
 void FireFromEach(const Template& bullet, std::span<const Ref<Transform>> points) {

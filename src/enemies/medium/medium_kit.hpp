@@ -15,8 +15,6 @@ class ParticleSystem;
 Ref<ParticleSystem> SparkOf(const Transform& point);
 // The sparks of every point, in order (null where a point has none).
 std::vector<Ref<ParticleSystem>> SparksOf(std::span<const Ref<Transform>> points);
-// Plays a spark when there is one.
-void PlaySpark(ParticleSystem* spark);
 // One bullet from each point, in order, each with its point's pose.
 void FireFromEach(const Template& bullet, std::span<const Ref<Transform>> points);
 // One bullet from the point at `index`, with its pose, when the row has that point.

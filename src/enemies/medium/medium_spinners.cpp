@@ -5,6 +5,7 @@
 #include "battle/recipes/aim.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/static_funtion.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 
@@ -16,10 +17,6 @@ namespace {
 // A turn of whole degrees from `min` up to `max` − 1, either way with even chance.
 float EitherWay(int min, int max) {
   return static_cast<float>(Random::Range(0, 2) == 0 ? Random::Range(-max, -min) : Random::Range(min, max));
-}
-
-void Show(const Ref<Object>& o, bool shown) {
-  if (Object* p = o.get()) p->SetActive(shown);
 }
 
 const bool kSpiderLinked = [] {
@@ -84,7 +81,7 @@ Routine MediumEnemy4::DelayedSound(float seconds) {
 }
 
 void MediumEnemy4::ActiveLaser() {
-  for (const Ref<Object>& laser : LineLaser) Show(laser, true);
+  for (const Ref<Object>& laser : LineLaser) ShowIfSet(laser, true);
   float seconds = Random::Range(kLaserMinSeconds, kLaserMaxSeconds);
   StartRoutine(DelayedSound(kLaserSoundDelay));
   TurnBy(EitherWay(kAttackMin, kAttackMax), seconds, false);
@@ -127,8 +124,8 @@ void MediumEnemy5::RotateToAngle(Transform& laser, float angle, float duration) 
 Routine MediumEnemy5::threadActtack() {
   co_await Seconds(Random::Range(kFirstMin, kFirstMax));
   for (;;) {
-    Show(LineLaser1, true);
-    Show(LineLaser2, true);
+    ShowIfSet(LineLaser1, true);
+    ShowIfSet(LineLaser2, true);
     co_await Seconds(kSoundAfter);
     PlayIfSet(sound_activelaser.get());
     co_await Seconds(Random::Range(minRandom, maxRandom) - kSoundAfter);
@@ -174,7 +171,7 @@ void MediumEnemy7::SpiderActive() {
 Routine MediumEnemy7::ThreadActiveLaserSpider() {
   if (Animator* a = _animator.get()) a->Play("SpiderIdle", 0, 0);
   transform().SetRotation(0);
-  for (const Ref<Object>& laser : LaserSpider) Show(laser, true);
+  for (const Ref<Object>& laser : LaserSpider) ShowIfSet(laser, true);
   co_await Seconds(kLaserSeconds);
   if (Animator* a = _animator.get()) a->Play("SpiderMove", 0, 0);
   SpiderMoving();

@@ -2,6 +2,7 @@
 
 #include "enemies/addons/rotate_to_player.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/particles/particle_system.hpp"
 
 namespace sw {
@@ -43,7 +44,7 @@ void MediumEnemy5RedController::OnFrame() {
 
 void MediumEnemy5RedController::Volley(size_t point) {
   if (point >= FirePoints.size()) return;
-  if (point < Sparks.size()) PlaySpark(Sparks[point].get());
+  if (point < Sparks.size()) PlayIfSet(Sparks[point].get());
   PlayIfSet(shotSoundEffect.get());
   const Transform& p = *FirePoints[point];
   for (float turn : {0.f, kSpread, -kSpread}) Pool::Spawn(prefab_bullet, p.position(), p.rotation() + turn);
@@ -97,7 +98,7 @@ void MediumEnemy2::OnFrame() {
 
 void MediumEnemy2::Shoot() {
   PlayIfSet(soundShotEffect.get());
-  for (const Ref<ParticleSystem>& m : muzzleParts) PlaySpark(m.get());
+  for (const Ref<ParticleSystem>& m : muzzleParts) PlayIfSet(m.get());
   for (size_t i = 0; i < 2 && i < FirePoints.size(); ++i)
     Pool::Spawn(bullet, FirePoints[i]->position(), transform().rotation());  // along the body's aim
 }

@@ -1,6 +1,8 @@
 // The base of the projectiles that hurt the player's ships.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // What every enemy projectile carries: the damage that one hit passes to a ship's DecreaHealth.

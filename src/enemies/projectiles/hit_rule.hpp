@@ -1,6 +1,8 @@
 // The hit rule of enemy projectiles: whom a contact hurts, how often, and the shared ways a shot ends.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Body;

@@ -1,6 +1,8 @@
 // The link drawn between two enemies of connected paths.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 namespace DataXMl {

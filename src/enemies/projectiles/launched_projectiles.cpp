@@ -4,6 +4,7 @@
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
 #include "foundation/state/tags.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 
@@ -13,9 +14,6 @@ constexpr int kExplosionChild = 0, kTrailChild = 1, kMissileBody = 0, kMissileFl
 
 Ref<Object> ChildOf(const Transform& t, int index) {
   return t.childCount() > index ? Ref<Object>(t.child(index).object()) : Ref<Object>();
-}
-void Show(const Ref<Object>& o, bool shown) {
-  if (Object* p = o.get()) p->SetActive(shown);
 }
 void ShowSprite(const Ref<Sprite>& s, bool shown) {
   if (Sprite* p = s.get()) p->SetEnabled(shown);
@@ -69,7 +67,7 @@ void BulletEnemy2::OnTriggerEnter(Collider& other) {
 }
 
 void BulletEnemy2::OnDisable() {
-  Show(_explosion, false);
+  ShowIfSet(_explosion, false);
   StopAllRoutines();
 }
 
@@ -90,7 +88,7 @@ void BulletEnemy5_2::OnStart() { BulletDamage = TableDamage(kDamageIndex); }
 
 void BulletEnemy5_2::OnEnable() {
   ShowSprite(_renderer, true);
-  Show(_effect, true);
+  ShowIfSet(_effect, true);
   Wake(_collider, _rigid);
   if (Body* b = _rigid.get()) b->SetVelocity(transform().up() * speed);
   StartRoutine(LifeTime());
@@ -115,7 +113,7 @@ void BulletEnemy5_2::OnTriggerEnter(Collider& other) {
 }
 
 void BulletEnemy5_2::OnDisable() {
-  Show(_explosion, false);
+  ShowIfSet(_explosion, false);
   ClearTrail(m_trail.get());
   StopAllRoutines();
 }
@@ -143,8 +141,8 @@ void StraightMissile::OnEnable() {
   ResetFireRate();
   BulletDamage = TableDamage(kDamageIndex);
   Wake(_collider, _rigid);
-  Show(_body, true);
-  Show(_flame, true);
+  ShowIfSet(_body, true);
+  ShowIfSet(_flame, true);
   Launch();
   StartRoutine(LifeTime());
 }
@@ -171,7 +169,7 @@ void StraightMissile::OnTriggerEnter(Collider& other) {
 }
 
 void StraightMissile::OnDisable() {
-  Show(_explosion, false);
+  ShowIfSet(_explosion, false);
   StopAllRoutines();
 }
 
@@ -201,7 +199,7 @@ VanishParts mEnemy8_Bullet_Small::Parts() const {
 
 void mEnemy8_Bullet_Small::OnEnable() {
   Wake(_collider, _rigid);
-  Show(_renderer, true);
+  ShowIfSet(_renderer, true);
   if (Body* b = _rigid.get()) {
     b->SetVelocity({0, 0});  // each flight starts from its own push
     b->AddImpulse(-transform().up() * speed);
@@ -221,7 +219,7 @@ void mEnemy8_Bullet_Small::OnTriggerEnter(Collider& other) {
 }
 
 void mEnemy8_Bullet_Small::OnDisable() {
-  Show(_explosion, false);
+  ShowIfSet(_explosion, false);
   StopAllRoutines();
 }
 
@@ -284,9 +282,9 @@ void BulletEnemy5::OnTriggerEnter(Collider& other) {
 }
 
 void BulletEnemy5::OnDisable() {
-  Show(_explosion, false);
+  ShowIfSet(_explosion, false);
   ShowSprite(_renderer, true);
-  Show(_trail, true);
+  ShowIfSet(_trail, true);
   Wake(_collider, _rigid);
 }
 
@@ -320,8 +318,8 @@ Routine BulletMEnemy3::Fly() {
   co_await Seconds(kPopSeconds);
   transform().SetParent(nullptr, true);  // out of the launcher
   if (Sprite* s = _masked.get()) s->maskInteraction = MaskInteraction::None;
-  Show(_flame, true);
-  Show(_trail, true);
+  ShowIfSet(_flame, true);
+  ShowIfSet(_trail, true);
   co_await Seconds(kLightSeconds);
   while (timeHoming > 0 && body) {
     if (Time::scale() > 0) {  // paused, neither its time nor its turn runs down
@@ -348,8 +346,8 @@ void BulletMEnemy3::OnTriggerEnter(Collider& other) { BurstOnHit(*this, other, T
 void BulletMEnemy3::OnDisable() {
   StopAllRoutines();
   if (Sprite* s = _masked.get()) s->maskInteraction = MaskInteraction::InsideMask;
-  Show(_flame, false);
-  Show(_trail, false);
+  ShowIfSet(_flame, false);
+  ShowIfSet(_trail, false);
 }
 
 SW_COMPONENT(BulletEnemy2);

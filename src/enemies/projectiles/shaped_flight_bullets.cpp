@@ -9,14 +9,11 @@
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
 #include "foundation/state/tags.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 
 namespace {
-
-void Show(const Ref<Object>& o, bool shown) {
-  if (Object* p = o.get()) p->SetActive(shown);
-}
 
 void Switch(Component* c, bool on) {
   if (c) c->SetEnabled(on);
@@ -51,7 +48,7 @@ void mEnemy18_bullet_medium::OnStart() {
 
 void mEnemy18_bullet_medium::OnEnable() {
   Switch(m_collider.get(), true);
-  Show(m_renderer, true);
+  ShowIfSet(m_renderer, true);
   timeHoming = Random::Range(baseTimeHoming - kHomingJitter, baseTimeHoming + kHomingJitter);
   moveSpeed = baseMoveSpeed;
   rotateSpeed = Random::Range(baseRotateSpeed - kTurnJitter, baseRotateSpeed + kTurnJitter);
@@ -83,10 +80,10 @@ Routine mEnemy18_bullet_medium::lifeTime() {
 
 Routine mEnemy18_bullet_medium::Vanish() {
   Switch(m_collider.get(), false);
-  Show(m_renderer, false);
+  ShowIfSet(m_renderer, false);
   rotateSpeed = moveSpeed = 0;
   if (Body* body = m_rigid.get()) body->SetAngularVelocity(0);
-  Show(m_explosion, true);
+  ShowIfSet(m_explosion, true);
   co_await Seconds(kVanishSeconds);
   Pool::Despawn(object());
 }
@@ -97,7 +94,7 @@ void mEnemy18_bullet_medium::OnTriggerEnter(Collider& other) {
 }
 
 void mEnemy18_bullet_medium::OnDisable() {
-  Show(m_explosion, false);
+  ShowIfSet(m_explosion, false);
   StopAllRoutines();
 }
 
@@ -164,7 +161,7 @@ void BulletEnemy9::OnEnable() {
   HealthManager* ship = EnemyLinks::Player();
   m_player = ship ? Ref<Object>(ship->object()) : Ref<Object>();
   followSpeed = Random::Range(kMinFollow, kMaxFollow);
-  Show(effectBullet, true);
+  ShowIfSet(effectBullet, true);
   if (CircleCollider* c = m_collider.get()) c->radius = kLaunchRadius;
   isFollow = false;
   speed = static_cast<float>(Random::Range(kMinSpeed, kMaxSpeed));
@@ -201,10 +198,10 @@ Routine BulletEnemy9::LifeTime() {
 }
 
 Routine BulletEnemy9::Vanish(bool hit) {
-  Show(m_explosion, true);
+  ShowIfSet(m_explosion, true);
   Switch(m_collider.get(), false);
   Switch(m_renderer.get(), false);
-  Show(effectBullet, false);
+  ShowIfSet(effectBullet, false);
   isFollow = false;
   if (hit)
     if (Body* body = m_rigid.get()) body->Sleep();
@@ -218,7 +215,7 @@ void BulletEnemy9::OnTriggerEnter(Collider& other) {
 }
 
 void BulletEnemy9::OnDisable() {
-  Show(m_explosion, false);
+  ShowIfSet(m_explosion, false);
   Switch(m_collider.get(), true);
   Switch(m_renderer.get(), true);
   StopAllRoutines();
@@ -273,7 +270,7 @@ void BulletEnemy13::OnTriggerEnter(Collider& other) {
 
 void BulletEnemy13::OnDisable() {
   ReviveSpriteShot(m_rigid.get(), m_collider.get(), m_renderer.get());
-  Show(m_explosion, false);
+  ShowIfSet(m_explosion, false);
   StopAllRoutines();
 }
 

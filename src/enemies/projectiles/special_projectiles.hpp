@@ -2,6 +2,8 @@
 // again and again, and a shell that slows down and bursts into a ring.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Animator;

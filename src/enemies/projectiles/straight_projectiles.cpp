@@ -1,6 +1,7 @@
 #include "enemies/projectiles/straight_projectiles.hpp"
 
 #include "enemies/projectiles/shot_kit.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 
@@ -10,10 +11,6 @@ namespace {
 VanishParts StraightParts(Object& self, const Ref<Collider>& collider, const Ref<Object>& body,
                           const Ref<Object>& explosion, const Ref<Body>& rigid) {
   return {.self = self, .collider = collider, .body = body, .explosion = explosion, .rigid = rigid, .trail = {}};
-}
-
-void Show(const Ref<Object>& o, bool shown) {
-  if (Object* p = o.get()) p->SetActive(shown);
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ void BaseBulletDetectTarget::OnTriggerEnter(Collider& other) {
   HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
 }
 
-void BaseBulletDetectTarget::OnDisable() { Show(m_explosion, false); }
+void BaseBulletDetectTarget::OnDisable() { ShowIfSet(m_explosion, false); }
 
 // What the straight shots share.
 
@@ -106,17 +103,17 @@ void BaseNormalProjectileBoss::OnTriggerEnter(Collider& other) {
   if (Time::scale() <= 0) return;
   if (!HitTarget(TargetRule::Standard, other, transform().position())) {
     // A ship's collider whose ship is absent is ignored; anything else only sets off the explosion.
-    if (!TouchedShipTag(other)) Show(_explosion, true);
+    if (!TouchedShipTag(other)) ShowIfSet(_explosion, true);
     return;
   }
   if (bShakeImpact) ShakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
   StartRoutine(threadDisable());
-  Show(_explosion, true);
+  ShowIfSet(_explosion, true);
   HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
 }
 
 void BaseNormalProjectileBoss::OnDisable() {
-  Show(_explosion, false);
+  ShowIfSet(_explosion, false);
   ClearTrail(m_trail.get());
   StopAllRoutines();
 }
@@ -171,7 +168,7 @@ void BaseProjectileRandomSpeed::OnTriggerEnter(Collider& other) {
 }
 
 void BaseProjectileRandomSpeed::OnDisable() {
-  Show(_explosion, false);
+  ShowIfSet(_explosion, false);
   ClearTrail(m_trail.get());
   StopAllRoutines();
 }

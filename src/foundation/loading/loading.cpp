@@ -194,13 +194,25 @@ void Loading::OnDestroy() {
   if (_asyn && !_asyn->allowActivation) _asyn->Abandon();
 }
 
-void Loading::LoadScene(const std::string& name, bool activateWhenReady) {
-  if (!Scenes::Exists(name)) {
-    ReportError("Loading", "no scene \"" + name + "\" to load");
-    return;
+// A scene that does not exist must not hold the player on this screen: it is reported, and the player goes home
+// in the ordinary mode, leaving a realtime room behind. False when `name` is not what loads.
+bool Loading::LoadScene(const std::string& name, bool activateWhenReady) {
+  if (Scenes::Exists(name)) {
+    _asyn = Scenes::LoadAsync(name);
+    _asyn->allowActivation = activateWhenReady;
+    return true;
   }
-  _asyn = Scenes::LoadAsync(name);
-  _asyn->allowActivation = activateWhenReady;
+  const bool home = Scenes::Exists(kHomeScene);  // false too when home itself is what is missing
+  ReportError("Loading", "no scene \"" + name + "\" to load" + (home ? "; going home" : ""));
+  if (!home) return false;
+  if (duelOrArena() || teamMode()) {
+    StopListening();
+    Call(LoadingLinks::leaveRoom);
+  }
+  Call(LoadingLinks::setPlayMode, static_cast<int>(LoadingMode::CampaignNormal));
+  TargetSceneName = kHomeScene;
+  _asyn = Scenes::LoadAsync(kHomeScene);
+  return false;
 }
 
 void Loading::EventTriggerLoading() { StartRoutine(StartLoading()); }
@@ -221,21 +233,19 @@ Routine Loading::LoadTarget() {
         Call(LoadingLinks::setPlayMode, static_cast<int>(LoadingMode::Onboarding));
         LoadScene("Onboarding", true);
       } else {
-        LoadScene("Home", true);
+        LoadScene(kHomeScene, true);
       }
       co_return;
     }
     if (Ask(LoadingLinks::networkAvailable, false) && LoadingLinks::fetchServerTime)
       co_await LoadingLinks::fetchServerTime();
-    LoadScene("Home", true);
+    LoadScene(kHomeScene, true);
     co_return;
   }
   if (duelOrArena()) {
-    LoadScene(TargetSceneName, false);
-    co_await WaitForBothSides(true);
+    if (LoadScene(TargetSceneName, false)) co_await WaitForBothSides(true);
   } else if (teamMode()) {
-    LoadScene(TargetSceneName, false);
-    co_await WaitForBothSides(false);
+    if (LoadScene(TargetSceneName, false)) co_await WaitForBothSides(false);
   } else {
     LoadScene(TargetSceneName, true);
   }

@@ -99,6 +99,7 @@ class Loading : public Component {
   static constexpr float kBackHomeDelay = 2;  // seconds the opponent-left toast shows
   static constexpr float kTipAnimatorSpeed = 0.5f;
   static constexpr int kTargetFrameRate = 60;
+  static constexpr const char* kHomeScene = "Home";
 
  protected:
   void OnWake() override;
@@ -120,7 +121,7 @@ class Loading : public Component {
   void SetFpsIOS();
   void Listen();
   void StopListening();
-  void LoadScene(const std::string& name, bool activateWhenReady);
+  bool LoadScene(const std::string& name, bool activateWhenReady);
 
   Routine StartLoading();
   Routine LoadTarget();

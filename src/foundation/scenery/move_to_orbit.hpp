@@ -1,11 +1,10 @@
 // Moves a plain object along an orbit and back into the pool at its end.
 #pragma once
 
+#include "foundation/scenery/orbit.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
-
-class Orbit;
 
 // Flies an environment object (a cloud, debris) along its orbit's main path, then each further path in turn,
 // and returns it to the pool at the end.

@@ -21,6 +21,7 @@ void Picture(ui::Image* image, const std::string& key) {
 void GiftItem::Describe(Fields& f) {
   f("AlreadyCollectedItem", AlreadyCollectedItem)("CanCollected", CanCollected)("DailyWindow", DailyWindow, kOptional);
   f("titleDay", titleDay)("txt_reward_1", txt_reward_1)("txt_reward_2", txt_reward_2);
+  f("txt_bonus", txt_bonus, kOptional);
   f("imgBackgroundItem", imgBackgroundItem)("imgReward_1", imgReward_1)("imgReward_2", imgReward_2);
 }
 
@@ -34,6 +35,7 @@ void GiftItem::SetInfo(DailyBonus& owner, const DailyGiftDay& day, int status, i
   Picture(imgReward_2.get(), day.currency);
   txt_reward_1->text = std::to_string(day.itemAmount);
   txt_reward_2->text = std::to_string(day.currencyAmount);
+  if (txt_bonus) txt_bonus->text = "+" + std::to_string(DailyBonus::kBonusGems);
   if (day.itemAmount > 1 && txt_reward_1->transform().parent())
     txt_reward_1->transform().parent()->object().SetActive(true);
   bFirstStart = firstStart;

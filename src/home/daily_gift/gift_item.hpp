@@ -24,6 +24,8 @@ class GiftItem : public Component {
   Ref<Object> AlreadyCollectedItem, CanCollected;
   Ref<Object> DailyWindow;
   Ref<Text> titleDay, txt_reward_1, txt_reward_2;
+  // The gems that every claim pays on top of the day's rewards, so that the cell shows all it pays.
+  Ref<Text> txt_bonus;
   Ref<ui::Image> imgBackgroundItem, imgReward_1, imgReward_2;
   bool bFirstStart = false;
 

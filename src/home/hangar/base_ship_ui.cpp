@@ -19,6 +19,7 @@
 #include "home/quests/achievement_manager.hpp"
 #include "home/quests/daily_quest_manager.hpp"
 #include "home/widgets/sprite_kzv_manager.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/render/scene/sprite_catalog.hpp"
 
@@ -43,20 +44,6 @@ Ref<Object> FindObject(Transform* root, std::string_view name) {
 }
 Transform* TransformOf(const Ref<Object>& o) { return o ? &o->transform() : nullptr; }
 
-void Show(const Ref<Object>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-template <class T>
-void Show(const Ref<T>& c, bool shown) {
-  if (c) c->object().SetActive(shown);
-}
-// Shown by the panel: its own flag, whether or not the family's panel is on screen now.
-template <class T>
-bool Shown(const Ref<T>& c) {
-  return c && c->object().activeSelf();
-}
-bool Shown(const Ref<Transform>& t) { return t && t->object().activeSelf(); }
-bool Shown(const Ref<Object>& o) { return o && o->activeSelf(); }
 void SetLabel(const Ref<Text>& t, const std::string& value) {
   if (t) ExtensionMethods::SetText(*t, value);
 }
@@ -346,26 +333,26 @@ void BaseShipUI::PlaceMarker(const Ref<RectTransform>& marker, int index) {
 
 void BaseShipUI::ShowChosenMarks(int index, bool chosen) {
   const ShipUIContent& p = shipsUI[index];
-  Show(p.bt_select, !chosen);
-  Show(p.gobj_selected, chosen);
+  ShowIfSet(p.bt_select, !chosen);
+  ShowIfSet(p.gobj_selected, chosen);
 }
 
 void BaseShipUI::SelectShipClickEvent(int i) {
   if (i < 0 || i >= maxShip) return;
   int chosen = ChosenShip();
   if (i != selectedShip) {
-    if (selectedShip >= 0 && Level(selectedShip) > 0) Show(shipsScrollView[selectedShip].upgradeInfo, true);
+    if (selectedShip >= 0 && Level(selectedShip) > 0) ShowIfSet(shipsScrollView[selectedShip].upgradeInfo, true);
     if (i != chosen) ShowChosenMarks(i, false);
-    Show(lastChooseShipGameobject, false);
+    ShowIfSet(lastChooseShipGameobject, false);
     lastChooseShipGameobject = shipsUI[i].containGameobject;
-    Show(lastChooseShipGameobject, true);
+    ShowIfSet(lastChooseShipGameobject, true);
     selectedShip = i;
     PlaceMarker(rect_select1Tap, i);
     return;
   }
   if (i == chosen || Level(i) <= 0) return;
   PlaceMarker(rect_select2Tap, i);
-  Show(shipsScrollView[i].upgradeInfo, false);
+  ShowIfSet(shipsScrollView[i].upgradeInfo, false);
   ShowChosenMarks(i, true);
   Engine::prefs().SetInt(key_pref_select_ship, i);
 }
@@ -388,13 +375,13 @@ void BaseShipUI::LockShipInScrollview(int i) {
   ShipElementScrollview& c = shipsScrollView[i];
   if (c.img_bgButton) c.img_bgButton->color = matGray;
   if (c.img_iconShip) c.img_iconShip->color = matGray;
-  Show(c.upgradeInfo, false);
+  ShowIfSet(c.upgradeInfo, false);
 }
 void BaseShipUI::UnlockShipInScrollview(int i) {
   ShipElementScrollview& c = shipsScrollView[i];
   if (c.img_bgButton) c.img_bgButton->color = Color::White();
   if (c.img_iconShip) c.img_iconShip->color = Color::White();
-  Show(c.upgradeInfo, true);
+  ShowIfSet(c.upgradeInfo, true);
 }
 
 void BaseShipUI::ResetUIComponentShip(int i) {
@@ -407,21 +394,21 @@ void BaseShipUI::ResetUIComponentShip(int i) {
 
   SetLabel(p.txt_name, data.shipInfo.Name);
   if (L < 1) {
-    Show(cell.upgradeInfo, false);
-    Show(p.SelectContain, false);
+    ShowIfSet(cell.upgradeInfo, false);
+    ShowIfSet(p.SelectContain, false);
   } else {
     SetLabel(cell.txt_currentUpgrade, L);
-    Show(cell.upgradeInfo, true);
-    Show(p.SelectContain, true);
+    ShowIfSet(cell.upgradeInfo, true);
+    ShowIfSet(p.SelectContain, true);
   }
   if (kind_.spritesByRank)
     if (Transform* previews = TransformOf(p.shipPreviewContain))
       for (int k = 0; k < previews->childCount(); ++k) previews->child(k).object().SetActive(k == r);
 
-  Show(p.lockShipContain, L <= 0);
-  Show(p.uprankContain, L > 0 && kind_.IsUpRankLevel(L));
-  Show(p.maxUpgradeContain, L >= kind_.topLevel);
-  Show(p.upgradeContain, kind_.CanUpgrade(L));
+  ShowIfSet(p.lockShipContain, L <= 0);
+  ShowIfSet(p.uprankContain, L > 0 && kind_.IsUpRankLevel(L));
+  ShowIfSet(p.maxUpgradeContain, L >= kind_.topLevel);
+  ShowIfSet(p.upgradeContain, kind_.CanUpgrade(L));
 
   SetLabel(p.txt_rank, kRankNames[r]);
   SetFraction(p.txt_currentUpgrade, L, kind_.CapOf(rank));
@@ -537,33 +524,33 @@ void BaseShipUI::upRankClickEvent(int i) {
 
   bool met = arenaRoundOpen(need.arena_index, need.levelArena_index);
   if (met && owned >= need.requireCards) {
-    Show(u.txt_warning, false);
-    Show(u.bt_goshop, false);
+    ShowIfSet(u.txt_warning, false);
+    ShowIfSet(u.bt_goshop, false);
     if (kind_.goldEveryThirdLevel && !kind_.StartsAtRankB(i) && (L - kRankCTop) % 3 != 0) {
-      Show(u.bt_upRankUsingGold, true);
-      Show(u.bt_upRankUsingGem, true);
+      ShowIfSet(u.bt_upRankUsingGold, true);
+      ShowIfSet(u.bt_upRankUsingGem, true);
       PlaceAt(u.bt_upRankUsingGold, kPayLeft);
       PlaceAt(u.bt_upRankUsingGem, kPayRight);
     } else {
-      Show(u.bt_upRankUsingGold, false);
-      Show(u.bt_upRankUsingGem, true);
+      ShowIfSet(u.bt_upRankUsingGold, false);
+      ShowIfSet(u.bt_upRankUsingGem, true);
       PlaceAt(u.bt_upRankUsingGem, kPayCentre);
     }
     return;
   }
-  Show(u.txt_warning, true);
-  Show(u.bt_upRankUsingGold, false);
-  Show(u.bt_upRankUsingGem, false);
+  ShowIfSet(u.txt_warning, true);
+  ShowIfSet(u.bt_upRankUsingGold, false);
+  ShowIfSet(u.bt_upRankUsingGem, false);
   if (met) {
     SetLabel(u.txt_warning, "Not enough cards !");
     PlaceAt(u.txt_warning, kWarningCards);
-    Show(u.bt_goshop, true);
+    ShowIfSet(u.bt_goshop, true);
   } else {
     if (u.txt_warning)
       ExtensionMethods::SetText(*u.txt_warning, "You need complete round {0} in arena {1} !", need.levelArena_index + 1,
                                 arenaName(need.arena_index));
     PlaceAt(u.txt_warning, kWarningArena);
-    Show(u.bt_goshop, false);
+    ShowIfSet(u.bt_goshop, false);
   }
 }
 
@@ -573,7 +560,8 @@ void BaseShipUI::PayUpRank(bool gems) {
   const Ref<Button>& pay = gems ? u.bt_upRankUsingGem : u.bt_upRankUsingGold;
   // Only a pay button the dialog showed pays, and only once: the dialog closes and the level leaves the
   // up-rank level, so a second tap finds nothing to pay for.
-  if (i < 0 || i >= maxShip || !Shown(tr_DialogUpRank) || !Shown(pay) || !kind_.IsUpRankLevel(Level(i))) return;
+  if (i < 0 || i >= maxShip || !ShownIfSet(tr_DialogUpRank) || !ShownIfSet(pay) || !kind_.IsUpRankLevel(Level(i)))
+    return;
   std::optional<int> price = ReadInt(gems ? u.txt_priceGem : u.txt_priceGold);
   if (!price) return;
   if (TrySpend(gems ? Currency::Gem : Currency::Gold, *price)) {
@@ -599,14 +587,14 @@ void BaseShipUI::buyShipClickEvent(int i) {
   const ShipData& data = *dataShips[i];
   tr_DialogBuyShip->object().SetActive(true);
   SetLabel(b.txt_priceGem, data.shipPrice.priceGem);
-  Show(b.bt_buyShipUsingGem, true);
+  ShowIfSet(b.bt_buyShipUsingGem, true);
   if (kind_.buyForGold) {
     SetLabel(b.txt_priceGold, data.shipPrice.priceGold);
-    Show(b.bt_buyShipUsingGold, true);
+    ShowIfSet(b.bt_buyShipUsingGold, true);
     PlaceAt(b.bt_buyShipUsingGold, kPayLeft);
     PlaceAt(b.bt_buyShipUsingGem, kPayRight);
   } else {
-    Show(b.bt_buyShipUsingGold, false);
+    ShowIfSet(b.bt_buyShipUsingGold, false);
     PlaceAt(b.bt_buyShipUsingGem, kPayCentre);
   }
   if (b.tr_shipPreview) SpawnShipPrefab(*b.tr_shipPreview, i, 0);
@@ -617,7 +605,7 @@ void BaseShipUI::BuyFocused(bool gems) {
   const Ref<Button>& pay = gems ? dialogBuyShip.bt_buyShipUsingGem : dialogBuyShip.bt_buyShipUsingGold;
   // The dialog acts on the focused ship: only an offer it shows pays, and never for a ship already owned,
   // which buying would set back to level 1.
-  if (i < 0 || i >= maxShip || !Shown(tr_DialogBuyShip) || !Shown(pay) || Level(i) > 0) return;
+  if (i < 0 || i >= maxShip || !ShownIfSet(tr_DialogBuyShip) || !ShownIfSet(pay) || Level(i) > 0) return;
   const ShipData::ShipPrice& price = dataShips[i]->shipPrice;
   if (!TrySpend(gems ? Currency::Gem : Currency::Gold, gems ? price.priceGem : price.priceGold)) return;
   tr_DialogBuyShip->object().SetActive(false);
@@ -657,19 +645,19 @@ void BaseShipUI::SetDataCardShip2UI(int i) {
   int owned = cardsOwned(kind_, i);
   int need = 0;
   if (HasLevelKey(i)) {
-    Show(c.containUpRank, true);
-    Show(c.bt_craft, false);
+    ShowIfSet(c.containUpRank, true);
+    ShowIfSet(c.bt_craft, false);
     int L = Level(i);
     int r = static_cast<int>(L < 1 ? RankShip::C : kind_.RankOf(L));
     if (r >= static_cast<int>(kind_.topRank)) {
-      Show(c.containUpRank, false);
+      ShowIfSet(c.containUpRank, false);
     } else {
       if (r < static_cast<int>(data.conditionUprank.size())) need = data.conditionUprank[r].requireCards;
       SetLabel(c.txt_uptoRank, kRankNames[r + 1]);
     }
   } else {
-    Show(c.containUpRank, false);
-    Show(c.bt_craft, true);
+    ShowIfSet(c.containUpRank, false);
+    ShowIfSet(c.bt_craft, true);
     need = data.shipPrice.requireCardCraft;
   }
   showCardProgress(c.tr_cardprocess.get(), c.txt_cardprocess.get(), owned, need);
@@ -690,13 +678,13 @@ void BaseShipUI::showDialogCraftShip(int i) {
   bool enough = owned >= need;
   SetLabel(c.txt_title, enough ? c.str_title_collectcard : c.str_title_notEnoughCard);
   if (c.bt_craft) c.bt_craft->interactable = enough;
-  Show(c.bt_craft, enough);
-  Show(c.bt_goshop, !enough);
+  ShowIfSet(c.bt_craft, enough);
+  ShowIfSet(c.bt_goshop, !enough);
   if (kind_.craftNeedsArenaZero && !arenaZeroDone()) {
     SetLabel(c.txt_title, c.str_title_completeArena);
     if (c.bt_craft) c.bt_craft->interactable = false;
-    Show(c.bt_craft, true);
-    Show(c.bt_goshop, false);
+    ShowIfSet(c.bt_craft, true);
+    ShowIfSet(c.bt_goshop, false);
   }
 }
 
@@ -705,7 +693,8 @@ void BaseShipUI::CraftShip() {
   const Ref<Button>& craft = craftShipUI.bt_craft;
   // Only the usable button of an open dialog crafts, and only a ship without a level: a second tap, or one
   // on a ship already owned, must neither reset the ship nor take its cards again.
-  if (i < 0 || i >= maxShip || !Shown(dialogCraftShip) || !Shown(craft) || !craft->interactable || HasLevelKey(i))
+  if (i < 0 || i >= maxShip || !ShownIfSet(dialogCraftShip) || !ShownIfSet(craft) || !craft->interactable ||
+      HasLevelKey(i))
     return;
   dialogCraftShip->SetActive(false);
   UnlockShip(i, 1);

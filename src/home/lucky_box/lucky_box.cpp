@@ -11,6 +11,7 @@
 #include "home/navigation/click_events.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
+#include "home/widgets/reward_name.hpp"
 
 namespace sw {
 
@@ -208,6 +209,14 @@ void LuckyBox::ShowRolls(std::span<const Reward> rolls, const std::vector<Ref<ui
                                                                                        : nullptr;
     if (picture && !picture->empty()) images[i]->sprite = *picture;
     if (i < texts.size() && texts[i]) texts[i]->text = std::to_string(roll.Amount);
+    // Below its amount, a roll names its prize.
+    bool item = roll.typeGift != 0 && roll.typeItem >= 0 && roll.typeItem < static_cast<int>(kItemPrefs.size());
+    Transform& at = images[i]->transform();
+    if (at.childCount() > 1)
+      if (Text* name = at.child(1).object().Get<Text>())
+        name->text = roll.typeGift == 0 ? RewardNames::Of("gold")
+                     : item             ? RewardNames::Of(kItemPrefs[static_cast<size_t>(roll.typeItem)])
+                                        : "";
   }
 }
 

@@ -12,6 +12,7 @@
 #include "home/navigation/click_events.hpp"
 #include "home/shop/panel_widgets.hpp"
 #include "home/shop/reward_seams.hpp"
+#include "home/widgets/reward_name.hpp"
 
 namespace sw {
 
@@ -272,6 +273,9 @@ void LuckyWheel::SetRewardClaim(const std::string& type, int total) {
     amount.SetActive(total >= 2);
     if (auto* text = amount.Get<Text>(); text && total >= 2) text->text = std::to_string(total);
   }
+  // Child 5 names the prize under its picture and amount.
+  if (display.childCount() > 5)
+    if (auto* name = display.child(5).object().Get<Text>()) name->text = RewardNames::Of(type);
 }
 
 void LuckyWheel::EnableAllButton() {

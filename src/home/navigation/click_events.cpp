@@ -17,6 +17,7 @@
 #include "home/navigation/main_button_animation.hpp"
 #include "multiplayer/kzv_player.hpp"
 #include "platform/app/runtime.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 namespace {
@@ -35,10 +36,6 @@ constexpr int kHighlightChild = 0, kCaptionChild = 2, kLockChild = 2, kRequireSt
 void Click() {
   if (AudioManager::instance) AudioManager::instance->ClickEffect();
 }
-void Show(const Ref<Object>& o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
-bool Shown(const Ref<Object>& o) { return o && o->activeSelf(); }
 Object* Child(Transform& t, int i) { return i < t.childCount() ? &t.child(i).object() : nullptr; }
 void ShowChild(Transform& t, int i, bool shown) {
   if (Object* o = Child(t, i); o && o->activeSelf() != shown) o->SetActive(shown);
@@ -156,7 +153,9 @@ void ClickEvents::OnFrame() {
 }
 
 void ClickEvents::OnBackKey() {
-  if (Shown(DialogGoToTabGem) || Shown(DialogGoToTabGold) || Shown(DialogRequireStar) || ChangeShipMenuShown()) return;
+  if (ShownIfSet(DialogGoToTabGem) || ShownIfSet(DialogGoToTabGold) || ShownIfSet(DialogRequireStar) ||
+      ChangeShipMenuShown())
+    return;
   MainButtonAnimation* bar = MainButtonAnimation::_instance();
   // The hangar, quest and shop pages and the pre-battle panel lie on the map canvas, over a hidden map: the key
   // takes the player back to the map from them as it does from a side panel, and quits only from the map.
@@ -166,7 +165,7 @@ void ClickEvents::OnBackKey() {
         AskLink(HomeLinks::guideBlocksBackKey, false) || AskLink(HomeLinks::profilePopupShown, false) ||
         AskLink(HomeLinks::profileUpdatePopupShown, false))
       return;
-    if (StaticFuntion* s = StaticFuntion::_instance()) Show(s->BlackPanel, false);
+    if (StaticFuntion* s = StaticFuntion::_instance()) ShowIfSet(s->BlackPanel, false);
     if (bar) bar->MainButtonClick2(MainButtonAnimation::kMap);
     CallLink(HomeLinks::cancelCampaignSearch);
     return;
@@ -209,7 +208,7 @@ void ClickEvents::PlayModeClickEvent(const std::string& mode) {
 
 void ClickEvents::BonusBarClickEvent(const std::string& word) {
   Click();
-  if (StaticFuntion* s = StaticFuntion::_instance()) Show(s->BlackPanel, false);
+  if (StaticFuntion* s = StaticFuntion::_instance()) ShowIfSet(s->BlackPanel, false);
   CallLink(HomeLinks::leaveDuelRoom);
   auto open = [&](SidePanel panel, int guide) {
     onSidePanelSelected(panel);
@@ -241,7 +240,7 @@ void ClickEvents::BonusBarClickEvent(const std::string& word) {
     CallLink(HomeLinks::openLeaderboard, std::string("topcampaign"));
   } else if (word == "help") {
     if (AskLink(HomeLinks::profilePopupShown, false))
-      if (StaticFuntion* s = StaticFuntion::_instance()) Show(s->BlackPanel, true);
+      if (StaticFuntion* s = StaticFuntion::_instance()) ShowIfSet(s->BlackPanel, true);
     UtilLib::AppRate::showHelpActivity();
   } else if (word == "vip") {
     open(SidePanel::Vip, 0);
@@ -292,7 +291,7 @@ void ClickEvents::ConfirmGoToShop(const std::string& answer, const char* tab, co
     if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->MainButtonClick2(MainButtonAnimation::kShop);
     TabClickEvent(tab);
   }
-  Show(dialog, false);
+  ShowIfSet(dialog, false);
 }
 
 void ClickEvents::ConfirmDialogGold(const std::string& answer) { ConfirmGoToShop(answer, "gold", DialogGoToTabGold); }
@@ -302,15 +301,15 @@ void ClickEvents::ConfirmQuitGame(const std::string& answer) {
   if (answer == "ok") {
     if (quitApplication) quitApplication();
   } else if (answer == "cancel") {
-    Show(DialogQuitGame, false);
+    ShowIfSet(DialogQuitGame, false);
   }
 }
 
-void ClickEvents::ShowDialogGotoTabGold() { Show(DialogGoToTabGold, true); }
-void ClickEvents::ShowDialogGotoTabGem() { Show(DialogGoToTabGem, true); }
+void ClickEvents::ShowDialogGotoTabGold() { ShowIfSet(DialogGoToTabGold, true); }
+void ClickEvents::ShowDialogGotoTabGem() { ShowIfSet(DialogGoToTabGem, true); }
 
 void ClickEvents::ShowRequireStar(int totalStarRequire) {
-  Show(DialogRequireStar, true);
+  ShowIfSet(DialogRequireStar, true);
   Transform& dialog = DialogRequireStar->transform();
   if (Object* o = Child(dialog, kRequireStarTextChild))
     if (Text* text = o->Get<Text>()) {
@@ -323,9 +322,9 @@ void ClickEvents::ShowRequireStar(int totalStarRequire) {
     }
 }
 
-void ClickEvents::HideRequireStar() { Show(DialogRequireStar, false); }
-void ClickEvents::ConfirmDialogRequireStar() { Show(DialogRequireStar, false); }
-void ClickEvents::ShowDialogQuitGame() { Show(DialogQuitGame, true); }
+void ClickEvents::HideRequireStar() { ShowIfSet(DialogRequireStar, false); }
+void ClickEvents::ConfirmDialogRequireStar() { ShowIfSet(DialogRequireStar, false); }
+void ClickEvents::ShowDialogQuitGame() { ShowIfSet(DialogQuitGame, true); }
 
 void ClickEvents::HideAllDialog() {
   BonusBarClickEvent("back");
@@ -341,19 +340,19 @@ void ClickEvents::HideAllDialog() {
 }
 
 void ClickEvents::HideAllDialogInvite() {
-  for (auto& d : DialogInvites) Show(d, false);
+  for (auto& d : DialogInvites) ShowIfSet(d, false);
 }
 
 bool ClickEvents::IsPanelActiveSelf(MainPanel key) const {
   auto it = dictMainPanel.find(key);
-  return it != dictMainPanel.end() && Shown(it->second);
+  return it != dictMainPanel.end() && ShownIfSet(it->second);
 }
 
 void ClickEvents::onBackToMap() { onPanelSelected(MainPanel::CAMPAIGN); }
 
 void ClickEvents::onSidePanelBackClicked() {
-  for (auto& [key, panel] : dictSidePanel) Show(panel, false);
-  Show(MapCanvas, true);
+  for (auto& [key, panel] : dictSidePanel) ShowIfSet(panel, false);
+  ShowIfSet(MapCanvas, true);
 }
 
 void ClickEvents::ShowPvPView() { CallLink(HomeLinks::refreshDuelProfile); }
@@ -371,12 +370,12 @@ void ClickEvents::UnlockTabDifficult(int n) {
 }
 
 void ClickEvents::onPanelSelected(MainPanel key) {
-  for (auto& [k, panel] : dictMainPanel) Show(panel, k == key);
+  for (auto& [k, panel] : dictMainPanel) ShowIfSet(panel, k == key);
 }
 
 void ClickEvents::onSidePanelSelected(SidePanel key) {
-  Show(MapCanvas, false);
-  if (auto it = dictSidePanel.find(key); it != dictSidePanel.end()) Show(it->second, true);
+  ShowIfSet(MapCanvas, false);
+  if (auto it = dictSidePanel.find(key); it != dictSidePanel.end()) ShowIfSet(it->second, true);
 }
 
 void ClickEvents::ActiveTab(int index) {
@@ -393,11 +392,11 @@ void ClickEvents::ActiveTab(int index) {
 void ClickEvents::ShowTabPage(std::vector<Ref<Object>>& tabs, std::vector<Ref<Object>>& pages, int i, bool probeTab) {
   if (i < 0 || i >= static_cast<int>(pages.size()) || i >= static_cast<int>(tabs.size())) return;
   auto at = static_cast<size_t>(i);
-  if (Shown(probeTab ? tabs[at] : pages[at])) return;
-  for (auto& t : tabs) Show(t, false);
-  for (auto& c : pages) Show(c, false);
-  Show(tabs[at], true);
-  Show(pages[at], true);
+  if (ShownIfSet(probeTab ? tabs[at] : pages[at])) return;
+  for (auto& t : tabs) ShowIfSet(t, false);
+  for (auto& c : pages) ShowIfSet(c, false);
+  ShowIfSet(tabs[at], true);
+  ShowIfSet(pages[at], true);
 }
 
 void ClickEvents::ActiveTabShop(int i) { ShowTabPage(tabsShop, contentShop, i, false); }

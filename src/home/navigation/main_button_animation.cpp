@@ -12,6 +12,7 @@
 #include "home/navigation/click_events.hpp"
 #include "home/navigation/home_links.hpp"
 #include "home/widgets/action_argument.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 namespace {
@@ -19,16 +20,13 @@ namespace {
 void Click() {
   if (AudioManager::instance) AudioManager::instance->ClickEffect();
 }
-void Show(Object* o, bool shown) {
-  if (o && o->activeSelf() != shown) o->SetActive(shown);
-}
-void Show(const Ref<Object>& o, bool shown) { Show(o.get(), shown); }
 void Guide(int sequence) { CallLink(FoundationLinks::startGuideLine, sequence); }
 void PlayState(const Ref<Animator>& animator, const char* state) {
   if (animator && state) animator->Play(state, 0, 0);
 }
 void HideChangeShipMenu() {
-  if (ChangeShip::instance && ChangeShip::instance->MenuChangeShip) Show(ChangeShip::instance->MenuChangeShip, false);
+  if (ChangeShip::instance && ChangeShip::instance->MenuChangeShip)
+    ShowIfSet(ChangeShip::instance->MenuChangeShip, false);
 }
 Object* Named(const Ref<Object>& under, std::string_view name) {
   if (!under) return nullptr;
@@ -120,7 +118,7 @@ void MainButtonAnimation::OnDestroy() {
 
 void MainButtonAnimation::HidePreBattle() {
   if (containSelectShip && containSelectShip->activeSelf()) {
-    Show(containSelectShip, false);
+    ShowIfSet(containSelectShip, false);
     HideChangeShipMenu();
   }
 }
@@ -134,9 +132,11 @@ void MainButtonAnimation::MainButtonClick2(int buttonindex) {
   if (ClickEvents* nav = ClickEvents::_instance()) nav->BonusBarClickEvent("back");
   if (buttonindex == kMap) {
     HidePreBattle();
-    Show(Map, true);
+    ShowIfSet(Map, true);
+    // Back on the map, its hangar hand shows only while still due (an upgrade may have been bought meanwhile).
+    CallLink(HomeLinks::showHandUpgrade);
   } else {
-    Show(Map, false);
+    ShowIfSet(Map, false);
     if (buttonindex == kShop) CallLink(HomeLinks::showHandShop);
     if (lastclick == buttonindex) return;
     Guide(buttonindex == kShips ? kGuideShips : buttonindex == kQuests ? kGuideQuests : kGuideShop);
@@ -154,11 +154,11 @@ void MainButtonAnimation::MainButtonClick2(int buttonindex) {
 
 void MainButtonAnimation::ShowLayout(const std::vector<Ref<Object>>& shown) {
   for (auto* list : {&containComponentCampaign, &containComponentEndless, &containComponentBossEvent})
-    for (auto& o : *list) Show(o, list == &shown);
+    for (auto& o : *list) ShowIfSet(o, list == &shown);
 }
 
 void MainButtonAnimation::ShowPreBattle(const std::vector<Ref<Object>>& layout) {
-  Show(containSelectShip, true);
+  ShowIfSet(containSelectShip, true);
   ShowLayout(layout);
 }
 
@@ -173,7 +173,7 @@ void MainButtonAnimation::BattleCampaignClick() {
   Object* footer = containComponentCampaign.size() > 1 ? containComponentCampaign[1].get() : nullptr;
   auto footerChild = [&](std::string_view name, bool shown) {
     if (!footer) return;
-    if (Transform* t = footer->transform().FindDeep(name)) Show(&t->object(), shown);
+    if (Transform* t = footer->transform().FindDeep(name)) ShowIfSet(&t->object(), shown);
   };
   bool mini = planet < 0;
   if (mini) {
@@ -181,7 +181,7 @@ void MainButtonAnimation::BattleCampaignClick() {
       if (popupRequirePassLevel) {
         if (Transform* d = popupRequirePassLevel->transform().FindDeep("description"))
           LocalizeString::SetLocalizeStringByKey("home_mini_level_require_pass", d->object().Get<Text>());
-        Show(popupRequirePassLevel, true);
+        ShowIfSet(popupRequirePassLevel, true);
       }
       return;
     }
@@ -196,7 +196,7 @@ void MainButtonAnimation::BattleCampaignClick() {
         mini ? AskLink(HomeLinks::miniLevelLabel, std::string()) : std::to_string(StaticVariable::Selected_Level);
     txt_levelcampaign->text = level + " " + label;
   }
-  Show(Map, false);
+  ShowIfSet(Map, false);
   CallLink(HomeLinks::checkTotalItem);
   CallLink(HomeLinks::checkStatusMission);
   Guide(kGuidePreBattle);
@@ -207,7 +207,7 @@ void MainButtonAnimation::BattleEndless() {
   Click();
   if (ChangeShip::instance) ChangeShip::instance->SetPreviewShip();
   ShowPreBattle(containComponentEndless);
-  Show(Map, false);
+  ShowIfSet(Map, false);
   CallLink(HomeLinks::checkTotalItem);
   Guide(kGuidePreBattle);
 }
@@ -215,16 +215,16 @@ void MainButtonAnimation::BattleEndless() {
 void MainButtonAnimation::BossFight() {
   Click();
   if (ChangeShip::instance) ChangeShip::instance->SetPreviewShip();
-  Show(AskLink(HomeLinks::popUpBossEvent, static_cast<Object*>(nullptr)), false);
+  ShowIfSet(AskLink(HomeLinks::popUpBossEvent, static_cast<Object*>(nullptr)), false);
   ShowPreBattle(containComponentBossEvent);
-  Show(Map, false);
+  ShowIfSet(Map, false);
   CallLink(HomeLinks::checkTotalItem);
   Guide(kGuidePreBattle);
 }
 
 void MainButtonAnimation::backseleteclevel() {
-  Show(containSelectShip, false);
-  Show(Map, true);
+  ShowIfSet(containSelectShip, false);
+  ShowIfSet(Map, true);
 }
 
 SW_COMPONENT(MainButtonAnimation);

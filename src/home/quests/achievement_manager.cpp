@@ -8,6 +8,7 @@
 #include "home/quests/quest_rows.hpp"
 #include "home/quests/reward_pay.hpp"
 #include "home/quests/scene_paths.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 
@@ -23,11 +24,6 @@ template <class T>
 Ref<T> ChildOf(Transform& row, int index) {
   if (index >= row.childCount()) return {};
   return row.child(index).object().Get<T>();
-}
-
-template <class T>
-void ShowOf(const Ref<T>& c, bool shown) {
-  if (c) c->object().SetActive(shown);
 }
 
 }  // namespace
@@ -99,7 +95,7 @@ void AchievementManager::ShowLevel(int row, int level) {
   const Conquest& c = container2write->Conquests[row];
   const LevelConquest& l = c.LevelConquests[level];
   if (progresses[row]) {
-    ShowOf(progresses[row], true);
+    ShowIfSet(progresses[row], true);
     progresses[row]->maxValue = static_cast<float>(std::max(l.require, 1));
     progresses[row]->SetValue(static_cast<float>(std::min(c.progress, l.require)));
   }
@@ -112,7 +108,7 @@ void AchievementManager::ShowLevel(int row, int level) {
 
 void AchievementManager::ShowCompleted(int row) {
   LocalizeString::SetLocalizeStringByKey(kCompleteKey, details[row].get());
-  ShowOf(progresses[row], false);
+  ShowIfSet(progresses[row], false);
   if (btnClaims[row]) btnClaims[row]->SetActive(false);
 }
 

@@ -13,6 +13,7 @@
 #include "home/quests/quest_rows.hpp"
 #include "home/quests/reward_pay.hpp"
 #include "home/quests/scene_paths.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 
@@ -34,13 +35,6 @@ template <class T>
 Ref<T> GrandChild(Transform& row, int index, int sub) {
   if (index >= row.childCount() || sub >= row.child(index).childCount()) return {};
   return row.child(index).child(sub).object().Get<T>();
-}
-void Show(const Ref<Object>& o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-template <class T>
-void ShowOf(const Ref<T>& c, bool shown) {
-  if (c) c->object().SetActive(shown);
 }
 
 // Gold paid for a quest: its reward plus half of it, rounded down.
@@ -195,30 +189,30 @@ void DailyQuestManager::RefreshRow(int r, bool full) {
     progresses[r]->SetValue(static_cast<float>(std::min(q.progress, require)));
   }
   if (txtProgresses[r]) txtProgresses[r]->text = std::to_string(q.progress) + "/" + std::to_string(require);
-  if (full) ShowOf(btnShareFacebooks[r], false);
+  if (full) ShowIfSet(btnShareFacebooks[r], false);
 
   if (q.complete) {
-    Show(imgCompletes[r], true);
-    ShowOf(btnClaims[r], false);
-    ShowOf(rewards[r], false);
-    ShowOf(progresses[r], false);
+    ShowIfSet(imgCompletes[r], true);
+    ShowIfSet(btnClaims[r], false);
+    ShowIfSet(rewards[r], false);
+    ShowIfSet(progresses[r], false);
     QuestRows::MoveLast(*Panels[r]);
     return;
   }
-  Show(imgCompletes[r], false);
-  ShowOf(btnClaims[r], true);
-  ShowOf(rewards[r], true);
+  ShowIfSet(imgCompletes[r], false);
+  ShowIfSet(btnClaims[r], true);
+  ShowIfSet(rewards[r], true);
   // A quest open again after a day change shows its bar again.
-  ShowOf(progresses[r], true);
+  ShowIfSet(progresses[r], true);
   bool claimable = q.progress >= require;
   if (btnClaims[r]) btnClaims[r]->interactable = claimable;
   if (full && (q.id == ID_FACEBOOK_QUEST_1 || q.id == ID_FACEBOOK_QUEST_5)) {
     LocalizeString::SetLocalizeStringByKey(kShareKey, txtShareFacebooks[r].get());
-    ShowOf(btnShareFacebooks[r], true);
+    ShowIfSet(btnShareFacebooks[r], true);
   }
   if (claimable) {
     if (!full) {
-      ShowOf(btnShareFacebooks[r], false);
+      ShowIfSet(btnShareFacebooks[r], false);
       DailyLinks::SetBadge(QuestRows::kBadgeQuests, true);
       DailyLinks::SetBadge(QuestRows::kBadgePage, true);
     }

@@ -100,6 +100,10 @@ void LevelSelectHome::ShowGoldShopOffer() {
 }
 
 void LevelSelectHome::OpenCampaignPanel() {
+  // A mini level opens no pre-battle panel while the mini levels cannot be played.
+  if (SelectedLevelManager* levels = SelectedLevelManager::instance.get();
+      levels && levels->MiniLevelSelected() > 0 && !MiniLevelModel::Playable())
+    return;
   if (MainButtonAnimation* bar = MainButtonAnimation::_instance()) bar->BattleCampaignClick();
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/data/xml_manager.hpp"
 #include "foundation/services/analytics/fire_base_log_event.hpp"
 #include "foundation/services/config/remote_config_wrapper.hpp"
@@ -15,6 +17,7 @@
 #include "foundation/state/static_variable.hpp"
 #include "modes/level_select/level_select_home.hpp"
 #include "modes/map_decor/line_map.hpp"
+#include "platform/core/if_set.hpp"
 
 namespace sw {
 namespace {
@@ -27,6 +30,10 @@ constexpr int kFirstPlanetChild = 2, kChildrenBesidesPlanets = 3;
 constexpr int kNormal = 0, kHard = 1, kCrazy = 2;
 constexpr float kRewardShown = 1.5f;  // star rewards are shown and paid at one and a half times their value
 constexpr float kMapCentreX = 540;    // half the reference canvas width
+// Canvas pixels kept below the selected planet on the upward map: one step down to the planet before it (294)
+// and that planet's label and star row (198 below its centre), so a level just cleared shows its stars whole.
+constexpr float kRoomBelowHighlight = 510;
+constexpr const char* kHangarHandPath = "MapCanvas/Map/HandButtonUpgrade";  // below the home screen's root
 constexpr float kMiniLevelHighlightScale = 0.9f;
 // Booster slot children: the count badge (its child 0 the count text) and the selected mark.
 constexpr int kSlotBadge = 1, kSlotMark = 2;
@@ -56,10 +63,6 @@ bool& BoosterFlag(int slot) {
 
 void Click() {
   if (AudioManager::instance) AudioManager::instance->ClickEffect();
-}
-
-void Show(const Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
 }
 
 Ref<Object> Find(Transform& root, std::string_view name) {
@@ -101,11 +104,11 @@ void BindButton(const SelectedLevelManager::LevelUIElement& element, SelectedLev
 
 // Container and backdrop shown, the three marks following the earned flags.
 void ShowStars(const SelectedLevelManager::StarLevelElement& stars, bool s1, bool s2, bool s3) {
-  Show(stars.containStar, true);
-  Show(stars.containStarHide, true);
-  Show(stars.star1, s1);
-  Show(stars.star2, s2);
-  Show(stars.star3, s3);
+  ShowIfSet(stars.containStar, true);
+  ShowIfSet(stars.containStarHide, true);
+  ShowIfSet(stars.star1, s1);
+  ShowIfSet(stars.star2, s2);
+  ShowIfSet(stars.star3, s3);
 }
 
 void ShowStars(const SelectedLevelManager::StarLevelElement& stars, const DataLevel::DifficultlyData& d) {
@@ -117,9 +120,9 @@ void ShowStars(const SelectedLevelManager::StarLevelElement& stars, const MiniLe
 }
 
 void ShowMarks(const SelectedLevelManager::StarLevelElement& stars, const MiniLevelModel::Difficult& d) {
-  Show(stars.star1, d.star1.complete);
-  Show(stars.star2, d.star2.complete);
-  Show(stars.star3, d.star3.complete);
+  ShowIfSet(stars.star1, d.star1.complete);
+  ShowIfSet(stars.star2, d.star2.complete);
+  ShowIfSet(stars.star3, d.star3.complete);
 }
 
 int ShownReward(int reward) { return RoundToInt(static_cast<float>(reward) * kRewardShown); }
@@ -148,11 +151,14 @@ void SelectedLevelManager::Describe(Fields& f) {
   f("DialogBuyItem", DialogBuyItem, kOptional)("MissionBar", MissionBar)("ContentMap", ContentMap);
   f("DialogRequireStarUnlock", DialogRequireStarUnlock)("DialogComingSoon", DialogComingSoon);
   f("HandTouchBattle", HandTouchBattle, kOptional)("HandTouchStart", HandTouchStart, kOptional);
-  f("HandButtonUpgrade", HandButtonUpgrade, kOptional);
+  f("HandButtonUpgrade", HandButtonUpgrade, kOptional)("StartButton", StartButton, kOptional);
 }
 
 void SelectedLevelManager::OnWake() {
   instance = *this;
+  // The hangar hand belongs to the map of the home screen, which leaves with it when another page slides in.
+  if (!HandButtonUpgrade)
+    if (Transform* hand = transform().root().Find(kHangarHandPath)) HandButtonUpgrade = hand->object();
   LevelSelectHome::BindLinks();
   GetUIComponent();
   LoadLevelData();
@@ -200,11 +206,17 @@ void SelectedLevelManager::OnStart() {
   bool level3Open = At(dataLevels->levels, GameConfig::LevelStopGuideTrain).unlock == 1;
   if (firstPlay) {
     firstPlay = false;
-    Show(HandTouchBattle, !level3Open);
+    ShowIfSet(HandTouchBattle, !level3Open);
     showStartHand_ = !level3Open;
-    Show(HandTouchStart, *showStartHand_);
+    ShowIfSet(HandTouchStart, *showStartHand_);
   }
-  Show(HandButtonUpgrade, !(level3Open && Engine::prefs().GetInt("GuideUpgrade") != 0));
+  ShowHandUpgrade();
+}
+
+void SelectedLevelManager::ShowHandUpgrade() {
+  // One hand at a time: the start hand leads the first visits; the hangar's is done with the first upgrade.
+  bool startHandShown = HandTouchBattle && HandTouchBattle->activeSelf();
+  ShowIfSet(HandButtonUpgrade, !startHandShown && Engine::prefs().GetInt("GuideUpgrade") == 0);
 }
 
 void SelectedLevelManager::CentreMapOnHighlight() {
@@ -216,10 +228,12 @@ void SelectedLevelManager::CentreMapOnHighlight() {
   RectTransform* viewRect = view ? view->object().Get<RectTransform>() : nullptr;
   if (scroll && viewRect && scroll->vertical && !scroll->horizontal) {
     // A map that runs upward scrolls only up and down: a sideways shift would push its planets off the screen,
-    // so the highlight is brought to the middle of the view's height instead, within the map's two ends.
+    // so the highlight is brought up the view's height instead, within the map's two ends: to its middle, or
+    // higher when the planet below would otherwise reach under the level panel.
     LineMap::LayOut(*view);
-    ContentMap->SetAnchoredPosition(
-        {ContentMap->anchoredPosition.x, viewRect->rect().h * 0.5f - highlight->anchoredPosition.y});
+    float h = viewRect->rect().h;
+    float at = std::min(std::max(h * 0.5f, kRoomBelowHighlight), h);
+    ContentMap->SetAnchoredPosition({ContentMap->anchoredPosition.x, at - highlight->anchoredPosition.y});
     ContentMap->SetAnchoredPosition(ContentMap->anchoredPosition - scroll->Overshoot());
     return;
   }
@@ -231,7 +245,7 @@ void SelectedLevelManager::AttachPreBattle(Transform& items, Object& buyDialog, 
   if (!DialogBuyItem) DialogBuyItem = buyDialog;
   if (!HandTouchStart && handStart) {
     HandTouchStart = *handStart;
-    if (showStartHand_) Show(HandTouchStart, *showStartHand_);
+    if (showStartHand_) ShowIfSet(HandTouchStart, *showStartHand_);
   }
 }
 
@@ -266,14 +280,14 @@ void SelectedLevelManager::SetLevelDataToUI() {
     const DataLevel::LevelData& level = At(dataLevels->levels, k);
     const LevelUIElement& element = UILevelsMap[k];
     if (level.unlock == 0) {
-      Show(element.lockGameobject, true);
-      Show(element.unlockGameobject, false);
+      ShowIfSet(element.lockGameobject, true);
+      ShowIfSet(element.unlockGameobject, false);
       continue;
     }
     // On a first visit, or after a new level opened, the selection walks up to the highest open planet.
     if (firstPlay || StaticVariable::UnlockNewLevel) SelectLevelClickevent(k);
-    Show(element.lockGameobject, false);
-    Show(element.unlockGameobject, true);
+    ShowIfSet(element.lockGameobject, false);
+    ShowIfSet(element.unlockGameobject, true);
     ShowStars(element.starNormal, level.Normal);
     ShowStars(element.starHard, level.Hard);
     if (level.Hard.star1.complete == 1) ShowStars(element.starCrazy, level.Crazy);
@@ -302,8 +316,8 @@ void SelectedLevelManager::SetComponentsOfMiniLevel() {
     bool open = At(dataLevels->levels, hangsOn - 1).unlock == 1;
     if (lineMaps)
       lineMaps->CreateLineBetweenPoints(ContentAllLevel->child(hangsOn + 1), contentMiniLevel->child(j), open, true);
-    Show(element.lockGameobject, !open);
-    Show(element.unlockGameobject, open);
+    ShowIfSet(element.lockGameobject, !open);
+    ShowIfSet(element.unlockGameobject, open);
     const MiniLevelModel::Difficult& normal = At(record.difficults, kNormal);
     const MiniLevelModel::Difficult& hard = At(record.difficults, kHard);
     if (open) {
@@ -335,6 +349,7 @@ void SelectedLevelManager::SelectLevelClickevent(int indexLevel) {
     if (ui::Image* image = SelectedEffect->transform().child(0).object().Get<ui::Image>())
       image->color = marker ? kPlanetOpenTint : kPlanetClosedTint;
   StaticVariable::Selected_Level = indexLevel + 1;
+  ShowIfSet(StartButton, true);
   LevelSelectHome::UnlockTab(kNormal);
   LevelSelectHome::UnlockTab(kHard);
   LevelSelectHome::LockTab(kCrazy);
@@ -347,6 +362,7 @@ void SelectedLevelManager::OnMiniLevelClick(int level) {
   miniLevelSelected = level;
   last_clickPlanet = -1;
   StaticVariable::Selected_Level = level;
+  ShowIfSet(StartButton, MiniLevelModel::Playable());
   Transform& node = contentMiniLevel->child(level - 1);
   if (RectTransform* highlight = SelectedEffect->Get<RectTransform>()) {
     // The node sits in the mini-level holder; the highlight shares the map's frame with the planets.
@@ -416,7 +432,7 @@ void SelectedLevelManager::CheckStatusMission() {
   }
   for (int i = 0; i < 3; ++i) {
     ExtensionMethods::SetString(missionBar_txt_totalReward[i].get(), std::to_string(ShownReward(rewards[i])), true);
-    Show(missionBar_circle[i], !done[i]);
+    ShowIfSet(missionBar_circle[i], !done[i]);
   }
 }
 
@@ -495,7 +511,7 @@ void SelectedLevelManager::DialogBuyItemClickEvent(const std::string& answer) {
   onDiglogBuyItemsClosed = nullptr;
   if (answer == "cancel") {
     if (closed) closed();
-    Show(DialogBuyItem, false);
+    ShowIfSet(DialogBuyItem, false);
     return;
   }
   if (!DialogBuyItem) return;
@@ -503,7 +519,7 @@ void SelectedLevelManager::DialogBuyItemClickEvent(const std::string& answer) {
   if (Transform* label = TransformUtils::GetTransformRecursive(DialogBuyItem->transform(), {"Button (1)", "Text"}))
     if (Text* text = label->object().Get<Text>()) price = std::atoi(text->text.c_str());
   if (StaticFuntion::GetGold() < price) {
-    Show(DialogBuyItem, false);
+    ShowIfSet(DialogBuyItem, false);
     LevelSelectHome::ShowGoldShopOffer();
     return;
   }
@@ -515,7 +531,7 @@ void SelectedLevelManager::DialogBuyItemClickEvent(const std::string& answer) {
     CheckTotalItem();
     ClickItem(item_lastclick);
   }
-  Show(DialogBuyItem, false);
+  ShowIfSet(DialogBuyItem, false);
 }
 
 void SelectedLevelManager::CheckItemBought() {
@@ -540,7 +556,7 @@ void SelectedLevelManager::StartBattle() {
     StaticFuntion::LoadSceneName("levelEndless");
   } else if (last_clickPlanet < 0) {
     StaticVariable::SetPlaymode(PlayMode::MINI_LEVEL);
-    StaticFuntion::LoadSceneName("MiniLevel");
+    StaticFuntion::LoadSceneName(MiniLevelModel::kScene);
   } else {
     StaticVariable::SetPlaymode(PlayMode::CAMPAIGN_NORMAL);
     StaticFuntion::LoadSceneName("level" + std::to_string(StaticVariable::Selected_Level));

@@ -48,7 +48,8 @@ class SelectedLevelManager : public Component {
   static std::string GetMiniLevelLable(int level);
   int LevelSelected() const { return last_clickPlanet; }
   int MiniLevelSelected() const { return miniLevelSelected; }
-  void ShowHandUpgrade() {}
+  // Shows the hangar hand while it is due: not beside the start hand, and only until a ship has been upgraded.
+  void ShowHandUpgrade();
   void ShowHandShop() {}
   void HideHandUpgrade(int) {}
 
@@ -89,6 +90,8 @@ class SelectedLevelManager : public Component {
   Ref<Object> DialogRequireStarUnlock, DialogComingSoon;
   Ref<Text> txt_levelrequirestar, txt_currentstar;
   Ref<Object> HandTouchBattle, HandTouchStart, HandButtonUpgrade;
+  // The map's start button, which a mini-level node offers only once the mini levels can be played.
+  Ref<Object> StartButton;
   DataXMl::DataLevel::RootData* dataLevels = nullptr;  // the process-wide level table; not owned
   std::array<Ref<Text>, 3> missionBar_txt_des, missionBar_txt_totalReward;
   std::array<Ref<Object>, 3> missionBar_circle;

@@ -19,6 +19,8 @@ void MiniLevelModel::Level::Describe(Fields& f) {
 
 void MiniLevelModel::MiniLevel::Describe(Fields& f) { f("list", list); }
 
+bool MiniLevelModel::Playable() { return Scenes::Exists(kScene); }
+
 std::vector<MiniLevelModel::Level> MiniLevelModel::LoadDatas() {
   MiniLevel document;
   // A stored text that does not parse is set aside and the records start again from the built-in document.

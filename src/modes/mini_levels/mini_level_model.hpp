@@ -17,6 +17,11 @@ class MiniLevelModel {
 
   static constexpr const char* kPrefKey = "mini_level_data";
   static constexpr const char* kResource = "SaveDatas/MiniLevel";
+  // The battle scene of the mini levels.
+  static constexpr const char* kScene = "MiniLevel";
+
+  // Whether the mini levels can be played: their scene is part of the game.
+  static bool Playable();
 
   // One star mission: the key of its text in the boss-mode text table, its gold and whether it is earned.
   struct Missions {

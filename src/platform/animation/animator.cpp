@@ -44,7 +44,7 @@ void Animator::OnWake() {
   static bool stepping = false;
   if (!stepping) {
     stepping = true;
-    World::Get().OnPhase(Phase::Animate, &Animator::StepAll);
+    World::Get().OnPhase(Phase::Animators, &Animator::StepAll);
   }
   controller();
 }

@@ -1,7 +1,8 @@
 // Plays a controller's states on its object: samples the current state's clip into keyed properties (and
 // nothing else), fires the clip's events, and follows transitions as its parameters change. Steps in the
-// world's Animate phase, in scaled time or, when asked, unscaled time. Disabling it stops it writing; enabling
-// it, as the pool does, starts again from the default state with the starting parameter values.
+// world's Animators phase (after tweens, before particles), in scaled time or, when asked, unscaled time.
+// Disabling it stops it writing; enabling it, as the pool does, starts again from the default state with the
+// starting parameter values.
 //
 //   <Animator controller="enemies/tank/tank" speed="1"/>
 //   animator.SetTrigger("Shot");  animator.Play("Recoil", 0, 0);  animator.SetBool(kProtect, true);
@@ -84,7 +85,7 @@ class Animator : public Component {
   template <class T>
   T* FindStateHooks() const;
 
-  // Steps every enabled animator; the Animate phase calls it.
+  // Steps every enabled animator; the Animators phase calls it.
   static void StepAll();
 
  protected:

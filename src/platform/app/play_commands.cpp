@@ -9,6 +9,7 @@ struct Registry {
   std::map<std::string, PlayCommands::Command, std::less<>> commands;
   std::map<std::string, PlayCommands::Condition, std::less<>> conditions;
   std::vector<std::pair<std::string, PlayCommands::ContentCheck>> checks;
+  std::vector<PlayCommands::Condition> awaited;
 };
 Registry& R() {
   static Registry r;
@@ -29,6 +30,17 @@ bool PlayCommands::AddCondition(std::string_view name, Condition condition) {
 bool PlayCommands::AddContentCheck(std::string_view name, ContentCheck check) {
   R().checks.emplace_back(std::string(name), std::move(check));
   return true;
+}
+
+bool PlayCommands::AddAwaitedAnswers(Condition awaiting) {
+  R().awaited.push_back(std::move(awaiting));
+  return true;
+}
+
+bool PlayCommands::AwaitsAnswers() {
+  for (const Condition& awaiting : R().awaited)
+    if (awaiting()) return true;
+  return false;
 }
 
 const PlayCommands::Command* PlayCommands::Find(std::string_view name) {

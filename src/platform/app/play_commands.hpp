@@ -24,6 +24,10 @@ class PlayCommands {
   static bool Add(std::string_view name, Command command);
   static bool AddCondition(std::string_view name, Condition condition);
   static bool AddContentCheck(std::string_view name, ContentCheck check);
+  // Says whether the game waits on an answer that comes in real time, such as a server's. `until` does not give
+  // up on its limit in game time while one is out: frames run far faster than a loaded machine answers.
+  static bool AddAwaitedAnswers(Condition awaiting);
+  static bool AwaitsAnswers();
 
   static const Command* Find(std::string_view name);
   static const Condition* FindCondition(std::string_view name);

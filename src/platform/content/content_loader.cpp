@@ -72,6 +72,7 @@ struct Library {
   std::vector<std::unique_ptr<Document>> documents;
   std::map<std::string, TemplateEntry> templates;  // by lower-case name
   std::map<std::string, fs::path> scenes;          // by lower-case name
+  std::map<std::string, int> buildIndex;           // by lower-case name: the scene's line in the build list
   fs::path sceneRoot;
   Scene* prototypes = nullptr;
   std::string activeScene = "Untitled";
@@ -469,6 +470,8 @@ std::shared_ptr<SceneLoad> Begin(std::string_view name) {
   pugi::xml_node top = work->doc->doc.document_element();
   std::string sceneName = top.attribute("name") ? top.attribute("name").value() : it->second.stem().string();
   work->scene = &World::Get().CreateScene(sceneName);
+  if (auto listed = lib.buildIndex.find(it->first); listed != lib.buildIndex.end())
+    work->scene->SetBuildIndex(listed->second);
   work->builder = std::make_unique<Builder>(*work->scene, true);
   for (auto n : top.children("object")) {
     work->pending.push_back(n);
@@ -595,6 +598,21 @@ void Scenes::LoadFolder(const std::string& folder) {
   Library& lib = Lib();
   lib.sceneRoot = folder;
   for (auto& file : XmlFilesBelow(folder)) lib.scenes[Lower(file.stem().string())] = file;
+  // The build list numbers the game's scenes, one name a line from 0, and `#` starts a comment; a scene it does
+  // not name has no number.
+  lib.buildIndex.clear();
+  const fs::path list = fs::path(folder) / kBuildListFile;
+  std::ifstream in(list);
+  std::string line;
+  for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+    line = line.substr(0, line.find('#'));
+    const size_t first = line.find_first_not_of(" \t\r"), last = line.find_last_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    const std::string listed = line.substr(first, last - first + 1), name = Lower(listed);
+    if (!lib.scenes.count(name)) throw ContentError(list.string(), lineNo, "no scene \"" + listed + "\"");
+    if (!lib.buildIndex.emplace(name, static_cast<int>(lib.buildIndex.size())).second)
+      throw ContentError(list.string(), lineNo, "the scene \"" + listed + "\" is listed twice");
+  }
 }
 
 bool Scenes::Exists(std::string_view name) { return Lib().scenes.count(Lower(name)) > 0; }

@@ -32,9 +32,14 @@ class SceneLoad {
   std::shared_ptr<Work> work_;
 };
 
+// The scene library: finds scene documents by name, builds them now or over several frames, and switches to them.
 class Scenes {
  public:
-  // Indexes the scene documents below `folder`.
+  // The optional list in the scene folder that gives scenes their build index.
+  static constexpr const char* kBuildListFile = "build_list.txt";
+
+  // Indexes the scene documents below `folder`, and numbers those its build list names. Throws ContentError
+  // for a listed scene that is not there, or one listed twice.
   static void LoadFolder(const std::string& folder);
   static bool Exists(std::string_view name);
   static std::vector<std::string> Names();

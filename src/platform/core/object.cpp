@@ -13,6 +13,8 @@ Object* Object::parent() const { return transform_.parent_ ? &transform_.parent_
 
 void Object::SetLayer(int layer) { layer_ = layer; }
 
+Object::Object() : transform_(*this) {}
+
 void Object::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
@@ -20,6 +22,11 @@ void Object::SetActive(bool active) {
 }
 
 void Object::Destroy() { World::Get().QueueDestroy(*this); }
+
+std::vector<const Transform*>& Object::SearchQueue() {
+  thread_local std::vector<const Transform*> queue;
+  return queue;
+}
 
 std::string Object::Path() const {
   std::string path = name_;

@@ -86,10 +86,12 @@ class Object : public Anchored {
   friend class Transform;
   friend class Component;
   friend class Pool;
-  Object() : transform_(*this) {}
+  Object();
   void Refresh();
   template <class T>
   static void Search(const Object& root, bool includeInactive, bool all, std::vector<T*>* out, T** first);
+  // Search's breadth-first queue, kept from call to call so that a warm search allocates nothing.
+  static std::vector<const Transform*>& SearchQueue();
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -112,21 +114,25 @@ void Object::MarkUsed() {
 
 template <class T>
 void Object::Search(const Object& root, bool includeInactive, bool all, std::vector<T*>* out, T** first) {
-  // Breadth-first over the hierarchy; a fixed small queue of transforms.
-  std::vector<const Transform*> queue{&root.transform()};
-  for (size_t i = 0; i < queue.size(); ++i) {
+  // Breadth-first over the hierarchy, in the shared queue, past whatever an enclosing search has left in it.
+  std::vector<const Transform*>& queue = SearchQueue();
+  const size_t base = queue.size();
+  queue.push_back(&root.transform());
+  for (size_t i = base; i < queue.size(); ++i) {
     const Object& o = queue[i]->object();
     if (!includeInactive && !o.activeInHierarchy()) continue;
     for (auto& c : o.components_)
       if (auto* t = dynamic_cast<T*>(c.get())) {
         if (!all) {
           *first = t;
+          queue.resize(base);
           return;
         }
         out->push_back(t);
       }
     for (const Transform* ch : queue[i]->children()) queue.push_back(ch);
   }
+  queue.resize(base);
 }
 
 template <class T>

@@ -184,7 +184,9 @@ void World::Frame() {
   RunFrameHooks(frameList_, false);
   RunStarts();
   scheduler.ResumeDue();
-  RunPhase(Phase::Animate);
+  RunPhase(Phase::Tweens);
+  RunPhase(Phase::Animators);
+  RunPhase(Phase::Particles);
   RunFrameHooks(lateList_, true);
   scheduler.ResumeEndOfFrame();
   RunPhase(Phase::EndOfFrame);

@@ -3,7 +3,8 @@
 //
 // One frame: input, queued main-thread actions and network notices; pending start hooks; physics steps and
 // contacts; frame hooks; start hooks of what was just activated; due routines; tweens, animators, particles;
-// late hooks; end-of-frame waits; deferred destruction; one save transaction.
+// late hooks; end-of-frame waits; deferred destruction; one save transaction. Tweens, animators and particles
+// each have a phase of their own, so they step in that order whichever of them was used first.
 #pragma once
 
 #include <functional>
@@ -17,7 +18,7 @@
 
 namespace sw {
 
-enum class Phase { Input, Animate, EndOfFrame, Commit, SceneUnload };
+enum class Phase { Input, Tweens, Animators, Particles, EndOfFrame, Commit, SceneUnload, Count };
 
 class World {
  public:
@@ -81,16 +82,16 @@ class World {
   static void Guard(Component& c, const char* hook, F&& f) noexcept;
   static void ReportHookError(Component& c, const char* hook, const char* what) noexcept;
 
-  // Internal: components and objects call these as their state changes.
+ private:
+  World();
+  // Components and objects call these as their state changes; contacts run a start hook still owed, since
+  // start comes before a component's first contact.
+  void RunStartIfNeeded(Component& c);
   void ComponentLive(Component& c);
   void ComponentDead(Component& c);
   void QueueStart(Component& c);
-  void RunStartIfNeeded(Component& c);
   void QueueDestroy(Object& o);
   void QueueDestroy(Component& c);
-
- private:
-  World();
   void RunStarts();
   void RunPhase(Phase phase);
   void JoinPendingSteps();
@@ -110,7 +111,7 @@ class World {
   std::vector<Component*> frameList_, lateList_, startQueue_, startWork_;
   std::vector<Object*> destroyObjects_;
   std::vector<Component*> destroyComponents_;
-  std::vector<std::function<void()>> phases_[5];
+  std::vector<std::function<void()>> phases_[static_cast<int>(Phase::Count)];
   std::vector<std::pair<Phase, std::function<void()>>> pendingSteps_;
   int runningPhases_ = 0;
   static inline uint64_t structureVersion_ = 1;
@@ -118,7 +119,9 @@ class World {
   double physicsAccumulator_ = 0;
   bool inFrameHooks_ = false;
 
+  friend class Component;
   friend class Object;
+  friend class PhysicsSystem;
   friend class Transform;
   friend class Time;
 };

@@ -65,9 +65,9 @@ void ForTree(ParticleSystem& root, bool withChildren, F f) {
 }
 }  // namespace
 
-// Joined before anything runs: the first system may well be made inside another animate step (a tween's
-// callback spawning an explosion), when the world's list of steps must not grow.
-const bool ParticleSystem::kStepping = (World::Get().OnPhase(Phase::Animate, &ParticleSystem::StepAll), true);
+// Joined before anything runs: the first system may well be made inside another step (a tween's callback
+// spawning an explosion), when the world's list of steps must not grow.
+const bool ParticleSystem::kStepping = (World::Get().OnPhase(Phase::Particles, &ParticleSystem::StepAll), true);
 
 ParticleSystem::ParticleSystem() {
   Registry& r = Systems();

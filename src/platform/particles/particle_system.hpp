@@ -84,7 +84,7 @@ class ParticleSystem : public Drawable {
   void OnEnable() override;
   void OnDisable() override;
   static void StepAll();
-  static const bool kStepping;  // StepAll is one of the world's animate steps
+  static const bool kStepping;  // StepAll is the world's Particles phase
   // `dt`: seconds of the system's own time. Without hooks nothing is raised (prewarming).
   void Step(float dt, bool hooks);
   // Emission over `dt` seconds of the cycle: the start delay, the rate, the bursts, and the loop.

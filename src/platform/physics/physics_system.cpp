@@ -11,20 +11,14 @@ namespace {
 
 bool gGone = false;
 
-// Runs any start hook still owed on the object, since start comes before a component's first contact.
-void StartAll(Object& object) {
-  auto& list = object.components();
+}  // namespace
+
+void PhysicsSystem::Deliver(Object& to, Collider& other, TriggerHook hook) {
+  // Runs any start hook still owed on the object first, since start comes before a component's first contact.
+  auto& list = to.components();
   for (size_t i = 0; i < list.size(); ++i) World::Get().RunStartIfNeeded(*list[i]);
-}
-
-using TriggerHook = void (*)(Object& to, Collider& other);
-
-void Deliver(Object& to, Collider& other, TriggerHook hook) {
-  StartAll(to);
   hook(to, other);
 }
-
-}  // namespace
 
 PhysicsSystem& PhysicsSystem::Get() {
   static PhysicsSystem system;

@@ -12,6 +12,7 @@ namespace sw {
 
 class Body;
 class Collider;
+class Object;
 
 // Keeps colliders' proxies in step with their transforms, moves bodies, and hands contacts to objects.
 class PhysicsSystem final : public ContactSink {
@@ -47,6 +48,8 @@ class PhysicsSystem final : public ContactSink {
   void Stay(const Contact& contact) override { Report(contact, Kind::kStay); }
   void Exit(const Contact& contact) override { Report(contact, Kind::kExit); }
   void Report(const Contact& contact, Kind kind);
+  using TriggerHook = void (*)(Object& to, Collider& other);
+  static void Deliver(Object& to, Collider& other, TriggerHook hook);
   void SyncCollider(Collider& collider);
 
   ContactWorld world_;

@@ -126,6 +126,13 @@ GLuint Compile(GLenum kind, const char* source) {
   return shader;
 }
 
+// The 9:16 play area inside a drawable of `size`, in its pixels, y down.
+Rect LetterboxOf(PixelSize size) {
+  Camera frame;
+  frame.SetDrawable(size.w, size.h);
+  return frame.LetterboxPixels();
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -201,15 +208,22 @@ struct Renderer::State {
     return true;
   }
 
-  // Stretches the off-screen frame onto the window when this frame was drawn into it.
+  // Scales the off-screen play area into the window's letterbox, between black bars, when this frame was drawn
+  // into it; both are 9:16, so nothing is stretched whatever the window's shape.
   void Present() {
     if (!drawingToTarget) return;
     drawingToTarget = false;
     PixelSize window = this->window.DrawableSize();
+    Rect box = LetterboxOf(window);
+    int x = static_cast<int>(box.x), w = static_cast<int>(box.w), h = static_cast<int>(box.h);
+    int y = window.h - static_cast<int>(box.y) - h;
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, targetSize.w, targetSize.h, 0, 0, window.w, window.h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glViewport(0, 0, window.w, window.h);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, targetSize.w, targetSize.h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   bool drawingToTarget = false;
@@ -536,8 +550,13 @@ SpriteId Renderer::WhiteSprite() const { return state_->white; }
 
 void Renderer::SetResolution(PixelSize size) {
   constexpr int kLargest = 4096;  // within every GL ES 3.0 driver's render-buffer limit
-  state_->resolution = {std::clamp(size.w, 0, kLargest), std::clamp(size.h, 0, kLargest)};
-  if (state_->resolution.w == 0 || state_->resolution.h == 0) state_->resolution = {};
+  if (size.w <= 0 || size.h <= 0) {
+    state_->resolution = {};
+    return;
+  }
+  // The play area at the chosen width: its height follows from 9:16, not from the shape the screen had then.
+  const float width = std::min(static_cast<float>(size.w), std::floor(kLargest * Camera::kAspect));
+  state_->resolution = {static_cast<int>(width), static_cast<int>(std::round(width / Camera::kAspect))};
 }
 
 PixelSize Renderer::Resolution() const {
@@ -548,7 +567,9 @@ void Renderer::BeginFrame(Color clear) {
   State& s = *state_;
   PixelSize size = s.window.DrawableSize();
   s.drawingToTarget = false;
-  if (s.resolution.w > 0 && !(s.resolution == size) && s.BindTarget(s.resolution)) {
+  Rect box = LetterboxOf(size);
+  PixelSize playArea{static_cast<int>(box.w), static_cast<int>(box.h)};
+  if (s.resolution.w > 0 && !(s.resolution == playArea) && s.BindTarget(s.resolution)) {
     s.drawingToTarget = true;
     size = s.resolution;
   } else {
@@ -556,7 +577,7 @@ void Renderer::BeginFrame(Color clear) {
   }
   s.camera.SetDrawable(size.w, size.h);
   s.drawableH = size.h;
-  Rect box = s.camera.LetterboxPixels();
+  box = s.camera.LetterboxPixels();
   int x = static_cast<int>(box.x), w = static_cast<int>(box.w), h = static_cast<int>(box.h);
   int y = size.h - static_cast<int>(box.y) - h;
   s.letterbox[0] = x, s.letterbox[1] = y, s.letterbox[2] = w, s.letterbox[3] = h;

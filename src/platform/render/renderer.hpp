@@ -32,10 +32,11 @@ class Renderer {
   // A white sprite in the atlas, for flat colour.
   SpriteId WhiteSprite() const;
 
-  // Draws later frames at this many pixels, stretched onto the window (a lower size is cheaper); an empty size
+  // Draws the play area of later frames this many pixels wide (a lower width is cheaper), 9:16 whatever the
+  // height given, and scales it into the window's letterbox, so no window shape stretches it; an empty size
   // draws at the window's own.
   void SetResolution(PixelSize size);
-  // The size frames are drawn at.
+  // The size frames are drawn at: that play area, or the window's drawable.
   PixelSize Resolution() const;
 
   // Clears the letterboxed view to `clear` and the bars to black, and forgets last frame's masks.

@@ -1,6 +1,10 @@
 #include "platform/services/analytics.hpp"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -65,7 +69,12 @@ void Analytics::Log(std::string_view name, const std::vector<Parameter>& paramet
   out.flush();
   if (!out && !reportedFailure_) {
     reportedFailure_ = true;
-    ReportError("analytics", "cannot write " + file.string());
+    // A data folder that cannot be written is the machine's trouble, not the game's: the game plays on, as it
+    // does when its save cannot be written, and says so once on standard error.
+    if (access(folder_.c_str(), W_OK) != 0)
+      fmt::print(stderr, "analytics: cannot write {}; events of this run are not kept\n", file.string());
+    else
+      ReportError("analytics", "cannot write " + file.string());
   }
 }
 

@@ -140,7 +140,9 @@ std::vector<std::string> DevicePlugin::OwnKeys() {
           "notification_comeback_title",
           "notification_comeback_body",
           "ad_interlude_wait",
-          "ad_interlude_earned"};
+          "ad_interlude_earned",
+          "save_set_aside_notice",
+          "save_failing_notice"};
 }
 
 std::string DevicePlugin::String(std::string_view key) {

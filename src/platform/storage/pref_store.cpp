@@ -45,7 +45,14 @@ class FolderLock {
   }
   // Empty on success, or why the folder could not be had.
   std::string Take(const std::string& dataDir) {
-    fd_ = open((fs::path(dataDir) / kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    fs::path path = fs::path(dataDir) / kLockName;
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0 && (errno == EROFS || errno == EACCES)) {
+      // A folder that cannot be written: nothing will be saved in it, and a lock opened for reading still keeps
+      // a second game off. With no lock file there, no game can write either, so the game plays on unlocked.
+      fd_ = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd_ < 0 && errno == ENOENT) return {};
+    }
     if (fd_ < 0) return fmt::format("Cannot use the save folder {}: {}", dataDir, std::strerror(errno));
     if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return {};
     int error = errno;
@@ -64,6 +71,21 @@ enum class LoadOutcome { Loaded, Damaged, Failed };
 bool IsDamage(int code) {
   int primary = code & 0xff;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool Writable(const fs::path& path) { return access(path.c_str(), W_OK) == 0; }
+
+// A file address for SQLite's read-only opening modes, with the characters that end or escape a path in an
+// address written as escapes.
+std::string FileUri(const fs::path& file, const char* query) {
+  std::string uri = "file:";
+  for (unsigned char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#' || c < 0x20 || c >= 0x7f)
+      uri += fmt::format("%{:02X}", c);
+    else
+      uri += static_cast<char>(c);
+  }
+  return uri + "?" + query;
 }
 
 // A free name beside the damaged file, so that an earlier damaged file is never replaced.
@@ -110,10 +132,25 @@ struct PrefStore::Database {
     handle.reset();
   }
 
-  // Opens the file, checks it whole, and reads every preference into `values`.
+  // Opens the file, checks it whole, and reads every preference into `values`. A save in a folder that cannot
+  // be written is read as it stands: the game plays on with it, and every save fails until the folder is mended.
   LoadOutcome Load(const fs::path& file, std::map<std::string, Value, std::less<>>& values, std::string& why) {
+    LoadOutcome outcome = Load(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, values, why);
+    if (outcome != LoadOutcome::Failed || Writable(file.parent_path()) || !fs::exists(file)) return outcome;
+    // Read-only, with the log beside it if it has one; else as a file that nobody changes, since SQLite
+    // cannot make the log's companion files there.
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+      std::string tried;
+      outcome = Load(FileUri(file, query), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values, tried);
+      if (outcome != LoadOutcome::Failed) return outcome;
+    }
+    return LoadOutcome::Failed;
+  }
+
+  LoadOutcome Load(const std::string& name, int flags, std::map<std::string, Value, std::less<>>& values,
+                   std::string& why) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     handle.reset(raw);
     auto fail = [&] {
       why = Error();
@@ -123,6 +160,7 @@ struct PrefStore::Database {
       return outcome;
     };
     if (rc != SQLITE_OK) return fail();
+    const bool readOnly = sqlite3_db_readonly(handle.get(), "main") == 1;
     Statement check;
     if (!Prepare("PRAGMA integrity_check", check)) return fail();
     rc = sqlite3_step(check.get());
@@ -154,8 +192,9 @@ struct PrefStore::Database {
     }
     // WAL with a sync at every commit: a finished frame survives a killed process and a lost power supply. The
     // value column has no declared type, so SQLite keeps each value as the type it was given.
-    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-        !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)") ||
+    // A read-only file keeps its journal mode and, when it has no table yet, gets none: its saves fail.
+    if ((!readOnly && !Exec("PRAGMA journal_mode=WAL")) || !Exec("PRAGMA synchronous=FULL") ||
+        (!readOnly && !Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)")) ||
         !Prepare("BEGIN IMMEDIATE", begin) || !Prepare("COMMIT", commit) || !Prepare("ROLLBACK", rollback) ||
         !Prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", put) ||
         !Prepare("DELETE FROM prefs WHERE key = ?1", erase) || !Prepare("DELETE FROM prefs", clear)) {
@@ -214,7 +253,12 @@ PrefStore::OpenResult PrefStore::Open(const std::string& dataDir) {
 
   fs::path file = fs::path(dataDir) / kFileName;
   std::string why;
-  LoadOutcome outcome = db->Load(file, values_, why);
+  // A folder where the save belongs holds no save of ours: it is set aside like a damaged file.
+  LoadOutcome outcome = LoadOutcome::Damaged;
+  if (fs::is_directory(file, ec))
+    why = "a folder stands in its place";
+  else
+    outcome = db->Load(file, values_, why);
   if (outcome == LoadOutcome::Damaged) {
     fs::path aside = AsideName(file);
     auto cannotSetAside = [&] {

@@ -168,7 +168,6 @@ Tween& Tween::BySpeed() {
     RequireUnchained(*r);
     if (r->kind == TweenKind::Chain || r->kind == TweenKind::ShakePosition || r->kind == TweenKind::ShakeRotation)
       throw EngineError("only a tween that covers a distance can go by speed");
-    if (r->duration <= 0) throw EngineError("a speed-based tween needs a speed above 0");
     if (!r->captured) r->bySpeed = true;
   }
   return *this;

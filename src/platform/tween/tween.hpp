@@ -89,7 +89,7 @@ class Tween {
   // Plays `count` times in all (kEndless: until killed). A chain loops Incremental as Restart.
   Tween& Loop(int count, LoopKind kind = LoopKind::Restart);
   // Reads the seconds given as a speed: units a second, or degrees a second for rotations. The duration is
-  // then the distance over the speed, known at the first step.
+  // then the distance over the speed, known at the first step; at speed 0 the tween holds its start for good.
   Tween& BySpeed();
   // Moves, rotations and paths: works in the parent's coordinates. Set it before the tween begins.
   Tween& Local();

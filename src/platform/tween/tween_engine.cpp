@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "platform/core/errors.hpp"
 #include "platform/core/object.hpp"
@@ -58,7 +59,7 @@ TweenEngine& TweenEngine::Get() {
 Tween TweenEngine::Create(TweenKind kind, float seconds) {
   if (!registered_) {
     registered_ = true;
-    World::Get().OnPhase(Phase::Animate, [this] { Step(); });
+    World::Get().OnPhase(Phase::Tweens, [this] { Step(); });
   }
   uint32_t slot;
   if (!free_.empty()) {
@@ -304,7 +305,8 @@ void TweenEngine::Capture(TweenRecord& r) {
     case TweenKind::Chain:
       break;
   }
-  if (r.bySpeed) r.duration = distance / r.duration;
+  // At speed 0 the tween never arrives: it holds its start for good, until it is killed.
+  if (r.bySpeed) r.duration = r.duration > 0 ? distance / r.duration : std::numeric_limits<float>::infinity();
 }
 
 void TweenEngine::Apply(TweenRecord& r, int loop, float frac) {

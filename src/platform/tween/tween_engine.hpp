@@ -1,6 +1,6 @@
-// The tween engine: a pool of tween records, stepped once a frame in the world's animate phase. Records are
-// reused, so once the pool is warm neither stepping nor starting tweens allocates. Internal to the tween folder;
-// game code uses Tween.
+// The tween engine: a pool of tween records, stepped once a frame in the world's Tweens phase, before animators
+// and particles. Records are reused, so once the pool is warm neither stepping nor starting tweens allocates.
+// Internal to the tween folder; game code uses Tween.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/content/registry.hpp"
+#include "platform/core/world.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/render/renderer.hpp"
 #include "platform/render/scene/draw_fields.hpp"
@@ -34,17 +35,6 @@ const std::shared_ptr<CanvasRegistry>& Registry() {
   return registry;
 }
 std::vector<Canvas*>& Canvases() { return Registry()->all; }
-
-void LayoutBelow(Object& o) {
-  if (!o.activeInHierarchy()) return;
-  if (auto* group = o.Get<LayoutGroup>(); group && group->enabled()) group->Arrange();
-  for (Transform* child : o.transform().children()) {
-    Object& c = child->object();
-    if (c.Get<Canvas>()) continue;  // a nested canvas lays itself out
-    if (auto* r = c.Get<RectTransform>()) r->Apply();
-    LayoutBelow(c);
-  }
-}
 
 // The world rectangle around a widget's corners, for clipping.
 Rect WorldBounds(const Affine& toWorld, const Rect& local) {
@@ -85,7 +75,42 @@ void Canvas::Describe(Fields& f) {
   DescribeSorting(f);
 }
 
-void Canvas::Layout() { LayoutBelow(object()); }
+void Canvas::PlanLayout() {
+  layoutPlan_.clear();
+  PlanLayout(object(), -1);
+  layoutRects_.resize(layoutPlan_.size());
+  layoutVersion_ = World::structureVersion();
+}
+
+void Canvas::PlanLayout(Object& o, int parent) {
+  const int self = static_cast<int>(layoutPlan_.size());
+  layoutPlan_.push_back({&o, o.Get<RectTransform>(), o.Get<LayoutGroup>(), parent, 0});
+  for (Transform* child : o.transform().children())
+    if (!child->object().Get<Canvas>()) PlanLayout(child->object(), self);  // a nested canvas lays itself out
+  layoutPlan_[self].end = static_cast<uint32_t>(layoutPlan_.size());
+}
+
+void Canvas::Layout() {
+  // Planned afresh each time: kept from frame to frame, a plan missed a change that the daily gift's panel makes
+  // (not yet found), so only the walk up the hierarchy for each parent's rectangle is saved.
+  PlanLayout();
+  // Each widget is placed in its parent's rectangle, then its group arranges its children; an inactive branch
+  // is placed but not entered.
+  const uint32_t n = static_cast<uint32_t>(layoutPlan_.size());
+  for (uint32_t i = 0; i < n;) {
+    const LayoutStep& step = layoutPlan_[i];
+    const bool placed = step.parent >= 0 && step.rect && layoutPlan_[step.parent].rect;
+    if (placed) layoutRects_[i] = step.rect->ApplyIn(layoutRects_[step.parent]);
+    if (!step.object->activeInHierarchy()) {
+      i = step.end;
+      continue;
+    }
+    // Not placed by the walk (the canvas, or a widget under a plain object): its rectangle the long way.
+    if (step.rect && !placed) layoutRects_[i] = step.rect->rect();
+    if (step.group && step.group->enabled()) step.group->Arrange();
+    ++i;
+  }
+}
 
 Affine Canvas::LocalToWorld(const Transform& widget, const Camera& view) const {
   if (renderMode == RenderMode::WorldSpace) return widget.World();

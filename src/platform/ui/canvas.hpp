@@ -14,6 +14,8 @@ namespace sw {
 
 class Camera;
 class Graphic;
+class LayoutGroup;
+class RectTransform;
 struct CanvasRegistry;
 
 // Over the view on the reference canvas, or placed in the world.
@@ -58,6 +60,20 @@ class Canvas : public Drawable {
 
  private:
   void Walk(Object& object, float alpha, bool blocks, Visitor& visitor);
+  void PlanLayout();
+  void PlanLayout(Object& object, int parent);
+
+  // What Layout visits, parents first; activity and enabled flags are read as it goes.
+  struct LayoutStep {
+    Object* object;
+    RectTransform* rect;  // or null
+    LayoutGroup* group;   // or null
+    int parent;           // the step of its parent object; -1 for the canvas's own
+    uint32_t end;         // the step after its subtree
+  };
+  std::vector<LayoutStep> layoutPlan_;
+  std::vector<Rect> layoutRects_;  // each step's own rectangle during a layout, for its children
+  uint64_t layoutVersion_ = 0;
   size_t serial_ = 0;
   // Weak, so a canvas that outlives the registry at exit leaves it alone.
   std::weak_ptr<CanvasRegistry> registry_;

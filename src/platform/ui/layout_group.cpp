@@ -16,6 +16,15 @@ struct FieldTraits<GridConstraint> {
   static const FieldType& Type() { return detail::ChoiceField<GridConstraint>(kGridConstraints); }
 };
 
+namespace {
+// How far a block of `used` pixels moves right and down inside `inner`, by the group's alignment.
+Vec2 AlignIn(const LayoutGroup& group, const Rect& inner, Vec2 used) {
+  int a = static_cast<int>(group.childAlignment);
+  float across = static_cast<float>(a % 3) * 0.5f, down = static_cast<float>(a / 3) * 0.5f;
+  return {(inner.w - used.x) * across, (inner.h - used.y) * down};
+}
+}  // namespace
+
 SW_COMPONENT(VerticalLayoutGroup);
 SW_COMPONENT(GridLayoutGroup);
 
@@ -36,12 +45,7 @@ Rect LayoutGroup::Inner() const {
           r.h - padding.top - padding.bottom};
 }
 
-Vec2 LayoutGroup::AlignOffset(Vec2 used) const {
-  Rect inner = Inner();
-  int a = static_cast<int>(childAlignment);
-  float across = static_cast<float>(a % 3) * 0.5f, down = static_cast<float>(a / 3) * 0.5f;
-  return {(inner.w - used.x) * across, (inner.h - used.y) * down};
-}
+Vec2 LayoutGroup::AlignOffset(Vec2 used) const { return AlignIn(*this, Inner(), used); }
 
 void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size) const {
   // Anchored at the group's top-left corner, so the position is independent of the group's size.
@@ -58,16 +62,20 @@ void VerticalLayoutGroup::Describe(Fields& f) {
 }
 
 void VerticalLayoutGroup::Arrange() {
-  std::vector<RectTransform*> kids;
+  static std::vector<RectTransform*> kids;  // reused: layout runs every frame, and never inside itself
   Children(kids);
   if (kids.empty()) return;
-  Rect inner = Inner();
+  // Each size and the inner rectangle once: every one of them is worked out up the hierarchy, and placing a
+  // child changes no other's.
+  static std::vector<Vec2> sizes;
+  sizes.clear();
+  const Rect inner = Inner();
   float height = spacing * static_cast<float>(kids.size() - 1);
-  for (auto* k : kids) height += k->size().y;
-  float y = AlignOffset({0, height}).y;
-  for (auto* k : kids) {
-    Vec2 size{stretchWidth ? inner.w : k->size().x, k->size().y};
-    Place(*k, {AlignOffset({size.x, 0}).x, y}, size);
+  for (auto* k : kids) height += sizes.emplace_back(k->size()).y;
+  float y = AlignIn(*this, inner, {0, height}).y;
+  for (size_t i = 0; i < kids.size(); ++i) {
+    Vec2 size{stretchWidth ? inner.w : sizes[i].x, sizes[i].y};
+    Place(*kids[i], {AlignIn(*this, inner, {size.x, 0}).x, y}, size);
     y += size.y + spacing;
   }
 }
@@ -92,7 +100,7 @@ int GridLayoutGroup::Columns(int count) const {
 }
 
 void GridLayoutGroup::Arrange() {
-  std::vector<RectTransform*> kids;
+  static std::vector<RectTransform*> kids;  // reused: layout runs every frame, and never inside itself
   Children(kids);
   if (kids.empty()) return;
   int count = static_cast<int>(kids.size());

@@ -27,7 +27,10 @@ Rect RectTransform::ParentRectOrNone(bool& has) const {
 
 Rect RectTransform::rectInParent() const {
   bool has;
-  Rect parent = ParentRectOrNone(has);
+  return RectIn(ParentRectOrNone(has));
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
   Vec2 lo = parent.Min() + Vec2{anchorMin.x * parent.w, anchorMin.y * parent.h};
   Vec2 hi = parent.Min() + Vec2{anchorMax.x * parent.w, anchorMax.y * parent.h};
   Vec2 size = hi - lo + sizeDelta;
@@ -49,13 +52,17 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::Apply() {
-  bool has;
-  ParentRectOrNone(has);
-  if (!has) return;  // a root is placed by its own transform
-  Rect r = rectInParent();
+  RectTransform* p = parentRect();
+  if (!p) return;  // a root is placed by its own transform
+  ApplyIn(p->rect());
+}
+
+Rect RectTransform::ApplyIn(const Rect& parent) {
+  Rect r = RectIn(parent);
   Vec2 at{r.x + r.w * pivot.x, r.y + r.h * pivot.y};
   // Layout runs every frame; leaving an unmoved transform alone keeps its subtree's world poses cached.
   if (transform().localPosition() != at) transform().SetLocalPosition(at);
+  return {-r.w * pivot.x, -r.h * pivot.y, r.w, r.h};
 }
 
 void RectTransform::Stretch(float inset) {

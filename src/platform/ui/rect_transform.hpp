@@ -25,12 +25,16 @@ class RectTransform : public Component {
   Vec2 size() const;
   // Its rectangle in the parent's local frame.
   Rect rectInParent() const;
+  // The same, for a parent whose own rectangle (`rect()`) is known.
+  Rect RectIn(const Rect& parent) const;
   // The rect transform of the parent object, if it has one.
   RectTransform* parentRect() const;
 
   // Writes the local position that the anchors call for; the canvas does it for all widgets before it draws or
   // is touched.
   void Apply();
+  // Apply, for a parent whose own rectangle is known; returns this one's rectangle, for its children.
+  Rect ApplyIn(const Rect& parent);
   void SetAnchoredPosition(Vec2 p) { anchoredPosition = p, Apply(); }
   void SetSizeDelta(Vec2 s) { sizeDelta = s, Apply(); }
   // Anchors at the parent's corners, filling it less `inset` pixels on every side.

@@ -2,6 +2,8 @@
 #include "platform/ui/selectable.hpp"
 
 #include "platform/content/fields.hpp"
+#include "platform/core/world.hpp"
+#include "platform/ui/canvas.hpp"
 #include "platform/ui/canvas_group.hpp"
 #include "platform/ui/graphic.hpp"
 
@@ -12,7 +14,25 @@ void Selectable::DescribeSelectable(Fields& f) {
       "pressedColor", pressedColor)("disabledColor", disabledColor);
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(object()); }
+void Selectable::FindAround() const {
+  if (foundAt_ == World::structureVersion()) return;
+  foundAt_ = World::structureVersion();
+  // As CanvasGroup::InteractableAt walks: up to and including the object of the nearest canvas.
+  groups_.clear();
+  for (const Object* o = &object(); o; o = o->parent()) {
+    if (auto* g = o->Get<CanvasGroup>()) groups_.push_back(g);
+    if (o->Get<Canvas>()) break;
+  }
+  ownGraphic_ = Get<Graphic>();
+}
+
+bool Selectable::IsInteractable() const {
+  if (!interactable) return false;
+  FindAround();
+  for (const CanvasGroup* g : groups_)
+    if (g->enabled() && !g->interactable) return false;
+  return true;
+}
 
 void Selectable::OnPointerDown(const PointerEvent&) {
   if (!IsInteractable()) return;
@@ -34,7 +54,7 @@ void Selectable::OnDisable() {
 
 void Selectable::ShowState() {
   Graphic* g = targetGraphic.get();
-  if (!g) g = Get<Graphic>();
+  if (!g) FindAround(), g = ownGraphic_;
   if (!g) return;
   g->stateTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
 }

@@ -2,6 +2,9 @@
 // of its target graphic in each state.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/core/component.hpp"
 #include "platform/core/math.hpp"
 #include "platform/core/ref.hpp"
@@ -9,6 +12,7 @@
 
 namespace sw {
 
+class CanvasGroup;
 class Graphic;
 
 class Selectable : public Component, public PointerHandler {
@@ -36,7 +40,14 @@ class Selectable : public Component, public PointerHandler {
   virtual void OnPressChanged() {}
 
  private:
+  // Finds the groups above it, up to its canvas, and its own graphic again once the hierarchy has changed: every
+  // control sets its tint every frame, and a screen at rest should not search for them each time.
+  void FindAround() const;
+
   bool pressed_ = false;
+  mutable std::vector<CanvasGroup*> groups_;
+  mutable Graphic* ownGraphic_ = nullptr;
+  mutable uint64_t foundAt_ = 0;  // the world's structure version they were found at
 };
 
 }  // namespace sw

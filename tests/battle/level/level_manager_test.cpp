@@ -135,6 +135,32 @@ TEST_F(LevelManagerTest, ACarrierAtTheEndOfItsWayReturnsItsRiderAndGoes) {
   EXPECT_FALSE(Pool::IsSpawned(*rider));
 }
 
+// At speed 0 a carrier stays where it was made and its rider flies its path relative to it; the rest of the
+// group still spawns, so the wave can end.
+TEST_F(LevelManagerTest, ACarrierAtSpeedZeroStaysAndTheGroupSpawnsOn) {
+  Ref<Object> path = Path({0, 6});
+  path->Require<Orbit>().MainOrbit.kind = PathKind::Linear;
+  path->Require<Orbit>().MainOrbit.duration = 4;  // 10 units down
+  LevelManager& level = Level({{path}}, R"(<root><wave><orbit timedelay="0.5">
+                                             <enemy id="0" speedParentMove="0"/><enemy id="0"/></orbit>
+                                           </wave></root>)");
+  level.SpawnWave(0);
+  Run(1);
+  auto& group = level.waveLevel.waves[0].orbits[0].enemyInOrbit;
+  ASSERT_EQ(group.size(), 2u);
+  ASSERT_TRUE(group[0] && group[1]);
+  Transform* carrier = group[0]->transform().parent();
+  ASSERT_NE(carrier, nullptr);
+  EXPECT_EQ(group[1]->transform().parent(), nullptr);
+  EXPECT_EQ(carrier->position(), (Vec2{0, 0}));
+  float y = group[0]->transform().localPosition().y;
+  EXPECT_LT(y, 5);  // on its way down the path
+  Run(1);
+  EXPECT_EQ(carrier->position(), (Vec2{0, 0}));
+  EXPECT_LT(group[0]->transform().localPosition().y, y);
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST_F(LevelManagerTest, AClearedWaveStartsTheNextAndTheLastEndsTheLevelOnce) {
   LevelManager& level = Level({{Path({0, 6})}, {Path({0, 6})}},
                               R"(<root><wave><orbit><enemy id="0"/><enemy id="0"/></orbit></wave>

@@ -1,10 +1,14 @@
-// Steering by touch: the drag and follow types, the play area, slow motion when the finger lifts, ice, and
-// nothing at all while time stands still.
+// Steering by touch: the drag and follow types, the play area and the HUD buttons it keeps clear of, slow motion
+// when the finger lifts, ice, and nothing at all while time stands still.
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "battle/player/player_touch_control.hpp"
 #include "foundation/effects/camera_shake.hpp"
 #include "platform/core/time.hpp"
+#include "platform/ui/canvas.hpp"
+#include "platform/ui/rect_transform.hpp"
 #include "player_fixture.hpp"
 
 namespace sw {
@@ -48,6 +52,57 @@ TEST_F(TouchControlTest, FollowTypeSettlesHalfAUnitAboveTheFingerAtHalfAUnitAFra
   Frames(10);
   EXPECT_NEAR(c.transform().position().y, 2.5, 0.02);
   Frames(20);
+}
+
+// A HUD row along the bottom of the canvas: a shown button at the left and a hidden one at the right, each 150
+// pixels square, 40 above the bottom edge (their tops are 190 / 192 units above the bottom of the view).
+static Transform& ButtonRow() {
+  Object& hud = World::Get().Create("Hud");
+  hud.Add<RectTransform>();
+  hud.Add<Canvas>();
+  Object& row = World::Get().Create("Bottom", &hud.transform());
+  row.Add<RectTransform>().Stretch();
+  for (auto [name, x, shown] : {std::tuple{"Shield", 30.f, true}, std::tuple{"Skill", 900.f, false}}) {
+    Object& b = World::Get().Create(name, &row.transform());
+    auto& rt = b.Add<RectTransform>();
+    rt.anchorMin = rt.anchorMax = rt.pivot = {0, 0};
+    rt.anchoredPosition = {x, 40};
+    rt.sizeDelta = {150, 150};
+    rt.Apply();
+    b.SetActive(shown);
+  }
+  return row.transform();
+}
+
+TEST_F(TouchControlTest, TheShipStaysAboveAShownHudButtonAndFliesFreelyElsewhere) {
+  const float lifted = -5 + 190.f / 192 + PlayerTouchControl::kShipHalfHeight;
+  Transform& row = ButtonRow();
+  for (int type : {0, 1}) {
+    PlayerTouchControl& c = Steering(type);
+    c.buttonRow = row;
+    c.transform().SetPosition({-2.4f, -2});
+    Drag({0, 0}, {0, -3.2f}, 10);  // drag: down by 3.2; follow: the ship settles above the finger at x 0
+    Frames(12);
+    if (type == 0) {
+      EXPECT_NEAR(c.transform().position().y, -2.7, 0.02);  // between the buttons: no lift
+      Drag({-2.4f, -4.8f}, {-2.4f, -4.8f}, 30);
+      Frames(32);
+    }
+    EXPECT_NEAR(c.transform().position().x, -2.4, 0.02) << type;
+    EXPECT_NEAR(c.transform().position().y, lifted, 0.02) << type;  // on top of the shield button
+    Frames(3);
+    c.transform().SetPosition({2.4f, -2});
+    Drag({0, 0}, {0, -3.2f}, 10);
+    Frames(12);
+    if (type == 0) {
+      Drag({2.4f, -4.8f}, {2.4f, -4.8f}, 30);
+      Frames(32);
+    }
+    EXPECT_NEAR(c.transform().position().y, type == 0 ? -4.3 : -5, 0.02) << type;  // the hidden button lifts nothing
+    Frames(3);
+    Time::SetScale(1);
+    c.object().SetActive(false);
+  }
 }
 
 TEST_F(TouchControlTest, NothingSteersWhileTimeStandsStill) {

@@ -33,6 +33,7 @@
 #include "platform/ui/image.hpp"
 #include "platform/ui/slider.hpp"
 #include "platform/ui/text.hpp"
+#include "support/error_guard.hpp"
 
 namespace sw {
 namespace {
@@ -416,6 +417,35 @@ TEST_F(LoadingTest, DuelSimulatesProgressThenActivatesOnlyWhenBothSidesHaveLoade
   EXPECT_TRUE(Logged("stop listening"));
   EXPECT_EQ(std::count(sent.begin(), sent.end(), 100), 1);
   EXPECT_EQ(ErrorCount(), 0);
+}
+
+// A target that does not exist is reported on standard error and the player is taken home in the ordinary mode,
+// from a single-player switch and from a duel, which also leaves its room and never reports itself loaded.
+TEST_F(LoadingTest, AnUnknownTargetIsReportedAndGoesHome) {
+  struct Case {
+    LoadingMode mode;
+    const char* scene;
+    const char* target;
+  };
+  const Case cases[] = {{LoadingMode::CampaignNormal, "Single", "MiniLevel"}, {LoadingMode::Duel, "Duel", "Nowhere"}};
+  for (const Case& c : cases) {
+    log.clear();
+    sent.clear();
+    mode = c.mode;
+    Loading::TargetSceneName = c.target;
+    testing::internal::CaptureStderr();
+    Loading& loading = Open(c.scene);
+    loading.EventTriggerLoading();
+    Seconds(4);
+    std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("no scene \"" + std::string(c.target) + "\" to load"), std::string::npos) << reported;
+    EXPECT_EQ(Scenes::activeName(), "Home") << c.target;
+    EXPECT_EQ(mode, LoadingMode::CampaignNormal);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), 100), 0);
+    EXPECT_EQ(Logged("leave room"), c.mode == LoadingMode::Duel);
+  }
+  EXPECT_EQ(ErrorCount(), 2);
+  test::ExpectEngineErrors(2);
 }
 
 TEST_F(LoadingTest, OpponentLeavingOrALostConnectionSendsTheDuelHome) {

@@ -172,10 +172,12 @@ TEST_P(MapCentre, TheMapOpensOnTheSelectedPlanet) {
   EXPECT_EQ(contentMap->anchoredPosition.x, c.content.x);
   EXPECT_EQ(contentMap->anchoredPosition.y, c.content.y);
 }
-// Fixture planets sit at x 540, y 200 + 300 k; the upward view is 1000 high over a map 3000 high.
+// Fixture planets sit at x 540, y 200 + 300 k; the upward view is 1000 high over a map 3000 high. The selected
+// planet stands 510 above the view's bottom, not at its middle (500), so the planet below it shows its label and
+// stars whole above the level panel.
 INSTANTIATE_TEST_SUITE_P(Cases, MapCentre,
-                         ::testing::Values(CentredCase{false, 5, {0, 0}}, CentredCase{true, 5, {0, 500 - 1400}},
-                                           CentredCase{true, 1, {0, 0}}, CentredCase{true, 8, {0, 500 - 2300}}));
+                         ::testing::Values(CentredCase{false, 5, {0, 0}}, CentredCase{true, 5, {0, 510 - 1400}},
+                                           CentredCase{true, 1, {0, 0}}, CentredCase{true, 8, {0, 510 - 2300}}));
 
 TEST_F(LevelSelect, ChoosingADifficultyIsRememberedInTheLevelTable) {
   Unlock(2);

@@ -337,5 +337,27 @@ TEST(Scenes, AsyncLoadReportsProgressHoldsActivationAndSwitches) {
   EXPECT_EQ(ErrorCount(), 0);
 }
 
+// The build list numbers the scenes it names, in its order and whatever their case, skipping comments and blank
+// lines; a scene it does not name has no number, and a list naming a missing scene or one twice is refused.
+TEST(Scenes, TheBuildListGivesScenesTheirIndex) {
+  Folder f;
+  for (const char* name : {"Boot", "Menu", "Arena", "Sandbox"})
+    f.Write(std::string("scenes/") + name + ".xml", std::string("<scene name=\"") + name + "\"/>");
+  f.Write("scenes/build_list.txt", "# the boot first\nboot\n\n  Menu  # the menu\nARENA\n");
+  Scenes::LoadFolder((f.root / "scenes").string());
+  World& world = World::Get();
+  const std::pair<const char*, int> numbered[] = {{"Arena", 2}, {"Boot", 0}, {"Menu", 1}, {"Sandbox", -1}};
+  for (auto [name, index] : numbered) {
+    Scenes::Load(name);
+    world.Frame();
+    EXPECT_EQ(world.activeScene().buildIndex(), index) << name;
+  }
+  for (const char* list : {"Boot\nMissing\n", "Boot\nMenu\nboot\n"}) {
+    f.Write("scenes/build_list.txt", list);
+    EXPECT_THROW(Scenes::LoadFolder((f.root / "scenes").string()), ContentError) << list;
+  }
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 }  // namespace
 }  // namespace sw

@@ -5,6 +5,7 @@
 #include "platform/core/errors.hpp"
 #include "platform/core/main_thread_dispatcher.hpp"
 #include "platform/core/real_timers.hpp"
+#include "support/allocation_counter.hpp"
 #include "support/error_guard.hpp"
 #include "test_support.hpp"
 
@@ -215,15 +216,65 @@ TEST(Frame, ASystemInstalledFromInsideAPhaseJoinsAtTheNextFrame) {
   int late = 0;
   bool installed = false;
   // Systems install lazily, often from inside another system's step of the same phase.
-  world.OnPhase(Phase::Animate, [&] {
+  world.OnPhase(Phase::Tweens, [&] {
     if (installed) return;
     installed = true;
-    for (int i = 0; i < 64; ++i) world.OnPhase(Phase::Animate, [&] { ++late; });
+    for (int i = 0; i < 64; ++i) world.OnPhase(Phase::Tweens, [&] { ++late; });
   });
   world.Frame();
   EXPECT_EQ(late, 0);
   world.Frame();
   EXPECT_EQ(late, 64);
+}
+
+// Tweens, animators and particles step in that order, whichever of them registered first.
+TEST(Frame, TheAnimationPhasesRunInTheirOrderWhateverRegisteredFirst) {
+  World& world = World::Get();
+  std::string order;
+  world.OnPhase(Phase::Particles, [&] { order += "p"; });
+  world.OnPhase(Phase::Animators, [&] { order += "a"; });
+  world.OnPhase(Phase::Tweens, [&] { order += "t"; });
+  world.OnPhase(Phase::EndOfFrame, [&] { order += "|"; });
+  world.Frame();
+  world.Frame();
+  EXPECT_EQ(order, "tap|tap|");
+}
+
+// A kind of component that no object has.
+class Absent : public Component {};
+
+// Searches below an object, for the first component of a kind or for all of them, breadth-first.
+TEST(Transforms, AWarmSearchBelowAnObjectAllocatesNothing) {
+  World& world = World::Get();
+  Object& root = world.Create("Root");
+  std::vector<Object*> level{&root};
+  for (int depth = 0; depth < 3; ++depth) {
+    std::vector<Object*> next;
+    for (Object* parent : level)
+      for (int i = 0; i < 3; ++i) next.push_back(&world.Create("Node", &parent->transform()));
+    level = next;
+  }
+  auto& deepest = level.back()->Add<test::Recorder>();
+  level.front()->Add<test::Recorder>();
+  std::vector<test::Recorder*> found;
+  found.reserve(4);
+  auto search = [&] {
+    found.clear();
+    root.GetAllInChildren(found);
+    return root.GetInChildren<test::Recorder>();
+  };
+  search();
+  const long before = test::Allocations();
+  test::Recorder* first = search();
+  const long during = test::Allocations() - before;
+  EXPECT_EQ(first, level.front()->Get<test::Recorder>());
+  EXPECT_EQ(found.size(), 2u);
+  EXPECT_EQ(found.back(), &deepest);
+  if (test::CountingAvailable()) EXPECT_EQ(during, 0);
+  // A miss searches the whole tree and still allocates nothing.
+  const long again = test::Allocations();
+  EXPECT_EQ(root.GetInChildren<Absent>(), nullptr);
+  if (test::CountingAvailable()) EXPECT_EQ(test::Allocations() - again, 0);
 }
 
 }  // namespace

@@ -361,5 +361,48 @@ TEST_F(RenderTest, ALowerResolutionDrawsOffScreenAndFillsTheWindow) {
   renderer->BeginFrame();
 }
 
+// A lower resolution draws the 9:16 play area, whatever height it is given, and scales it into the letterbox of a
+// window of any shape: a square of the world stays square, at the letterbox's scale, between black bars.
+TEST(LowerResolution, KeepsThePlayAreaNineBySixteenInAWindowOfAnyShape) {
+  struct Case {
+    int w, h;
+  } windows[] = {{960, 540}, {600, 600}, {400, 1000}};
+  for (const Case& c : windows) {
+    std::string error;
+    auto window = Window::Create({.width = c.w, .height = c.h}, error);
+    ASSERT_TRUE(window) << error;
+    SpriteAtlas atlas{""};
+    GlyphCache glyphs;
+    Renderer renderer(*window, atlas, glyphs);
+    renderer.SetResolution({270, 100});
+    EXPECT_EQ(renderer.Resolution(), (PixelSize{270, 480}));
+    renderer.BeginFrame(Color{0, 0, 1, 1});
+    SpriteDraw square;
+    square.sprite = atlas.Make("red", Solid(8, 8, kRed), 8, 8);
+    square.world = Affine::Pose({0, 0}, 0, {1, 1});
+    square.size = {2, 2};
+    renderer.Submit(square);
+    renderer.EndFrame();
+    Image image = renderer.ReadPixels();
+    ASSERT_EQ(image.w, window->DrawableSize().w);
+    int left = image.w, right = -1, top = image.h, bottom = -1, blueLeft = image.w, blueRight = -1;
+    for (int y = 0; y < image.h; ++y)
+      for (int x = 0; x < image.w; ++x) {
+        const uint8_t* p = image.At(x, y);
+        if (p[0] > 200 && p[2] < 60)
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        if (p[2] > 200 && p[0] < 60) blueLeft = std::min(blueLeft, x), blueRight = std::max(blueRight, x);
+      }
+    Camera frame;
+    frame.SetDrawable(image.w, image.h);
+    Rect box = frame.LetterboxPixels();
+    const float side = box.h / 5;  // two units of the ten in view
+    EXPECT_NEAR(right - left + 1, side, 2.5f) << c.w << "x" << c.h;
+    EXPECT_NEAR(bottom - top + 1, side, 2.5f) << c.w << "x" << c.h;
+    EXPECT_NEAR((left + right + 1) * 0.5f, box.Center().x, 1.5f) << c.w << "x" << c.h;
+    EXPECT_NEAR(blueRight - blueLeft + 1, box.w, 2.5f) << c.w << "x" << c.h;  // black bars beside it
+  }
+}
+
 }  // namespace
 }  // namespace sw::test

@@ -1,14 +1,17 @@
 #include "platform/storage/pref_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -214,6 +217,71 @@ TEST_F(PrefStoreTest, DamagedSavesAreSetAsideAndAFreshOneStarted) {
     ASSERT_TRUE(store.Open(dir).ok);
     EXPECT_FALSE(store.startedFresh());
     EXPECT_EQ(store.GetInt("fresh"), 1);
+  }
+}
+
+TEST_F(PrefStoreTest, AFolderInPlaceOfTheSaveIsSetAsideWhole) {
+  fs::create_directories(file() / "inner");
+  WriteFile(file() / "inner" / "note", "kept");
+  PrefStore store;
+  auto opened = store.Open(dir);
+  ASSERT_TRUE(opened.ok) << opened.message;
+  EXPECT_TRUE(opened.startedFresh);
+  EXPECT_NE(opened.message.find("folder"), std::string::npos) << opened.message;
+  auto aside = FilesStarting("save.db.damaged-");
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0] / "inner" / "note"), "kept");
+  store.SetInt("gold", 8);
+  EXPECT_TRUE(store.CommitFrame());
+  EXPECT_TRUE(fs::is_regular_file(file()));
+}
+
+// Runs `check` in a child process that sees `path` through a read-only mount of its own, which binds the
+// administrator as much as anyone; permission bits do for other users. Returns the child's exit status, or -1
+// when neither can be had here.
+int WithUnwritable(const fs::path& path, const std::function<int()>& check) {
+  pid_t child = fork();
+  if (child == 0) {
+    bool mounted = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                   mount(path.c_str(), path.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                   mount(nullptr, path.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (!mounted) {
+      if (geteuid() == 0) _exit(77);
+      fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+    }
+    _exit(check());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (geteuid() != 0) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+  if (!WIFEXITED(status)) return -2;
+  return WEXITSTATUS(status) == 77 ? -1 : WEXITSTATUS(status);
+}
+
+// The save file alone, or the whole folder, cannot be written: the store opens with what was saved, every save
+// fails and stays queued, and nothing reaches the disk.
+TEST_F(PrefStoreTest, AnUnwritableSaveOpensAndEverySaveFails) {
+  for (bool wholeFolder : {false, true}) {
+    SCOPED_TRACE(wholeFolder ? "the folder" : "the file");
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    SaveInts({{"gold", 40}});
+    int status = WithUnwritable(wholeFolder ? dir : file(), [&] {
+      // Each way to fail has its own status, for the parent to name.
+      PrefStore store;
+      if (!store.Open(dir).ok) return 10;
+      if (store.startedFresh() || store.GetInt("gold") != 40) return 11;
+      store.SetInt("gold", 41);
+      if (store.CommitFrame() || store.CommitFrame() || store.lastError().empty()) return 12;
+      return store.HasQueuedWrites() && store.GetInt("gold") == 41 ? 0 : 13;
+    });
+    if (status == -1) GTEST_SKIP() << "no read-only mount can be made here, and the administrator ignores permissions";
+    ASSERT_EQ(status, 0) << "10: not opened, 11: not as saved, 12: a save held, 13: the writes were lost";
+    PrefStore store;
+    ASSERT_TRUE(store.Open(dir).ok);
+    EXPECT_EQ(store.GetInt("gold"), 40);
+    EXPECT_TRUE(FilesStarting("save.db.damaged-").empty());
   }
 }
 

@@ -105,6 +105,25 @@ TEST(PathTween, BySpeedLastsTheLengthOverTheSpeedAndLocalPathsFollowTheParent) {
   EXPECT_EQ(gun.transform().position(), (Vec2{3, 0}));
 }
 
+// At speed 0 a move or a path by speed never arrives: it holds its start, without an error, until it is killed.
+TEST(PathTween, BySpeedAtZeroHoldsItsStartUntilKilled) {
+  Object& o = World::Get().Create("Carrier");
+  o.transform().SetPosition({1, 1});
+  const std::array<Vec2, 2> points{Vec2{4, 1}, Vec2{4, 5}};
+  Tween path = Tween::Path(o.transform(), points, 0, PathKind::Linear).BySpeed();
+  Object& still = World::Get().Create("Still");
+  Tween move = Tween::Move(still.transform(), {0, -25}, 0).BySpeed();
+  Frames(120);
+  EXPECT_TRUE(path.Running());
+  EXPECT_TRUE(move.Running());
+  EXPECT_EQ(o.transform().position(), (Vec2{1, 1}));
+  EXPECT_EQ(still.transform().position(), (Vec2{0, 0}));
+  path.Kill();
+  move.Kill();
+  EXPECT_FALSE(path.Running());
+  EXPECT_EQ(ErrorCount(), 0);
+}
+
 TEST(PathComponent, PlacesWaypointsInItsOwnFrameAndBuildsTheTween) {
   ASSERT_NE(ComponentRegistry::Find("PathComponent"), nullptr);
   Object& holder = World::Get().Create("Path");

@@ -91,5 +91,60 @@ TEST_F(UiTest, GridFillsRowsLeftToRightUnderItsConstraint) {
   EXPECT_EQ(corners(), (std::vector<Vec2>{{55, 590}, {165, 590}, {275, 590}, {55, 490}, {165, 490}}));
 }
 
+// The canvas keeps the list of what it lays out until the hierarchy changes; fields written straight, widgets
+// added, moved or switched off must all still be seen at the next layout.
+TEST_F(UiTest, LayoutFollowsFieldsAndTheHierarchyAsTheyChange) {
+  Canvas& c = *canvas->Get<Canvas>();
+  Object& parent = Widget("Parent", *canvas, {100, 200, 400, 300}).object();
+  Object& other = Widget("Other", *canvas, {0, 0, 200, 200}).object();
+  auto& corner = Widget("Corner", parent, {});
+  corner.anchorMin = corner.anchorMax = corner.pivot = {1, 1};
+  corner.sizeDelta = {50, 50};
+  Object& plain = World::Get().Create("Plain", &parent.transform());
+  auto& underPlain = Widget("UnderPlain", plain, {5, 5, 10, 10});
+  const Vec2 underPlainAt = underPlain.transform().localPosition();
+  c.Layout();
+  EXPECT_EQ(corner.transform().localPosition(), (Vec2{400, 300}));  // the parent's top-right, from its pivot
+
+  // Written straight into the fields: the parent grows and the corner goes with it.
+  parent.Get<RectTransform>()->sizeDelta = {600, 400};
+  c.Layout();
+  EXPECT_EQ(corner.transform().localPosition(), (Vec2{600, 400}));
+
+  // A widget added since the last layout.
+  auto& late = Widget("Late", parent, {});
+  late.anchoredPosition = {30, 40};
+  c.Layout();
+  EXPECT_EQ(late.transform().localPosition(), (Vec2{30, 40}));
+
+  // Moved to another parent: laid out in that one's rectangle.
+  corner.transform().SetParent(&other.transform(), false);
+  c.Layout();
+  EXPECT_EQ(corner.transform().localPosition(), (Vec2{200, 200}));
+
+  // A branch switched off is placed but not entered.
+  other.SetActive(false);
+  other.Get<RectTransform>()->anchoredPosition = {10, 10};
+  corner.sizeDelta = {0, 0};
+  corner.anchorMin = corner.anchorMax = {0, 0};
+  c.Layout();
+  EXPECT_EQ(other.transform().localPosition(), (Vec2{-530, -950}));  // from the canvas's centre
+  EXPECT_EQ(corner.transform().localPosition(), (Vec2{200, 200}));
+  other.SetActive(true);
+  c.Layout();
+  EXPECT_EQ(corner.transform().localPosition(), (Vec2{0, 0}));
+
+  // A widget under an object with no rectangle is left where it is.
+  underPlain.anchoredPosition = {70, 80};
+  c.Layout();
+  EXPECT_EQ(underPlain.transform().localPosition(), underPlainAt);
+
+  // A destroyed widget leaves the list.
+  late.object().Destroy();
+  Frames(1);
+  c.Layout();
+  EXPECT_EQ(corner.transform().localPosition(), (Vec2{0, 0}));
+}
+
 }  // namespace
 }  // namespace sw

@@ -2,33 +2,9 @@
 # Drives the real game window with the mouse under a virtual X display: a click on a toggle in the middle of the
 # window must show its checkmark. Arguments: the game program and the baked assets folder.
 set -euo pipefail
-game=$(realpath "$1") assets=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'kill $game_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-
-# A copy of the baked assets whose first scene is the test's own.
-mkdir -p "$work/assets/scenes"
-for part in "$assets"/*; do
-  [[ "$(basename "$part")" == scenes ]] || ln -s "$part" "$work/assets/"
-done
-cp "$here/Loading.xml" "$work/assets/scenes/"
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp &
-xvfb_pid=$!
-export DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy STARWAKE_ASSETS="$work/assets"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$game" --data-dir "$work/data" &
-game_pid=$!
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name '^Starwake$' 2>/dev/null | head -1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.1
-done
-[[ -n "$window" ]] || { echo "no game window appeared"; exit 1; }
+. "$here/start_game.sh"
+start_game "$1" "$2" "$here/Loading.xml" 720x1280
 
 centre() {
   eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -8,6 +8,7 @@
 #include "platform/content/templates.hpp"
 #include "platform/core/curve.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 

@@ -4,20 +4,13 @@
 #include "enemies/projectiles/hit_rule.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 
 namespace sw {
 
 SW_COMPONENT(BulletCannon2Boss3);
 SW_COMPONENT(BulletCannon3Boss3);
-
-namespace {
-
-void Show(const Ref<Object>& o, bool on) {
-  if (o) o->SetActive(on);
-}
-
-}  // namespace
 
 // The electric shot.
 
@@ -37,7 +30,7 @@ void BulletCannon2Boss3::OnWake() {
 void BulletCannon2Boss3::OnEnable() {
   transform().SetLocalScale({0, 0});
   BulletDamage = GameConfig::DamageBulletEnemy[kDamageIndex];
-  Show(m_explosion, false);  // a reused shot starts with its burst hidden
+  ShowIfSet(m_explosion, false);  // a reused shot starts with its burst hidden
   // The up axis of the rotation alone: a shot that starts at scale 0 still has a heading.
   if (Body* body = m_rigid.get()) body->AddImpulse(Vec2::FromAngle(transform().rotation()) * speed);
   if (ElectricEffect && !ElectricEffect->activeSelf()) ElectricEffect->SetActive(true);
@@ -57,7 +50,7 @@ Routine BulletCannon2Boss3::LifeTime() {
 }
 
 Routine BulletCannon2Boss3::End() {
-  Show(ElectricEffect, false);
+  ShowIfSet(ElectricEffect, false);
   return FadeSpriteShot(object(), m_rigid, m_collider, m_renderer, m_explosion, kEndSeconds);
 }
 
@@ -134,14 +127,14 @@ Routine BulletCannon3Boss3::End() { return Vanish(Parts(), kEndSeconds); }
 void BulletCannon3Boss3::OnTriggerEnter(Collider& other) {
   if (!TouchedShipTag(other) || Time::scale() <= 0) return;
   StopAllRoutines();
-  Show(m_explosion, true);
+  ShowIfSet(m_explosion, true);
   ShakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
   StartRoutine(End());
   HitShip(TargetRule::Standard, other, transform().position(), BulletDamage);
 }
 
 void BulletCannon3Boss3::OnDisable() {
-  Show(m_explosion, false);
+  ShowIfSet(m_explosion, false);
   Restore(Parts());
 }
 

@@ -10,6 +10,7 @@
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
 #include "foundation/state/static_variable.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -20,14 +21,6 @@ SW_COMPONENT(MainCannon1Boss3);
 SW_COMPONENT(LaserCannon1Boss3);
 SW_ACTION(LaserCannon1Boss3, DisableParrent);
 SW_COMPONENT(MainCannon2Boss3);
-
-namespace {
-
-void Play(ParticleSystem* p) {
-  if (p) p->Play();
-}
-
-}  // namespace
 
 void ArmBoss3Part(Boss3HealthManager* part, Transform& target) {
   if (part) part->isHurt = true;
@@ -57,7 +50,7 @@ void Gun1Boss3Controller::StartFire() {
 Routine Gun1Boss3Controller::threadFire() {
   for (;;) {
     co_await Seconds(Random::Range(kRestMin, kRestMax));
-    Play(spark.get());
+    PlayIfSet(spark.get());
     PlayIfSet(shot_sound_effect.get());
     if (spawnPoints.size() < 2) continue;
     const float angle = spawnPoints[0]->rotation();  // both shots leave along the first muzzle
@@ -122,10 +115,10 @@ Routine MainCannon1Boss3::ienumFire() {
       co_await Seconds(wait4fire);
     else
       co_await NextFrame();
-    Play(accumulation.get());
+    PlayIfSet(accumulation.get());
     PlayIfSet(powerupSwoosh.get());
     co_await Seconds(kChargeSeconds);
-    Play(spark.get());
+    PlayIfSet(spark.get());
     if (AudioSource* swoosh = powerupSwoosh.get()) swoosh->Stop();
     PlayIfSet(impactLaser.get());
     ShakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
@@ -212,7 +205,7 @@ void MainCannon2Boss3::Ring(float offset) {
 // One series: the spark and the sound, then `fireRate` rings, each after a short gap, turned 4 degrees further
 // each and `step` x `j` degrees further for the series.
 Routine MainCannon2Boss3::Series(float step, int j) {
-  Play(spark.get());
+  PlayIfSet(spark.get());
   PlayIfSet(soundEffect.get());
   for (int k = 0; k < fireRate; ++k) {
     co_await Seconds(kRingGap);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/content/templates.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 

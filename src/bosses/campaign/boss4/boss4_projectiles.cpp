@@ -3,6 +3,7 @@
 #include "bosses/campaign/common/boss_aim.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/game_config.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -11,14 +12,6 @@ namespace sw::Boss4::Manager {
 SW_COMPONENT(Boss4_Projectile1);
 SW_COMPONENT(Boss4_Projectile2);
 SW_COMPONENT(Boss4_projectile3);
-
-namespace {
-
-void Show(const Ref<Object>& o, bool shown) {
-  if (Object* p = o.get()) p->SetActive(shown);
-}
-
-}  // namespace
 
 void Boss4_Projectile1::Describe(Fields& f) {
   DamageBulletEnemy::Describe(f);
@@ -62,7 +55,7 @@ void Boss4_Projectile1::OnTriggerEnter(Collider& other) {
 }
 
 void Boss4_Projectile1::OnDisable() {
-  Show(m_explosion, false);
+  ShowIfSet(m_explosion, false);
   ClearTrail(m_trail.get());
   StopAllRoutines();
 }
@@ -110,7 +103,7 @@ void Boss4_projectile3::OnEnable() {
     m_collider = Get<Collider>();
   }
   bursting_ = false;
-  Show(m_renderer, true);
+  ShowIfSet(m_renderer, true);
   if (Collider* c = m_collider.get()) c->SetEnabled(true);
   flight_ = StartRoutine(Flight());
 }
@@ -132,7 +125,7 @@ void Boss4_projectile3::OnTriggerEnter(Collider& other) {
 
 Routine Boss4_projectile3::Burst() {
   bursting_ = true;
-  Show(m_renderer, false);
+  ShowIfSet(m_renderer, false);
   if (Collider* c = m_collider.get()) c->SetEnabled(false);
   const float step = 360.f / static_cast<float>(maxFireRate);
   for (int i = 0; i < maxFireRate; ++i) {

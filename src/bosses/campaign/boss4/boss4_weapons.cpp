@@ -7,6 +7,7 @@
 #include "enemies/projectiles/shot_kit.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "foundation/state/tags.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -24,18 +25,6 @@ namespace {
 
 void SetCollider(const Ref<Collider>& c, bool on) {
   if (Collider* p = c.get()) p->SetEnabled(on);
-}
-void Play(const Ref<ParticleSystem>& p) {
-  if (ParticleSystem* s = p.get()) s->Play();
-}
-void Stop(const Ref<ParticleSystem>& p) {
-  if (ParticleSystem* s = p.get()) s->Stop();
-}
-void Stop(const Ref<AudioSource>& a) {
-  if (AudioSource* s = a.get()) s->Stop();
-}
-void Show(const Ref<Object>& o, bool shown) {
-  if (Object* p = o.get()) p->SetActive(shown);
 }
 
 // A part can be hit, and is on the list that player weapons aim at, from its first attack to its break: a weapon
@@ -78,9 +67,14 @@ void Boss4_Gun1_Controller::OnWake() {
   audioShot = Get<AudioSource>();
   delayShot = t_delay;
   wait4fire = t_wait4fire;
+  authoredFireRate_ = FireRate;
+  authoredWait4fire_ = t_wait4fire;
 }
 
+// From the authored values every time, so that a second enable does not compound the first.
 void Boss4_Gun1_Controller::OnEnable() {
+  FireRate = authoredFireRate_;
+  t_wait4fire = authoredWait4fire_;
   switch (StaticVariable::Choose_difficultly) {
     case 1:
       FireRate = RoundToInt(static_cast<float>(FireRate) * kHardRate);
@@ -105,7 +99,7 @@ Routine Boss4_Gun1_Controller::Burst() {
   for (;;) {
     for (int shot = 0; shot < FireRate; ++shot) {
       if (Animator* a = vibrateAnimator.get()) a->Play(hashGunVibrate, 0, 0);
-      Play(spark);
+      PlayIfSet(spark);
       PlayIfSet(audioShot.get());
       const Transform& muzzle = *FirePoint;
       const int k = default_array_point.empty() ? 0
@@ -149,9 +143,9 @@ void Boss4_LaserHand::OnFire() {
 
 Routine Boss4_LaserHand::Volleys() {
   for (int volley = 0; volley < kVolleys; ++volley) {
-    Play(muzzleShot);
+    PlayIfSet(muzzleShot);
     co_await Seconds(wait_muzzle_effect);
-    Stop(muzzleShot);
+    StopIfSet(muzzleShot);
     for (int shot = 0; shot < FireRate; ++shot) {
       PlayIfSet(audioShot.get());
       const Transform& muzzle = *FirePoint;
@@ -172,20 +166,20 @@ void Boss4_LaserHand::OnLaserActive() { StartRoutine(Beam()); }
 
 Routine Boss4_LaserHand::Beam() {
   if (Animator* a = m_animator.get()) a->Play("DefaultAnim", 0, 0);
-  Play(muzzleLaser);
+  PlayIfSet(muzzleLaser);
   PlayIfSet(audioCharge.get());
   co_await Seconds(waitMuzzleLaser);
-  Stop(audioCharge);
+  StopIfSet(audioCharge);
   PlayIfSet(audioImpactLaserBeam.get());
-  Show(laserLine, true);
+  ShowIfSet(laserLine, true);
   if (Animator* a = m_animator.get()) a->Play("RotationLaserHand", 0, 0);
 }
 
 void Boss4_LaserHand::DisableLaser() {
-  Stop(muzzleLaser);
-  Stop(audioCharge);
-  Stop(audioImpactLaserBeam);
-  Show(laserLine, false);
+  StopIfSet(muzzleLaser);
+  StopIfSet(audioCharge);
+  StopIfSet(audioImpactLaserBeam);
+  ShowIfSet(laserLine, false);
   if (Animator* a = m_animator.get()) a->Play(hashLaserHand, 0, 0);
 }
 
@@ -197,7 +191,7 @@ void Boss4_LaserHand::OnStopFire() {
 void Boss4_LaserHand::OnDestroyWeapon() {
   ReportBreak(*this, m_collider, kBreakScore, [](Component& weapon) {
     auto& hand = static_cast<Boss4_LaserHand&>(weapon);
-    Stop(hand.muzzleShot);
+    StopIfSet(hand.muzzleShot);
     hand.DisableLaser();
   });
 }
@@ -233,13 +227,13 @@ void Boss4_Tomahawk::OnEnable() {
 
 void Boss4_Tomahawk::OpenCap() {
   if (Animator* a = m_animator.get()) a->Play("Boss4_Tomahawk", 0, 0);
-  Show(OpenCapEffect, true);
+  ShowIfSet(OpenCapEffect, true);
 }
 
 void Boss4_Tomahawk::DisableCap() {
   if (Collider* c = m_collider.get(); c && !c->enabled()) SetHittable(*this, m_collider, true);
-  Show(cap, false);
-  Show(OpenCapEffect, false);
+  ShowIfSet(cap, false);
+  ShowIfSet(OpenCapEffect, false);
 }
 
 void Boss4_Tomahawk::OnFire() { StartRoutine(Salvo()); }
@@ -249,7 +243,7 @@ Routine Boss4_Tomahawk::Salvo() {
   co_await Seconds(kWarningLead);
   PlayIfSet(audioWarning.get());
   for (int i = 0; i < FireRate; ++i) {
-    Play(MuzzleEffect);
+    PlayIfSet(MuzzleEffect);
     const Transform& point = *FirePoint;
     const Vec2 at = point.position() + Vec2{Random::Range(-amplitudeRandomPoint, amplitudeRandomPoint),
                                             Random::Range(-amplitudeRandomPoint, amplitudeRandomPoint)};
@@ -270,8 +264,8 @@ void Boss4_LaserDamage::OnTriggerEnter(Collider& other) {
 }
 
 void Boss4_AutoDisable::DisableLaser() {
-  Stop(muzzle);
-  Show(LaserLine, false);
+  StopIfSet(muzzle);
+  ShowIfSet(LaserLine, false);
 }
 
 }  // namespace sw::Boss4::Manager

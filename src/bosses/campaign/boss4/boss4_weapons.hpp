@@ -7,12 +7,12 @@
 #include "bosses/campaign/common/boss_part_health.hpp"
 #include "platform/content/templates.hpp"
 #include "platform/core/routine.hpp"
+#include "platform/particles/particle_system.hpp"
 
 namespace sw {
 class Animator;
 class AudioSource;
 class Collider;
-class ParticleSystem;
 }  // namespace sw
 
 namespace sw::Boss4::Manager {
@@ -50,6 +50,10 @@ class Boss4_Gun1_Controller : public Component, public IBoss4 {
 
  private:
   Routine Burst();
+
+  // The template's burst size and rest, which each enable adjusts afresh for the difficulty.
+  int authoredFireRate_ = 0;
+  float authoredWait4fire_ = 0;  // seconds
 };
 
 // A laser hand: three volleys of shots aimed at the ship, or a charged beam that sweeps with its animation.

@@ -1,6 +1,7 @@
 #include "bosses/campaign/boss5/boss5_cannons.hpp"
 
 #include "bosses/campaign/boss5/boss5_health_manager.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -12,14 +13,6 @@ SW_ACTION(Boss5_CannonAirm, OnFireRight);
 SW_ACTION(Boss5_CannonAirm, OnFireLeft);
 SW_ACTION(Boss5_CannonWing, OnFireLeft);
 SW_ACTION(Boss5_CannonWing, PauseFireRight);
-
-namespace {
-
-void PlayIf(AudioSource* sound) {
-  if (sound) sound->Play();
-}
-
-}  // namespace
 
 // ---- Arm cannon.
 
@@ -52,7 +45,7 @@ Routine Boss5_CannonAirm::ienumOnFireRight() {
     co_await Seconds(kBurstPause);
     const int shots = kBurstShots.Current();
     for (int i = 0; i < shots; ++i) {
-      PlayIf(audioShot.get());
+      PlayIfSet(audioShot.get());
       const Transform& muzzle = *FirePoints[static_cast<size_t>(Random::Range(0, static_cast<int>(FirePoints.size())))];
       Pool::Spawn(prefab_bullet_right, muzzle.position(),
                   muzzle.rotation() + Random::Range(-kShotScatter, kShotScatter));
@@ -68,7 +61,7 @@ Routine Boss5_CannonAirm::ienumOnFireLeft() {
     for (int i = 0; i < sweeps; ++i) {
       if (ParticleSystem* ember = EmberParticle.get()) ember->Play();
       coroutineBlameFire = StartRoutine(ienumOnSpawnBlame());
-      PlayIf(audioShot.get());
+      PlayIfSet(audioShot.get());
       co_await rotateTo(kSweepAngle);
       co_await rotateTo(-kSweepAngle);
       if (ParticleSystem* ember = EmberParticle.get()) ember->Stop();
@@ -148,7 +141,7 @@ void Boss5_CannonWing::PauseFireRight() {
 }
 
 Routine Boss5_CannonWing::ienumOnFireRight() {
-  PlayIf(audioShot.get());
+  PlayIfSet(audioShot.get());
   for (int i = 0; i < kStreamShots; ++i) {
     Pool::Spawn(prefab_bullet_right, FirePoint->position(), FirePoint->rotation());
     co_await Seconds(kStreamGap);
@@ -160,7 +153,7 @@ Routine Boss5_CannonWing::ienumOnFireLeft() {
   for (;;) {
     const int spreads = kSpreads.Current();
     for (int i = 0; i < spreads; ++i) {
-      PlayIf(audioShot.get());
+      PlayIfSet(audioShot.get());
       const float r = Random::Range(-kSpreadScatter, kSpreadScatter);
       const float g = FirePoint->rotation();
       for (float k : kSpreadOffsets) Pool::Spawn(prefab_bullet_left, FirePoint->position(), g + r + k);

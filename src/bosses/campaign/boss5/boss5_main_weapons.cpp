@@ -4,6 +4,7 @@
 #include "bosses/campaign/common/barrel_sweep.hpp"
 #include "bosses/campaign/common/missile_fan.hpp"
 #include "foundation/effects/camera_shake.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -14,19 +15,6 @@ SW_COMPONENT(Boss5_SmallGunLeft);
 SW_ACTION(Boss5_MainCannon, OnLaserFinal);
 SW_ACTION(Boss5_MainCannon, LaserFire);
 SW_ACTION(Boss5_SmallGunLeft, OnFireState1);
-
-namespace {
-
-template <class T>
-void PlayIf(T* thing) {
-  if (thing) thing->Play();
-}
-template <class T>
-void StopIf(T* thing) {
-  if (thing) thing->Stop();
-}
-
-}  // namespace
 
 // ---- Main cannon.
 
@@ -76,8 +64,8 @@ Routine Boss5_MainCannon::ienumLaserFire() { return LaserShot(kChargeSeconds); }
 
 // One shot: the charge glows and hums, then the beam burns for its second and closes.
 Routine Boss5_MainCannon::LaserShot(float charge) {
-  PlayIf(muzzleFlash.get());
-  PlayIf(audioChargeLaser.get());
+  PlayIfSet(muzzleFlash.get());
+  PlayIfSet(audioChargeLaser.get());
   co_await Seconds(charge);
   BeamOn();
   co_await Seconds(kBeamSeconds);
@@ -94,18 +82,18 @@ Routine Boss5_MainCannon::ienumLaserFinal() {
 
 void Boss5_MainCannon::BeamOn() {
   if (CameraShake* camera = CameraShake::instance.get()) camera->Shake(kShakeSeconds, kShakeMagnitude, kShakePower);
-  StopIf(audioChargeLaser.get());
-  PlayIf(audioImpactLaser.get());
-  PlayIf(energyCharge.get());
+  StopIfSet(audioChargeLaser.get());
+  PlayIfSet(audioImpactLaser.get());
+  PlayIfSet(energyCharge.get());
   laserLine->SetActive(true);
 }
 
 // The beam's own animation narrows it after "Exit" and switches it off.
 void Boss5_MainCannon::BeamOff() {
-  StopIf(muzzleFlash.get());
-  StopIf(energyCharge.get());
-  StopIf(audioChargeLaser.get());
-  StopIf(audioImpactLaser.get());
+  StopIfSet(muzzleFlash.get());
+  StopIfSet(energyCharge.get());
+  StopIfSet(audioChargeLaser.get());
+  StopIfSet(audioImpactLaser.get());
   if (Animator* beam = LaserAnimator.get(); beam && beam->isActiveAndEnabled()) beam->SetTrigger(hashTriggerExitLaser);
 }
 
@@ -156,7 +144,7 @@ void Boss5_SmallGunLeft::UpdateMyState() {
 }
 
 void Boss5_SmallGunLeft::Shoot(const Template& bullet, int barrel, float spread, AudioSource* sound) {
-  PlayIf(sound);
+  PlayIfSet(sound);
   const Transform& gun = *_Guns[static_cast<size_t>(barrel)];
   const float angle = spread == 0 ? gun.rotation() : _Guns[0]->rotation() + Random::Range(-spread, spread);
   Pool::Spawn(bullet, BarrelSweep::Muzzle(gun, kMuzzleBack), angle);
@@ -178,7 +166,7 @@ Routine Boss5_SmallGunLeft::ienumFireState2nd_Left() {
     for (int barrel = 0; barrel < static_cast<int>(_Guns.size()); ++barrel) {
       if (barrel > 0) co_await Seconds(kLeftGap.Current());
       for (int i = 0; i < kLeftShots; ++i) {
-        PlayIf(audioShot2.get());
+        PlayIfSet(audioShot2.get());
         const Transform& gun = *_Guns[static_cast<size_t>(barrel)];
         Pool::Spawn(prefab_bullet_left, BarrelSweep::Muzzle(gun, kMuzzleBack),
                     gun.rotation() + Random::Range(-kLeftSpread, kLeftSpread));

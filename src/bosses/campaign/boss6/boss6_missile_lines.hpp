@@ -2,6 +2,8 @@
 // edges.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // A decoy launched by a side cannon: it turns toward a point above the play area while it speeds up, coasts,

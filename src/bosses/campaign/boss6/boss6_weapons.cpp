@@ -4,6 +4,7 @@
 #include "bosses/campaign/common/boss_aim.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -20,14 +21,8 @@ SW_ACTION(Boss6_SmallGuns, OnFireStateOne);
 
 namespace {
 
-void Play(ParticleSystem* particles) {
-  if (particles) particles->Play();
-}
 void Stop(ParticleSystem* particles) {
   if (particles && particles->isPlaying()) particles->Stop();
-}
-void Play(AudioSource* sound) {
-  if (sound) sound->Play();
 }
 ParticleSystem* Entry(const std::vector<Ref<ParticleSystem>>& list, size_t i) {
   return i < list.size() ? list[i].get() : nullptr;
@@ -84,7 +79,7 @@ void Boss6_MainCannon::OnFireFirstState() { StartRoutine(FirstStateSalvo()); }
 Routine Boss6_MainCannon::FirstStateSalvo() {
   const int n = kMissiles.Current();
   for (int j = 0; j < n; ++j) {
-    if (j == 0 || j == n / 2) Play(audioSignal.get());
+    if (j == 0 || j == n / 2) PlayIfSet(audioSignal.get());
     for (const Ref<Transform>& muzzle : FirePoints) Shoot(prefab_missile_1, *muzzle);
     co_await Seconds(kMissileGap);
   }
@@ -108,8 +103,8 @@ Routine Boss6_MainCannon::SecondStateLoop() {
   co_await Seconds(kSecondStateDelay);
   for (;;) {
     for (int shot = 0; shot < kShotsPerCycle; ++shot) {
-      Play(Entry(Muzzles, 0));
-      Play(Entry(Muzzles, 1));
+      PlayIfSet(Entry(Muzzles, 0));
+      PlayIfSet(Entry(Muzzles, 1));
       co_await Seconds(kGlowSeconds);
       Stop(Entry(Muzzles, 0));
       Stop(Entry(Muzzles, 1));
@@ -149,8 +144,8 @@ void Boss6_HoodCannon::OnFire() { StartRoutine(Volley()); }
 Routine Boss6_HoodCannon::Volley() {
   for (size_t k = 0; k < FirePoints.size(); ++k) {
     ShakeCamera(kShakeSeconds, kShakeMagnitude, kShakePower);
-    Play(Entry(MuzzleFlashs, k));
-    Play(audioShot.get());
+    PlayIfSet(Entry(MuzzleFlashs, k));
+    PlayIfSet(audioShot.get());
     Shoot(prefab_bullet, *FirePoints[k]);
     co_await Seconds(kShotGap);
   }
@@ -185,8 +180,8 @@ Routine Boss6_TailCannon::BurstLoop() {
   co_await Seconds(kFirstDelay);
   for (;;) {
     for (int shot = 0; shot < kShotsPerBurst; ++shot) {
-      Play(audioShot.get());
-      for (const Ref<ParticleSystem>& flash : Muzzles) Play(flash.get());
+      PlayIfSet(audioShot.get());
+      for (const Ref<ParticleSystem>& flash : Muzzles) PlayIfSet(flash.get());
       for (const Ref<Transform>& barrel : FirePoints) Shoot(prefab_bullet, *barrel);
       co_await Seconds(delay);
     }
@@ -204,12 +199,12 @@ void Boss6_SideCannon::Describe(Fields& f) {
 void Boss6_SideCannon::OnFire() { StartRoutine(Launch()); }
 
 Routine Boss6_SideCannon::Launch() {
-  Play(audioMissileLauch.get());
+  PlayIfSet(audioMissileLauch.get());
   for (int i = 0; i < kDecoys; ++i) {
     Shoot(prefab_represent_missile, *FirePoint);
     co_await Seconds(kDecoyGap);
   }
-  Play(audioSignal.get());
+  PlayIfSet(audioSignal.get());
 }
 
 // ---- Small guns.
@@ -222,11 +217,11 @@ void Boss6_SmallGuns::Describe(Fields& f) {
 void Boss6_SmallGuns::OnFireStateTwo() { StartRoutine(Fan()); }
 
 Routine Boss6_SmallGuns::Fan() {
-  Play(audioMissileLauch.get());
+  PlayIfSet(audioMissileLauch.get());
   for (size_t i = 0; i < FirePoints.size(); ++i) {
     if (i > 0) co_await Seconds(kFanGap);
     Shoot(prefab_bullet_2, *FirePoints[i]);
-    if (i + 1 == FirePoints.size()) Play(audioSignal.get());
+    if (i + 1 == FirePoints.size()) PlayIfSet(audioSignal.get());
   }
 }
 

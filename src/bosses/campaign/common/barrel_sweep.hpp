@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 // The first-state pattern of a small gun block: volleys from two barrels while they turn left, then right.

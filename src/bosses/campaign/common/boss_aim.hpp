@@ -1,6 +1,8 @@
 // How the bosses' turrets look at the player: a mount's down axis turned toward a target, eased over frames.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class Transform;

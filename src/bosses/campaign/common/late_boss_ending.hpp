@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/content/templates.hpp"
+#include "platform/engine.hpp"
 
 namespace sw {
 

@@ -1,6 +1,8 @@
 // The bosses' missile fans: three missiles from one muzzle, straight ahead and turned out to either side.
 #pragma once
 
+#include "platform/engine.hpp"
+
 namespace sw {
 
 class AudioSource;

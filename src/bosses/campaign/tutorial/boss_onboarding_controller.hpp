@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw::Boss4::Manager {
 
 class BOSS_Onboarding_SmallGun;

@@ -6,6 +6,7 @@
 #include "modes/tutorials/onboarding_manager.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/audio/audio_source.hpp"
+#include "platform/core/if_set.hpp"
 #include "platform/engine.hpp"
 #include "platform/particles/particle_system.hpp"
 
@@ -19,23 +20,6 @@ SW_ACTION(BOSS_Onboarding_MainCannon, MissileFire);
 SW_ACTION(BOSS_Onboarding_MainCannon, LaserFire);
 SW_ACTION(BOSS_Onboarding_CannonAirm, OnFire);
 
-namespace {
-
-void PlayIf(ParticleSystem* particles) {
-  if (particles) particles->Play();
-}
-void StopIf(ParticleSystem* particles) {
-  if (particles) particles->Stop();
-}
-void PlayIf(AudioSource* sound) {
-  if (sound) sound->Play();
-}
-void StopIf(AudioSource* sound) {
-  if (sound) sound->Stop();
-}
-
-}  // namespace
-
 // ---- Small gun block.
 
 void BOSS_Onboarding_SmallGun::Describe(Fields& f) {
@@ -47,8 +31,8 @@ void BOSS_Onboarding_SmallGun::OnFireState1() {
 }
 
 void BOSS_Onboarding_SmallGun::Shot(int barrel) {
-  if (barrel < static_cast<int>(MuzzleFlashs.size())) PlayIf(MuzzleFlashs[static_cast<size_t>(barrel)].get());
-  PlayIf(audioShot.get());
+  if (barrel < static_cast<int>(MuzzleFlashs.size())) PlayIfSet(MuzzleFlashs[static_cast<size_t>(barrel)].get());
+  PlayIfSet(audioShot.get());
   const Transform& gun = *_Guns[static_cast<size_t>(barrel)];
   Pool::Spawn(prefab_bullet_1, BarrelSweep::Muzzle(gun, kMuzzleBack), gun.rotation());
 }
@@ -72,24 +56,24 @@ void BOSS_Onboarding_MainCannon::LaserFire() { StartRoutine(ienumLaserFire()); }
 
 Routine BOSS_Onboarding_MainCannon::ienumLaserFire() {
   co_await Seconds(kLaserDelay);
-  PlayIf(audioChargeLaser.get());
-  PlayIf(partEnergyCharge.get());
+  PlayIfSet(audioChargeLaser.get());
+  PlayIfSet(partEnergyCharge.get());
   co_await Seconds(kChargeSeconds);
   // From here on the ship takes every hit in full, so the beam ends the tutorial.
   if (OnboardingManager::instanceExists()) OnboardingManager::instance()->isHurt = true;
   if (CameraShake* shake = CameraShake::instance.get()) shake->Shake(kShakeSeconds, kShakeMagnitude, kShakePower);
-  StopIf(audioChargeLaser.get());
-  PlayIf(audioImpactLaser.get());
-  StopIf(partEnergyCharge.get());
+  StopIfSet(audioChargeLaser.get());
+  PlayIfSet(audioImpactLaser.get());
+  StopIfSet(partEnergyCharge.get());
   laserLine->SetActive(true);
 }
 
 // The beam's own animation closes it and switches it off.
 void BOSS_Onboarding_MainCannon::StopLaserFire() {
   StopAllRoutines();
-  StopIf(partEnergyCharge.get());
-  StopIf(audioChargeLaser.get());
-  StopIf(partMuzzleLaser.get());
+  StopIfSet(partEnergyCharge.get());
+  StopIfSet(audioChargeLaser.get());
+  StopIfSet(partMuzzleLaser.get());
   if (Animator* beam = LaserAnimator.get(); beam && beam->object().activeInHierarchy())
     beam->SetTrigger(hashTriggerExitLaser);
 }
@@ -104,8 +88,8 @@ void BOSS_Onboarding_CannonAirm::OnFire() { StartRoutine(ienumOnFire()); }
 
 Routine BOSS_Onboarding_CannonAirm::ienumOnFire() {
   for (int i = 0; i < kShots; ++i) {
-    if (i % kSignalEvery == 0) PlayIf(audioSignal.get());
-    PlayIf(MuzzleFlash.get());
+    if (i % kSignalEvery == 0) PlayIfSet(audioSignal.get());
+    PlayIfSet(MuzzleFlash.get());
     const float r = Random::Range(-kScatter, kScatter);
     Pool::Spawn(prefab_bullet, FirePoint->position() + Vec2{r, r}, Random::Range(-kSpread, kSpread));
     co_await Seconds(kGap);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/engine.hpp"
+
 namespace sw {
 class AudioSource;
 class ParticleSystem;

@@ -203,8 +203,8 @@ TEST_F(Boss4, PhaseTwoRoundsAndItsBeams) {
   EXPECT_FALSE(rightBeam.activeSelf());
 }
 
-// The difficulty's numbers: the phase-2 waits, a gun's burst size (nearest, halves to even) and rest, a hand's
-// volley and a pod's salvo.
+// The difficulty's numbers: the phase-2 waits, a gun's burst size (nearest, halves to even) and rest, also after
+// the gun is enabled again, a hand's volley and a pod's salvo.
 TEST_F(Boss4, DifficultySetsItsWeapons) {
   struct Case {
     int difficulty;
@@ -226,9 +226,13 @@ TEST_F(Boss4, DifficultySetsItsWeapons) {
     const Boss4_Controller& b = boss.Require<Boss4_Controller>();
     EXPECT_FLOAT_EQ(b.intervalBetweenWeapon, c.interval) << c.difficulty;
     EXPECT_FLOAT_EQ(b.wait4fire, c.wait4fire) << c.difficulty;
-    const auto& gun = Part<Boss4_Gun1_Controller>(boss, "GunLeft");
-    EXPECT_EQ(gun.FireRate, c.gunRate) << c.difficulty;
-    EXPECT_FLOAT_EQ(gun.wait4fire, c.gunWait) << c.difficulty;
+    auto& gun = Part<Boss4_Gun1_Controller>(boss, "GunLeft");
+    for (int enable = 0; enable < 2; ++enable) {  // a second enable does not compound the first
+      EXPECT_EQ(gun.FireRate, c.gunRate) << c.difficulty;
+      EXPECT_FLOAT_EQ(gun.wait4fire, c.gunWait) << c.difficulty;
+      gun.object().SetActive(false);
+      gun.object().SetActive(true);
+    }
     EXPECT_EQ(Part<Boss4_LaserHand>(boss, "HandLeft").FireRate, c.handRate) << c.difficulty;
     EXPECT_EQ(Part<Boss4_Tomahawk>(boss, "PodLeft").FireRate, c.podRate) << c.difficulty;
     EXPECT_FLOAT_EQ(Part<Boss4_Tomahawk>(boss, "PodLeft").delayShot, c.podDelay) << c.difficulty;
