@@ -270,11 +270,15 @@ TEST(Transforms, AWarmSearchBelowAnObjectAllocatesNothing) {
   EXPECT_EQ(first, level.front()->Get<test::Recorder>());
   EXPECT_EQ(found.size(), 2u);
   EXPECT_EQ(found.back(), &deepest);
-  if (test::CountingAvailable()) EXPECT_EQ(during, 0);
+  if (test::CountingAvailable()) {
+    EXPECT_EQ(during, 0);
+  }
   // A miss searches the whole tree and still allocates nothing.
   const long again = test::Allocations();
   EXPECT_EQ(root.GetInChildren<Absent>(), nullptr);
-  if (test::CountingAvailable()) EXPECT_EQ(test::Allocations() - again, 0);
+  if (test::CountingAvailable()) {
+    EXPECT_EQ(test::Allocations() - again, 0);
+  }
 }
 
 }  // namespace
