@@ -5,7 +5,6 @@
 #include "battle/recipes/attack_window.hpp"
 #include "enemies/ground/base_tanker_controller.hpp"
 #include "enemies/projectiles/shot_kit.hpp"
-#include "foundation/state/static_variable.hpp"
 #include "platform/animation/animator.hpp"
 #include "platform/core/if_set.hpp"
 #include "platform/particles/particle_system.hpp"
@@ -76,7 +75,7 @@ void Bunker2BlueController::OnWake() {
 }
 
 void Bunker2BlueController::OnDisable() { StopAllRoutines(); }
-void Bunker2BlueController::StartAttack() { StartRoutine(threadFire(StaticVariable::Choose_difficultly + 1)); }
+void Bunker2BlueController::StartAttack() { StartRoutine(threadFire(kBursts.Current())); }
 void Bunker2BlueController::StopAttack() { StopAllRoutines(); }
 
 Routine Bunker2BlueController::threadFire(int bursts) {

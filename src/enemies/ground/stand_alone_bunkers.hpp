@@ -69,6 +69,7 @@ class Bunker2BlueController : public Component {
  public:
   static constexpr float kFirstWait = 2, kShotGap = 0.15f, kBurstGap = 0.3f, kRest = 2;  // seconds
   static constexpr int kShotsPerBurst = 6;
+  static constexpr ByDifficulty<int> kBursts{1, 2, 3};  // a volley
 
   void Describe(Fields& f) override;
   void StartAttack();

@@ -52,9 +52,9 @@ void BaseBarrelAffected::OnDisable() {
 Routine BaseBarrelAffected::SetHealth() {
   while (GeneralData::BaseHealthEnemy == 0) co_await NextFrame();
   health = GeneralData::BaseHealthEnemy * HealthUp;
-  int d = StaticVariable::Choose_difficultly;
-  if (d == 1) health = RoundToInt(kHard * static_cast<float>(health));
-  if (d == 2) health = RoundToInt(kCrazy * static_cast<float>(health));
+  // Normal, and a difficulty outside 0 to 2, keep the health as it is.
+  if (float factor = 1; kHealthFactor.CopyCurrent(factor) && factor != 1)
+    health = RoundToInt(factor * static_cast<float>(health));
   PlayMode mode = StaticVariable::playmode();
   if (mode == PlayMode::ENDLESS) {
     int b = RoundToInt(static_cast<float>(HealthUp) * kEndlessBase);

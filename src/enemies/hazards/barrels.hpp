@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battle/damage/health_manager.hpp"
+#include "battle/recipes/by_difficulty.hpp"
 #include "foundation/effects/hit_flash.hpp"
 
 namespace sw {
@@ -16,7 +17,7 @@ namespace KZV::App::BarrelAffected {
 // A barrel's health from the battle's base health, its hit flash, its screen contact and its explosion.
 class BaseBarrelAffected : public HealthManager {
  public:
-  static constexpr float kHard = 1.5f, kCrazy = 2;
+  static constexpr ByDifficulty<float> kHealthFactor{1, 1.5f, 2};
   static constexpr float kEndlessBase = 900, kEndlessGrowth = 0.03f;  // growth a second since the level start
   static constexpr float kArenaBase = 8500;
 

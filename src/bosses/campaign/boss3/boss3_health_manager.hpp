@@ -1,7 +1,7 @@
 // The health of one of boss 3's weapon parts.
 #pragma once
 
-#include "battle/damage/health_manager.hpp"
+#include "bosses/campaign/common/boss_part.hpp"
 
 namespace sw {
 
@@ -11,7 +11,7 @@ class Collider;
 
 // Gives a boss-3 part its health for the mode and difficulty and takes its hits once its weapon fires; at the
 // loss it pays the rewards, kicks the body and reports the part's weapon group to it.
-class Boss3HealthManager : public HealthManager {
+class Boss3HealthManager : public BossPart {
  public:
   // The part names that earn a pickup at their loss.
   static constexpr const char* GUN_NAME = "Gun2";
@@ -19,13 +19,14 @@ class Boss3HealthManager : public HealthManager {
   static constexpr const char* CANNON_NAME = "MainCannon1";
   static constexpr float kEndlessBase = 18000;  // health
   static constexpr int kLossScore = 50;
+  // The loss: the burn, the camera's own shake, the blast, the gold, the pickup by name, the score, the kick and
+  // report to the body, off the target list, then hidden or left as a wreck.
+  static const BossPartRule kRule;
 
   void Describe(Fields& f) override;
   void DecreaHealth(int damage) override;
 
   int BaseHealth = 0;
-  float StartHealth = 0;
-  Ref<Transform> healthBar_tranform;
   Ref<Animator> CollisionSignalAnimator;
   Ref<Object> CollisionSignal;
   int hashCollision = 0;
@@ -45,9 +46,15 @@ class Boss3HealthManager : public HealthManager {
  protected:
   void OnWake() override;
   void OnStart() override;
-
- private:
-  void PartLoss();
+  const BossPartRule& Rule() const override { return kRule; }
+  bool TakesHits() const override { return isHurt; }
+  void OnArm() override { isHurt = true; }
+  void Flash() override;
+  bool Latch() override;
+  void Item(Vec2 at) override;
+  void BossStep() override;
+  void Disarm() override;
+  Object* Burn() const override { return burnEffect.get(); }
 };
 
 }  // namespace sw

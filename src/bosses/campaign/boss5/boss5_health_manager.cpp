@@ -8,6 +8,15 @@ namespace sw::Boss4::Manager {
 
 SW_COMPONENT(Boss5_HealthManager);
 
+const BossPartRule Boss5_HealthManager::kRule = [] {
+  BossPartRule r = PartBreakRule();
+  r.shake = BossPartRule::Shake::Fixed;
+  r.shakeSeconds = kShakeSeconds;
+  r.shakeMagnitude = kShakeMagnitude;
+  r.shakePower = kShakePower;
+  return r;
+}();
+
 void Boss5_HealthManager::Describe(Fields& f) {
   BossPartHealth::Describe(f);
   f("mainBossTransform", mainBossTransform, kOptional);

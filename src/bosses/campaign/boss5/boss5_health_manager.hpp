@@ -10,7 +10,9 @@ namespace sw::Boss4::Manager {
 // back; the break goes to the listener at once (OnStopFire) and again once the body is back (OnDestroyWeapon).
 class Boss5_HealthManager : public BossPartHealth {
  public:
-  static constexpr Shake kBreakShake{0.6f, 0.6f, 0.2f};
+  static constexpr float kShakeSeconds = 0.6f, kShakeMagnitude = 0.6f, kShakePower = 0.2f;
+  // Boss 4's break with the fixed shake, and the tilt as the boss's own step after the blast.
+  static const BossPartRule kRule;
   static constexpr float kPushDistance = 1;  // world units toward the middle
   static constexpr float kTiltAngle = 7;     // degrees
   static constexpr float kTiltSeconds = 0.7f, kBackTurnSeconds = 0.7f, kBackMoveSeconds = 1;
@@ -19,7 +21,6 @@ class Boss5_HealthManager : public BossPartHealth {
     isHurt = false;
     transitionInDuration = 0.02f;
     transitionOutDuration = 0.18f;
-    breakShake = kBreakShake;
   }
   void Describe(Fields& f) override;
 
@@ -28,7 +29,8 @@ class Boss5_HealthManager : public BossPartHealth {
 
  protected:
   int CalculateHealth() override { return EndlessArenaOrCut(); }
-  void AfterBlast() override { RotateEffectExplosion(); }
+  void BossStep() override { RotateEffectExplosion(); }
+  const BossPartRule& Rule() const override { return kRule; }
   void TellListener() override { WeaponListesner->OnStopFire(); }
 
  private:

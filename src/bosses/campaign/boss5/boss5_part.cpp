@@ -16,10 +16,7 @@ void Boss5Part::OnWake() {
   m_collider = Get<Collider>();
 }
 
-void Boss5Part::Open() {
-  healthManager->isHurt = true;
-  if (Collider* c = m_collider.get()) c->SetEnabled(true);
-}
+void Boss5Part::Open() { healthManager->Arm(); }
 
 void Boss5Part::ReportLoss() {
   if (Collider* c = m_collider.get()) c->SetEnabled(false);

@@ -36,11 +36,6 @@ void Boss6_Controller::OnStart() {
   StartRoutine(PathFlight());
 }
 
-// Turned about, the body keeps its bar level.
-void Boss6_Controller::OnLateFrame() {
-  if (Transform* bar = healthManager ? healthManager->healthbar.get() : nullptr) HealthBar::KeepUpright(*bar);
-}
-
 // ---- Phase 1: the paths.
 
 // Paths 0 to 3 in turn, each begun where it starts and facing its first leg (so the body does not swing round as

@@ -73,7 +73,6 @@ class Boss6_Controller : public Singleton<Boss6_Controller>, public IBoss4 {
  protected:
   void OnWake() override;
   void OnStart() override;
-  void OnLateFrame() override;
 
  private:
   Routine PathFlight();

@@ -39,11 +39,6 @@ void Boss6_Weapon::OnWake() {
   healthManager->WeaponListesner = this;
 }
 
-// The part may turn and the body turns about, but its bar stays level.
-void Boss6_Weapon::OnLateFrame() {
-  if (Transform* bar = healthManager ? healthManager->healthbar.get() : nullptr) HealthBar::KeepUpright(*bar);
-}
-
 void Boss6_Weapon::SetHittable(bool on) {
   if (Collider* collider = Get<Collider>()) collider->SetEnabled(on);
 }

@@ -26,7 +26,6 @@ class Boss6_Weapon : public Component, public IBoss4 {
 
  protected:
   void OnWake() override;
-  void OnLateFrame() override;
   // Undoes what this weapon alone shows while it fires; runs once the body has heard of the break.
   virtual void OnBreak() {}
   void SetHittable(bool on);

@@ -3,10 +3,8 @@
 #include "battle/enemy/enemy_links.hpp"
 #include "battle/pickups/item_manager.hpp"
 #include "bosses/campaign/common/boss_endless.hpp"
-#include "bosses/campaign/common/boss_part_gold.hpp"
 #include "bosses/campaign/common/boss_util.hpp"
 #include "foundation/data/general_data.hpp"
-#include "foundation/effects/camera_shake.hpp"
 #include "foundation/state/static_variable.hpp"
 #include "foundation/state/tags.hpp"
 #include "platform/engine.hpp"
@@ -16,6 +14,22 @@ namespace sw::Boss4::Manager {
 SW_COMPONENT(Boss4_HealthManager);
 SW_COMPONENT(Boss6_HealthManager);
 
+BossPartRule BossPartHealth::PartBreakRule() {
+  using Step = BossPartRule::Step;
+  BossPartRule r;
+  r.Order({Step::Shake, Step::Burn, Step::Blast, Step::Boss, Step::Item, Step::Gold});
+  r.blast = Tags::Explosion_Medium;
+  r.gold = BossPartRule::kPartLossGold;
+  return r;
+}
+
+const BossPartRule BossPartHealth::kRule = PartBreakRule();
+const BossPartRule Boss6_HealthManager::kRule = [] {
+  BossPartRule r = PartBreakRule();
+  r.keepBarLevel = true;
+  return r;
+}();
+
 void BossPartHealth::Describe(Fields& f) {
   HealthManager::Describe(f);
   f("_renderer", _renderer)("InColor", InColor)("OutColor", OutColor)("transitionInDuration", transitionInDuration)(
@@ -24,8 +38,7 @@ void BossPartHealth::Describe(Fields& f) {
 }
 
 void BossPartHealth::OnWake() {
-  if (!healthbar) throw ContentError(object().name(), 0, "a boss part needs its health bar");
-  healthBar_tranform = HealthBar::FillOf(*healthbar);
+  FindFill(true);
   health = BaseHealth = CalculateHealth();
   StartHealth = static_cast<float>(health);
   flash_.renderers = _renderer;
@@ -48,16 +61,11 @@ int BossPartHealth::EndlessHealth(float secondsIntoLevel) const {
 }
 
 int BossPartHealth::CutHealth() const {
-  const int h =
-      BossUtil::adjustHealthGun(BaseHealth, StaticVariable::Selected_Level, StaticVariable::Choose_difficultly);
-  switch (StaticVariable::Choose_difficultly) {
-    case 1:
-      return static_cast<int>(static_cast<float>(h) * kHardFactor);
-    case 2:
-      return static_cast<int>(static_cast<float>(h) * kCrazyFactor);
-    default:
-      return h;
-  }
+  const int h = BossUtil::adjustHealthGun(BaseHealth, StaticVariable::Selected_Level, CurrentDifficulty());
+  float factor = 1;
+  // Normal, and a difficulty outside 0 to 2, keep the cut health as it is.
+  if (!kFactor.CopyCurrent(factor) || factor == 1) return h;
+  return static_cast<int>(static_cast<float>(h) * factor);
 }
 
 int BossPartHealth::EndlessArenaOrCut() const {
@@ -71,42 +79,33 @@ int Boss6_HealthManager::CalculateHealth() {
   return StaticVariable::playmode() == PlayMode::ENDLESS ? EndlessHealth(BossEndless::SecondsIntoLevel()) : cut;
 }
 
-void BossPartHealth::DecreaHealth(int damage) {
-  if (!isHurt) return;
-  health -= damage;
-  Transform& bar = *healthbar;
-  if (!bar.object().activeSelf()) bar.object().SetActive(true);
-  if (healthBar_tranform) healthBar_tranform->SetLocalScale({static_cast<float>(health) / StartHealth, 1});
-  if (flash_.done()) {
-    StopAllRoutines();  // the flash is this component's only routine
-    flash_.Start(*this);
-  }
-  if (health > 0) return;
+void BossPartHealth::DecreaHealth(int damage) { Hit(damage); }
+
+void BossPartHealth::Flash() {
+  if (!flash_.done()) return;
+  StopAllRoutines();  // the flash is this component's only routine
+  flash_.Start(*this);
+}
+
+bool BossPartHealth::Latch() {
   isHurt = false;
-  if (!WeaponListesner) return;  // the part only stops taking damage
-  bar.object().SetActive(false);
-  DestroyEffect();
+  return true;
+}
+
+void BossPartHealth::Broke() {
+  if (!WeaponListesner) return;
+  HideBar();
+  Pay();
   TellListener();
 }
 
-void BossPartHealth::DestroyEffect() {
-  if (CameraShake* camera = CameraShake::instance.get()) {
-    if (breakShake)
-      camera->Shake(breakShake->duration, breakShake->magnitude, breakShake->power);
-    else
-      camera->Shake();
-  }
-  if (Object* burn = _burnEffect.get()) burn->SetActive(true);
-  const Vec2 at = transform().position();
-  EnemyLinks::Explosion(Tags::Explosion_Medium, at);
-  AfterBlast();
+void BossPartHealth::Item(Vec2 at) {
   GeneralData* hub = GeneralData::instance.get();
   if (!hub) return;
   if (bSpawnHealth)
     hub->SpawnItems(at, static_cast<int>(ItemManager::ItemType::health));
   else if (Random::Range(0, 100) < kItemChance)
     SpawnRandomItem();
-  BossPartGold::Pay(*hub, at, StaticVariable::Choose_difficultly);
 }
 
 void BossPartHealth::SpawnRandomItem() {

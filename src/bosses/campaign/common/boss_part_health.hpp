@@ -1,10 +1,9 @@
 // The part health of bosses 4 and 6: every breakable part and each body carries one.
 #pragma once
 
-#include <optional>
 #include <vector>
 
-#include "battle/damage/health_manager.hpp"
+#include "bosses/campaign/common/boss_part.hpp"
 #include "foundation/effects/hit_flash.hpp"
 
 namespace sw::Boss4::Manager {
@@ -20,17 +19,16 @@ class IBoss4 {
 
 // A part's health with its bar and hit flash; when it runs out the part breaks once, shakes the camera, burns,
 // drops an item and gold and tells its listener. Each boss states its start health, the call that tells the
-// listener, its break shake, what its break does between the blast and the item, and the flash's defaults.
-class BossPartHealth : public HealthManager {
+// listener, its rule (the break's shake, its own step between the blast and the item) and the flash's defaults.
+class BossPartHealth : public BossPart {
  public:
   static constexpr float kEndlessBase = 18000;  // health
-  static constexpr float kHardFactor = 1.5f, kCrazyFactor = 2.5f;
+  static constexpr ByDifficulty<float> kFactor{1, 1.5f, 2.5f};
   static constexpr int kItemChance = 10;  // in 100
-
-  // A camera shake: seconds, magnitude, power.
-  struct Shake {
-    float duration, magnitude, power;
-  };
+  // The break of bosses 4 and 6: the camera's own shake, the burn, the blast, the item and the gold.
+  static const BossPartRule kRule;
+  // That rule, for the bosses that build theirs on it.
+  static BossPartRule PartBreakRule();
 
   void Describe(Fields& f) override;
   void DecreaHealth(int damage) override;
@@ -42,8 +40,6 @@ class BossPartHealth : public HealthManager {
   Color InColor{1, 0.3f, 0, 1}, OutColor = Color::Black();
   float transitionInDuration = 0.1f, transitionOutDuration = 0.2f;  // seconds
   int BaseHealth = 0;
-  float StartHealth = 0;
-  Ref<Transform> healthBar_tranform;
   bool isHurt = true;
   bool bSpawnHealth = false;
   Ref<Object> _burnEffect;
@@ -59,16 +55,20 @@ class BossPartHealth : public HealthManager {
   void OnDisable() override;
   virtual int CalculateHealth() = 0;
   virtual void TellListener() = 0;
-  // What the break does between its blast and its item; nothing unless a boss adds to it.
-  virtual void AfterBlast() {}
   // Boss 4's start rule: endless by time, arena three times the authored health, else the campaign cut.
   int EndlessArenaOrCut() const;
 
-  // The break's shake; without one the camera's own settings.
-  std::optional<Shake> breakShake;
+  const BossPartRule& Rule() const override { return kRule; }
+  bool TakesHits() const override { return isHurt; }
+  void OnArm() override { isHurt = true; }
+  void Flash() override;
+  bool Latch() override;
+  // Without a listener the part only stops taking damage: no effects, no drop, and its bar stays.
+  void Broke() override;
+  void Item(Vec2 at) override;
+  Object* Burn() const override { return _burnEffect.get(); }
 
  private:
-  void DestroyEffect();
   void SpawnRandomItem();
   HitFlash flash_;
 };
@@ -81,9 +81,11 @@ class Boss4_HealthManager : public BossPartHealth {
 };
 
 // The part health of boss 6: the campaign cut everywhere, replaced by the endless rule in the endless mode;
-// a quicker, yellower flash.
+// a quicker, yellower flash, and a bar kept level as the body turns about.
 class Boss6_HealthManager : public BossPartHealth {
  public:
+  static const BossPartRule kRule;
+
   Boss6_HealthManager() {
     InColor = {1, 0.4f, 0, 1};
     transitionInDuration = 0.02f;
@@ -93,6 +95,7 @@ class Boss6_HealthManager : public BossPartHealth {
  protected:
   int CalculateHealth() override;
   void TellListener() override { WeaponListesner->OnStopFire(); }
+  const BossPartRule& Rule() const override { return kRule; }
 };
 
 }  // namespace sw::Boss4::Manager

@@ -15,9 +15,26 @@ namespace sw {
 
 SW_COMPONENT(GunBossManager);
 
-namespace {
+const BossPartRule GunBossManager::kRule = [] {
+  using Step = BossPartRule::Step;
+  constexpr BossPartRule::GoldRuns kGold{{{0, 3, 7}, {1, 1, 4}, {2, 1, 3}}};
+  BossPartRule r;
+  r.Order({Step::Blast, Step::Gold, Step::Item, Step::Boss});
+  r.blast = Tags::Explosion_Medium;
+  r.anchoredBlast = true;
+  r.gold = {kGold, kGold, kGold};
+  r.goldOnAnyDifficulty = true;
+  r.goldVia = BossPartRule::GoldVia::Level;
+  r.goldAtBlastPoint = true;
+  r.contactDamage = kContactDamage;
+  r.listOnScreen = true;
+  r.keepBarLevel = true;
+  r.levelBarAtBreak = false;
+  r.hiddenBarHolds = true;
+  return r;
+}();
 
-constexpr int kGunBossExplosion = 5;  // "Explosion_GunBoss" of the hub's explosions
+namespace {
 
 bool Boss2Present() { return GunBossManager::boss2.present && GunBossManager::boss2.present(); }
 
@@ -42,59 +59,55 @@ void GunBossManager::Describe(Fields& f) {
 }
 
 void GunBossManager::OnWake() {
-  if (healthbar) healthBar_tranform = HealthBar::FillOf(*healthbar);
+  FindFill(false);
   if (StaticVariable::playmode() == PlayMode::ENDLESS) return;  // the boss sets every part's health at its start
   ResetHealthGun();
   adjustBossHealth();
 }
 
 void GunBossManager::ResetHealthGun() {
-  const int d = StaticVariable::Choose_difficultly;
-  if (d < 0 || d > 2) return;
-  const float factor = d == 0 ? kNormalFactor : d == 1 ? kHardFactor : kCrazyFactor;
+  float factor = 0;
+  if (!kFactor.CopyCurrent(factor)) return;  // a difficulty outside 0 to 2 keeps the template's health
   health = RoundToInt(factor * static_cast<float>(BaseHealthGun));
   StartHealth = static_cast<float>(health);
 }
 
 void GunBossManager::adjustBossHealth() {
-  health = BossUtil::adjustHealthGun(health, StaticVariable::Selected_Level, StaticVariable::Choose_difficultly);
+  health = BossUtil::adjustHealthGun(health, StaticVariable::Selected_Level, CurrentDifficulty());
   StartHealth = static_cast<float>(health);
 }
 
-void GunBossManager::DecreaHealth(int damage) {
+void GunBossManager::DecreaHealth(int damage) { Hit(damage); }
+
+// A shielded boss ignores every hit on its parts.
+bool GunBossManager::TakesHits() const {
   const Boss1Manager* boss1 = Boss1Manager::Registered();
-  if ((boss1 && boss1->TurnOnShieldBoss) || (Boss2Present() && boss2.shieldOn && boss2.shieldOn())) return;
-  health -= damage;
+  return !((boss1 && boss1->TurnOnShieldBoss) || (Boss2Present() && boss2.shieldOn && boss2.shieldOn()));
+}
+
+void GunBossManager::Flash() {
   if (Animator* flash = _animatorCollision.get()) flash->Play("CollisionBullet", 0, 0);
-  if (HideHealthBar) return;  // such a part loses health but never breaks
-  Transform* bar = healthbar.get();
-  if (bar && !bar->object().activeSelf()) bar->object().SetActive(true);
-  if (health > 0) {
-    if (healthBar_tranform) healthBar_tranform->SetLocalScale({static_cast<float>(health) / StartHealth, 1});
-    return;
-  }
-  if (bar) bar->object().SetActive(false);
+}
+
+void GunBossManager::Broke() {
+  HideBar();
   PreDisable();
 }
 
 void GunBossManager::PreDisable() {
-  if (is_break) return;
-  const Vec2 at = transform().position();
-  const Vec2 point = ExplosionPoint ? ExplosionPoint->position() : at;
-  GeneralData* hub = GeneralData::instance.get();
-  if (hub && static_cast<int>(hub->ExplosionPrefabs.size()) > kGunBossExplosion) {
-    Object& blast = Pool::Spawn(hub->ExplosionPrefabs[kGunBossExplosion], at, 0, ExplosionPoint.get());
-    if (ExplosionPoint) blast.transform().SetLocalPosition({0, 0});  // it moves with the boss
-  }
-  EnemyLinks::Explosion(Tags::Explosion_Medium, point);
-  if (auto& gold = EnemyLinks::Get().spawnGold) {
-    gold(point, 0, 3, 7);
-    gold(point, 1, 1, 4);
-    gold(point, 2, 1, 3);
-  }
-  if (StaticVariable::Choose_difficultly == 0 && Random::Range(kUpgradeDrawMin, kUpgradeDrawMax) <= kUpgradeDrawMin &&
-      hub)
+  if (!is_break) Pay();
+}
+
+Vec2 GunBossManager::BlastPoint() const { return ExplosionPoint ? ExplosionPoint->position() : transform().position(); }
+
+// About one break in 95 drops an upgrade, on normal only.
+void GunBossManager::Item(Vec2 at) {
+  if (CurrentDifficulty() != 0 || Random::Range(kUpgradeDrawMin, kUpgradeDrawMax) > kUpgradeDrawMin) return;
+  if (GeneralData* hub = GeneralData::instance.get())
     hub->SpawnItems(at, static_cast<int>(ItemManager::ItemType::upgrade));
+}
+
+void GunBossManager::BossStep() {
   if (Boss1Manager::Registered()) return CheckGunBreak(GunName);
   if (Boss2Present()) return CheckGunBreakBoss2(GunName);
   is_break = true;
@@ -154,20 +167,6 @@ void GunBossManager::CheckGunBreakBoss2(const std::string&) {
   CloseBreak();
   if (CameraShake* camera = CameraShake::instance.get()) camera->ShakeOnce();
   if (boss2.route) boss2.route(*this);
-}
-
-void GunBossManager::OnTriggerEnter(Collider& other) {
-  const Object& o = other.object();
-  if (o.CompareTag(Tags::player))
-    if (HealthManager* ship = EnemyLinks::Player()) ship->DecreaHealth(kContactDamage);
-  if (o.layer() == kScreenAreaLayer)
-    if (auto& add = EnemyLinks::Get().addTarget) add(transform());
-  if (o.CompareTag(Tags::SupportShip))
-    if (HealthManager* ship = EnemyLinks::SupportShip()) ship->DecreaHealth(kContactDamage);
-}
-
-void GunBossManager::OnFrame() {
-  if (Transform* bar = healthbar.get()) HealthBar::KeepUpright(*bar);
 }
 
 }  // namespace sw

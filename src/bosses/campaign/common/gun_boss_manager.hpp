@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "battle/damage/health_manager.hpp"
+#include "bosses/campaign/common/boss_part.hpp"
 
 namespace sw {
 
@@ -13,12 +13,14 @@ class Collider;
 
 // Takes the player's fire on one boss part, shows its bar and flash, hurts ships that touch it and, when its
 // health runs out, plays the break, drops gold and tells the boss controller which part broke by its name.
-class GunBossManager : public HealthManager {
+class GunBossManager : public BossPart {
  public:
-  static constexpr float kNormalFactor = 0.7f, kHardFactor = 1.5f, kCrazyFactor = 2.5f;
+  static constexpr ByDifficulty<float> kFactor{0.7f, 1.5f, 2.5f};
   static constexpr int kContactDamage = 300;
-  static constexpr int kScreenAreaLayer = 17;
   static constexpr int kLoneBreakScore = 50;
+  // The break: the gun-boss blast held to the explosion point and a medium one there, three coin runs there
+  // whatever the difficulty, the chance of an upgrade on normal, then the routing of the part's name.
+  static const BossPartRule kRule;
   static constexpr int kUpgradeDrawMin = 5, kUpgradeDrawMax = 100;  // an upgrade on a draw of exactly 5
 
   // What a part needs of the second boss's controller while it is in the scene.
@@ -40,8 +42,6 @@ class GunBossManager : public HealthManager {
   // A health pickup at the part.
   void SpawnHealthHere();
 
-  Ref<Transform> healthBar_tranform;
-  float StartHealth = 0;
   Ref<Animator> _animatorCollision;
   int BaseHealthGun = 0;
   std::string GunName;
@@ -50,8 +50,15 @@ class GunBossManager : public HealthManager {
 
  protected:
   void OnWake() override;
-  void OnFrame() override;
-  void OnTriggerEnter(Collider& other) override;
+  const BossPartRule& Rule() const override { return kRule; }
+  bool TakesHits() const override;
+  void Flash() override;
+  bool Latch() override { return !is_break; }  // the routing sets it
+  void Broke() override;
+  void Item(Vec2 at) override;
+  void BossStep() override;
+  Vec2 BlastPoint() const override;
+  Transform* BlastAnchor() const override { return ExplosionPoint.get(); }
 
  private:
   void CloseBreak();
