@@ -91,6 +91,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(it);
     index = Clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, item);
+    World::StructureChanged();
   };
   if (parent_)
     move(parent_->children_, this);

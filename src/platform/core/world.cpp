@@ -55,6 +55,7 @@ Object& World::CreateIn(Scene& scene, std::string name, Transform* parent, bool 
   } else {
     o.scene_->roots_.push_back(&o);
   }
+  StructureChanged();
   o.Refresh();
   return o;
 }

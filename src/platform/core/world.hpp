@@ -35,8 +35,8 @@ class World {
   // ready for another run.
   void Shutdown();
 
-  // Changes whenever any object gains or loses a component or a parent, so lookups up or down the hierarchy
-  // can be cached until it moves on.
+  // Changes whenever an object is made or destroyed, gains or loses a component, changes parent or moves among
+  // its siblings, so lookups up or down the hierarchy can be cached until it moves on.
   static uint64_t structureVersion() { return structureVersion_; }
   static void StructureChanged() { ++structureVersion_; }
 

@@ -91,9 +91,8 @@ void Canvas::PlanLayout(Object& o, int parent) {
 }
 
 void Canvas::Layout() {
-  // Planned afresh each time: kept from frame to frame, a plan missed a change that the daily gift's panel makes
-  // (not yet found), so only the walk up the hierarchy for each parent's rectangle is saved.
-  PlanLayout();
+  // The plan stands until the hierarchy changes: a screen at rest walks the same widgets every frame.
+  if (layoutVersion_ != World::structureVersion()) PlanLayout();
   // Each widget is placed in its parent's rectangle, then its group arranges its children; an inactive branch
   // is placed but not entered.
   const uint32_t n = static_cast<uint32_t>(layoutPlan_.size());
@@ -107,7 +106,7 @@ void Canvas::Layout() {
     }
     // Not placed by the walk (the canvas, or a widget under a plain object): its rectangle the long way.
     if (step.rect && !placed) layoutRects_[i] = step.rect->rect();
-    if (step.group && step.group->enabled()) step.group->Arrange();
+    if (step.group && step.group->enabled()) step.group->Arrange(step.rect ? &layoutRects_[i] : nullptr);
     ++i;
   }
 }

@@ -63,7 +63,8 @@ class Canvas : public Drawable {
   void PlanLayout();
   void PlanLayout(Object& object, int parent);
 
-  // What Layout visits, parents first; activity and enabled flags are read as it goes.
+  // What Layout visits, parents first, kept until the world's structure version moves on; activity, enabled
+  // flags and every rect transform's fields are read as it goes.
   struct LayoutStep {
     Object* object;
     RectTransform* rect;  // or null

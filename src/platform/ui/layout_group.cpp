@@ -38,22 +38,19 @@ void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
     if (auto* r = t->object().Get<RectTransform>(); r && t->object().activeSelf()) out.push_back(r);
 }
 
-Rect LayoutGroup::Inner() const {
-  auto* own = Get<RectTransform>();
-  Rect r = own ? own->rect() : Rect{};
+Rect LayoutGroup::Inner(const Rect* own) const {
+  Rect r = own ? *own : Rect{};
   return {r.x + padding.left, r.y + padding.bottom, r.w - padding.left - padding.right,
           r.h - padding.top - padding.bottom};
 }
 
-Vec2 LayoutGroup::AlignOffset(Vec2 used) const { return AlignIn(*this, Inner(), used); }
-
-void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size) const {
+void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size, const Rect* own) const {
   // Anchored at the group's top-left corner, so the position is independent of the group's size.
   child.anchorMin = child.anchorMax = {0, 1};
   child.sizeDelta = size;
   child.anchoredPosition = {padding.left + topLeft.x + size.x * child.pivot.x,
                             -(padding.top + topLeft.y + size.y * (1 - child.pivot.y))};
-  child.Apply();
+  if (own) child.ApplyIn(*own);
 }
 
 void VerticalLayoutGroup::Describe(Fields& f) {
@@ -61,21 +58,20 @@ void VerticalLayoutGroup::Describe(Fields& f) {
   f("spacing", spacing)("stretchWidth", stretchWidth);
 }
 
-void VerticalLayoutGroup::Arrange() {
+void VerticalLayoutGroup::Arrange(const Rect* own) {
   static std::vector<RectTransform*> kids;  // reused: layout runs every frame, and never inside itself
   Children(kids);
   if (kids.empty()) return;
-  // Each size and the inner rectangle once: every one of them is worked out up the hierarchy, and placing a
-  // child changes no other's.
   static std::vector<Vec2> sizes;
   sizes.clear();
-  const Rect inner = Inner();
+  // Sized in the group's rectangle, as a child's own size() would work it out up the hierarchy.
+  const Rect inner = Inner(own), parent = own ? *own : Rect{};
   float height = spacing * static_cast<float>(kids.size() - 1);
-  for (auto* k : kids) height += sizes.emplace_back(k->size()).y;
+  for (auto* k : kids) height += sizes.emplace_back(k->SizeIn(parent)).y;
   float y = AlignIn(*this, inner, {0, height}).y;
   for (size_t i = 0; i < kids.size(); ++i) {
     Vec2 size{stretchWidth ? inner.w : sizes[i].x, sizes[i].y};
-    Place(*kids[i], {AlignIn(*this, inner, {size.x, 0}).x, y}, size);
+    Place(*kids[i], {AlignIn(*this, inner, {size.x, 0}).x, y}, size, own);
     y += size.y + spacing;
   }
 }
@@ -85,7 +81,7 @@ void GridLayoutGroup::Describe(Fields& f) {
   f("cellSize", cellSize)("spacing", spacing)("constraint", constraint)("constraintCount", constraintCount);
 }
 
-int GridLayoutGroup::Columns(int count) const {
+int GridLayoutGroup::Columns(int count, const Rect& inner) const {
   int n = std::max(1, constraintCount);
   switch (constraint) {
     case GridConstraint::FixedColumnCount:
@@ -95,22 +91,24 @@ int GridLayoutGroup::Columns(int count) const {
     case GridConstraint::Flexible:
       break;
   }
-  float fit = (Inner().w + spacing.x) / (cellSize.x + spacing.x);
+  float fit = (inner.w + spacing.x) / (cellSize.x + spacing.x);
   return std::max(1, static_cast<int>(std::floor(fit + 1e-4f)));
 }
 
-void GridLayoutGroup::Arrange() {
+void GridLayoutGroup::Arrange(const Rect* own) {
   static std::vector<RectTransform*> kids;  // reused: layout runs every frame, and never inside itself
   Children(kids);
   if (kids.empty()) return;
   int count = static_cast<int>(kids.size());
-  int columns = std::min(Columns(count), count);
+  const Rect inner = Inner(own);
+  int columns = std::min(Columns(count, inner), count);
   int rows = (count + columns - 1) / columns;
   Vec2 used{columns * cellSize.x + (columns - 1) * spacing.x, rows * cellSize.y + (rows - 1) * spacing.y};
-  Vec2 start = AlignOffset(used);
+  Vec2 start = AlignIn(*this, inner, used);
   for (int i = 0; i < count; ++i) {
     float col = static_cast<float>(i % columns), row = static_cast<float>(i / columns);
-    Place(*kids[i], {start.x + col * (cellSize.x + spacing.x), start.y + row * (cellSize.y + spacing.y)}, cellSize);
+    Place(*kids[i], {start.x + col * (cellSize.x + spacing.x), start.y + row * (cellSize.y + spacing.y)}, cellSize,
+          own);
   }
 }
 

@@ -45,19 +45,21 @@ class LayoutGroup : public Component {
   Padding padding;
   ChildAlignment childAlignment = ChildAlignment::UpperLeft;
 
-  // Places the children; the canvas calls it as it lays out, parents first.
-  virtual void Arrange() = 0;
+  // Sets the children's anchors, position and size and places them in `own`, the group's own rectangle (its
+  // rect transform's `rect()`); without a rect transform, `own` is null and the children get their fields only.
+  // The canvas calls it as it lays out, parents first, handing the rectangle down so that nothing is worked
+  // out up the hierarchy again.
+  virtual void Arrange(const Rect* own) = 0;
 
  protected:
   void DescribeGroup(Fields& f);
   // The children that take part: active, with a rect transform.
   void Children(std::vector<RectTransform*>& out) const;
   // Puts a child's rectangle at `topLeft` (pixels right and down from the padded inner area's top-left corner)
-  // with `size`.
-  void Place(RectTransform& child, Vec2 topLeft, Vec2 size) const;
-  // How far the block of `used` pixels moves right and down inside the inner area, by the alignment.
-  Vec2 AlignOffset(Vec2 used) const;
-  Rect Inner() const;
+  // with `size`, and places it in `own` (when the group has a rectangle).
+  void Place(RectTransform& child, Vec2 topLeft, Vec2 size, const Rect* own) const;
+  // The group's own rectangle (an empty one at the origin for none) less its padding.
+  Rect Inner(const Rect* own) const;
 };
 
 // Stacks its children from the top down, each keeping its height.
@@ -68,7 +70,7 @@ class VerticalLayoutGroup : public LayoutGroup {
   bool stretchWidth = false;
 
   void Describe(Fields& f) override;
-  void Arrange() override;
+  void Arrange(const Rect* own) override;
 };
 
 // Whether the grid fits as many columns as its width holds, or a fixed number of columns or rows.
@@ -83,9 +85,9 @@ class GridLayoutGroup : public LayoutGroup {
   int constraintCount = 2;
 
   void Describe(Fields& f) override;
-  void Arrange() override;
-  // Columns for `count` children under the constraint and the group's width.
-  int Columns(int count) const;
+  void Arrange(const Rect* own) override;
+  // Columns for `count` children under the constraint and the width of the inner area `inner`.
+  int Columns(int count, const Rect& inner) const;
 };
 
 }  // namespace sw

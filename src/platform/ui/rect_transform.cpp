@@ -39,10 +39,15 @@ Rect RectTransform::RectIn(const Rect& parent) const {
 }
 
 Vec2 RectTransform::size() const {
+  bool has;
+  return SizeIn(ParentRectOrNone(has));
+}
+
+Vec2 RectTransform::SizeIn(const Rect& parent) const {
   // A screen canvas always spans the reference canvas, whatever its fields say.
   if (const Canvas* c = object().Get<Canvas>(); c && c->renderMode == RenderMode::ScreenSpace)
     return Canvas::kReferenceSize;
-  Rect r = rectInParent();
+  Rect r = RectIn(parent);
   return {r.w, r.h};
 }
 

@@ -27,6 +27,8 @@ class RectTransform : public Component {
   Rect rectInParent() const;
   // The same, for a parent whose own rectangle (`rect()`) is known.
   Rect RectIn(const Rect& parent) const;
+  // Its size, for a parent whose own rectangle is known.
+  Vec2 SizeIn(const Rect& parent) const;
   // The rect transform of the parent object, if it has one.
   RectTransform* parentRect() const;
 

@@ -1,4 +1,5 @@
 // Anchored rectangles and the column and grid layouts.
+#include "platform/content/clone.hpp"
 #include "platform/ui/layout_group.hpp"
 #include "ui_fixture.hpp"
 
@@ -144,6 +145,88 @@ TEST_F(UiTest, LayoutFollowsFieldsAndTheHierarchyAsTheyChange) {
   Frames(1);
   c.Layout();
   EXPECT_EQ(corner.transform().localPosition(), (Vec2{0, 0}));
+}
+
+// The canvas keeps its list of widgets from frame to frame, so every way the hierarchy can change must reach
+// it: made under a parent, copied in, moved, reordered, switched, given or spared a component, destroyed. A
+// column of rows shows most of them, since each row's place depends on the rows above it.
+TEST_F(UiTest, KeptLayoutFollowsEveryChangeToTheHierarchy) {
+  Canvas& c = *canvas->Get<Canvas>();
+  Object& column = Widget("Column", *canvas, {0, 0, 400, 1000}).object();
+  column.Add<VerticalLayoutGroup>();
+  Object& plain = World::Get().Create("Plain", &canvas->transform());
+  for (const char* name : {"A", "B", "C"}) Widget(name, column, {0, 0, 400, 100});
+  // Each active row's name and top edge, pixels down from the column's top.
+  auto rows = [&] {
+    c.Layout();
+    std::string out;
+    for (Transform* t : column.transform().children()) {
+      if (!t->object().activeSelf()) continue;
+      Rect r = t->object().Get<RectTransform>()->rectInParent();
+      out += (out.empty() ? "" : " ") + t->object().name() + "@" + std::to_string(static_cast<int>(1000 - r.y - r.h));
+    }
+    return out;
+  };
+  // A widget's fields written after it was made, with no Apply of its own: only the layout can place it.
+  auto sized = [](RectTransform& r, Vec2 size) -> RectTransform& {
+    r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    r.sizeDelta = size;
+    return r;
+  };
+  EXPECT_EQ(rows(), "A@0 B@100 C@200");
+
+  // Made straight under the column, its rect transform given afterwards.
+  Object& made = World::Get().CreateIn(column.scene(), "D", &column.transform(), true);
+  sized(made.Add<RectTransform>(), {400, 50});
+  EXPECT_EQ(rows(), "A@0 B@100 C@200 D@300");
+
+  // A copy of a row, as a template instance is made.
+  Clone(column.transform().Find("A")->object(), {.parent = &column.transform()}).SetName("A2");
+  EXPECT_EQ(rows(), "A@0 B@100 C@200 D@300 A2@350");
+
+  // Moved to the front, then into the column from elsewhere.
+  made.transform().SetSiblingIndex(0);
+  EXPECT_EQ(rows(), "D@0 A@50 B@150 C@250 A2@350");
+  auto& visitor = sized(Widget("E", plain, {}), {400, 10});
+  visitor.transform().SetParent(&column.transform(), false);
+  EXPECT_EQ(rows(), "D@0 A@50 B@150 C@250 A2@350 E@450");
+
+  // Switched off and on: the rows below close the gap and open it again.
+  column.transform().Find("B")->object().SetActive(false);
+  EXPECT_EQ(rows(), "D@0 A@50 C@150 A2@250 E@350");
+  column.transform().Find("B")->object().SetActive(true);
+  EXPECT_EQ(rows(), "D@0 A@50 B@150 C@250 A2@350 E@450");
+
+  // A row that grows (as one whose text needs another line is given the height) pushes the rest down.
+  made.Get<RectTransform>()->sizeDelta.y = 80;
+  EXPECT_EQ(rows(), "D@0 A@80 B@180 C@280 A2@380 E@480");
+
+  // Destroyed: gone from the column at the next frame.
+  column.transform().Find("A2")->object().Destroy();
+  Frames(1);
+  EXPECT_EQ(rows(), "D@0 A@80 B@180 C@280 E@380");
+
+  // Components given later: a plain object becomes a widget that places its children, and a widget becomes a
+  // column of its own.
+  auto& inPlain = sized(Widget("InPlain", plain, {}), {20, 20});
+  inPlain.anchoredPosition = {5, 6};
+  const Vec2 unplaced = inPlain.transform().localPosition();
+  c.Layout();
+  EXPECT_EQ(inPlain.transform().localPosition(), unplaced);  // under no rectangle, left alone
+  sized(plain.Add<RectTransform>(), {300, 300});
+  c.Layout();
+  EXPECT_EQ(inPlain.transform().localPosition(), (Vec2{5, 6}));  // from the plain object's bottom-left corner
+  Object& e = column.transform().Find("E")->object();
+  auto& inner = sized(Widget("Inner", e, {}), {50, 4});
+  inner.anchoredPosition = {100, 100};
+  e.Add<VerticalLayoutGroup>();
+  c.Layout();
+  EXPECT_EQ(inner.rectInParent(), (Rect{0, 6, 50, 4}));  // at the top of E's 10 pixels
+  // Switched off, the column leaves its rows' fields as they are.
+  column.Get<VerticalLayoutGroup>()->SetEnabled(false);
+  made.Get<RectTransform>()->anchoredPosition = {0, 0};
+  c.Layout();
+  EXPECT_EQ(made.transform().localPosition(), (Vec2{0, 1000}));  // its corner on the column's top-left
 }
 
 }  // namespace
