@@ -5,6 +5,7 @@ reports with their file and line."""
 import os
 import subprocess
 import sys
+import shutil
 import tempfile
 import unittest
 from xml.etree import ElementTree
@@ -306,6 +307,7 @@ class Command(unittest.TestCase):
 
     def run_tool(self, text):
         folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         paths = [os.path.join(folder, n) for n in ("level9.txt", "Rig.xml", "out/Level9.xml", "out/level9.xml")]
         for path, content in zip(paths, (text, self.RIG)):
             with open(path, "w", encoding="utf-8") as f:
